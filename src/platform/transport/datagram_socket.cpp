@@ -1,0 +1,65 @@
+#include "platform/transport/datagram_socket.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/transport/socket_address.h"
+
+namespace corvane {
+namespace {
+
+bool Enable(int descriptor, int option) {
+    const int on = 1;
+    return setsockopt(descriptor, SOL_SOCKET, option, &on, sizeof on) == 0;
+}
+
+}  // namespace
+
+DatagramSocket::DatagramSocket(const IpEndPoint& local) {
+    const sockaddr_in address = ToSocketAddress(local);
+    descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A socket that shares port 0 could be handed a port that another one is using.
+    const bool isShared = local.Port != 0;
+    if (descriptor < 0 || !Enable(descriptor, SO_BROADCAST) || (isShared && !Enable(descriptor, SO_REUSEADDR)) ||
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        if (descriptor >= 0) close(descriptor);
+        throw std::system_error(error, std::generic_category(), "Cannot open UDP socket " + local.ToString());
+    }
+}
+
+DatagramSocket::~DatagramSocket() {
+    close(descriptor);
+}
+
+IpEndPoint DatagramSocket::LocalEndPoint() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+    return ToEndPoint(address.sin_addr, ntohs(address.sin_port));
+}
+
+void DatagramSocket::Send(const IpEndPoint& target, std::span<const std::uint8_t> bytes) {
+    const sockaddr_in to = ToSocketAddress(target);
+    if (sendto(descriptor, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Cannot send to " + target.ToString());
+    }
+}
+
+std::optional<Datagram> DatagramSocket::Receive() {
+    const ssize_t waiting = recv(descriptor, nullptr, 0, MSG_PEEK | MSG_TRUNC);
+    if (waiting < 0) return std::nullopt;
+
+    std::vector<std::uint8_t> bytes(waiting);
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    if (recvfrom(descriptor, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &size) != waiting) {
+        return std::nullopt;
+    }
+    return Datagram{ToEndPoint(from.sin_addr, ntohs(from.sin_port)), std::move(bytes)};
+}
+
+}  // namespace corvane

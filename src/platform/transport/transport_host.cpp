@@ -1,0 +1,153 @@
+#include "platform/transport/transport_host.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/transport/socket_address.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::size_t ChannelCount = 1;
+constexpr enet_uint8 Channel = 0;
+constexpr enet_uint32 LongestResendDelayMillis = 500;
+
+ENetAddress ToEnetAddress(const IpEndPoint& endPoint) {
+    return {ToSocketAddress(endPoint).sin_addr.s_addr, endPoint.Port};
+}
+
+IpEndPoint FromEnetAddress(const ENetAddress& address) {
+    return ToEndPoint(in_addr{address.host}, address.port);
+}
+
+ENetHost* CreateHost(const IpEndPoint& local, int maxConnections) {
+    [[maybe_unused]] static const int initialized = enet_initialize();
+    const ENetAddress address = ToEnetAddress(local);
+    ENetHost* host = enet_host_create(&address, maxConnections, ChannelCount, 0, 0);
+    if (host == nullptr) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), "Cannot open the transport on " + local.ToString());
+    }
+    fcntl(host->socket, F_SETFD, FD_CLOEXEC);
+    return host;
+}
+
+// ENet doubles the wait after each lost attempt and looks for silence only when a wait ends. Unchecked, a short gap in
+// the Wi-Fi would stall the show for as long again, and a dead peer would linger for up to twice the limit.
+void LimitResendDelays(ENetPeer& peer) {
+    const enet_uint32 limit = std::max(LongestResendDelayMillis, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+    ENetList* sent = &peer.sentReliableCommands;
+    for (ENetListIterator node = enet_list_begin(sent); node != enet_list_end(sent); node = enet_list_next(node)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, limit);
+        if (node == enet_list_begin(sent)) peer.nextTimeout = command.sentTime + command.roundTripTimeout;
+    }
+}
+
+}  // namespace
+
+struct TransportHost::State {
+    struct Link {
+        ConnectionId Id;
+        IpEndPoint Remote;
+        enet_uint32 LastHeard;
+    };
+
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> Host;
+    enet_uint32 SilenceLimitMillis;
+    std::map<ENetPeer*, Link> Links;
+    ConnectionId LastId = 0;
+
+    const Link& Track(ENetPeer* peer) {
+        if (!Links.contains(peer)) {
+            enet_peer_timeout(peer, 0, SilenceLimitMillis, SilenceLimitMillis);
+            Links.emplace(peer, Link{++LastId, FromEnetAddress(peer->address), enet_time_get()});
+        }
+        return Links.at(peer);
+    }
+
+    void WatchLinks() {
+        for (auto& [peer, link] : Links) {
+            if (peer->lastReceiveTime != 0) link.LastHeard = peer->lastReceiveTime;
+            LimitResendDelays(*peer);
+        }
+    }
+
+    TransportEvent OnConnect(ENetPeer* peer) {
+        // Round trips are measured in whole frames, and their jitter would be taken for congestion.
+        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+        const Link& link = Track(peer);
+        return {TransportEvent::Type::Connected, link.Id, link.Remote};
+    }
+
+    TransportEvent OnReceive(ENetPeer* peer, ENetPacket* received) {
+        const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(received, enet_packet_destroy);
+        const Link& link = Track(peer);
+        return {
+            TransportEvent::Type::Received, link.Id, link.Remote, {packet->data, packet->data + packet->dataLength}};
+    }
+
+    std::optional<TransportEvent> OnDisconnect(ENetPeer* peer) {
+        const auto entry = Links.extract(peer);
+        if (entry.empty()) return std::nullopt;
+        const Link& link = entry.mapped();
+        const bool wasSilent = enet_time_get() - link.LastHeard >= SilenceLimitMillis;
+        return TransportEvent{wasSilent ? TransportEvent::Type::TimedOut : TransportEvent::Type::Closed, link.Id,
+                              link.Remote};
+    }
+};
+
+TransportHost::TransportHost(const IpEndPoint& local, const TransportOptions& options)
+    : state(new State{.Host = {CreateHost(local, options.MaxConnections), enet_host_destroy},
+                      .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count())}) {}
+
+TransportHost::~TransportHost() {
+    Flush();
+    for (const auto& [peer, link] : state->Links) enet_peer_disconnect_now(peer, 0);
+}
+
+IpEndPoint TransportHost::LocalEndPoint() const {
+    return FromEnetAddress(state->Host->address);
+}
+
+ConnectionId TransportHost::Connect(const IpEndPoint& server) {
+    const ENetAddress address = ToEnetAddress(server);
+    ENetPeer* peer = enet_host_connect(state->Host.get(), &address, ChannelCount, 0);
+    if (peer == nullptr) throw std::runtime_error("The transport has no room for another connection");
+    return state->Track(peer).Id;
+}
+
+void TransportHost::Send(ConnectionId connection, std::span<const std::uint8_t> packet) {
+    if (packet.size() > state->Host->maximumPacketSize) {
+        throw std::length_error("The packet is too large for the transport");
+    }
+    const auto entry = std::ranges::find(state->Links, connection, [](const auto& each) { return each.second.Id; });
+    if (entry == state->Links.end()) return;
+
+    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (copy == nullptr) throw std::bad_alloc();
+    if (enet_peer_send(entry->first, Channel, copy) != 0) enet_packet_destroy(copy);
+}
+
+void TransportHost::Flush() {
+    enet_host_flush(state->Host.get());
+}
+
+std::optional<TransportEvent> TransportHost::Poll() {
+    ENetEvent event{};
+    // A failed socket call, as while the network is down, counts as silence: the limit decides what becomes of it.
+    while (enet_host_service(state->Host.get(), &event, 0) > 0) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) return state->OnConnect(event.peer);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) return state->OnReceive(event.peer, event.packet);
+        if (auto ended = state->OnDisconnect(event.peer)) return ended;
+    }
+    state->WatchLinks();
+    return std::nullopt;
+}
+
+}  // namespace corvane
