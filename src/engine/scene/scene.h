@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/scene_object.h"
+
+namespace corvane {
+
+// The tree of all objects, and the stepping of their components.
+class Scene final {
+public:
+    Scene();
+
+    // The scene of the current engine.
+    static Scene& Current();
+
+    SceneObject& Root() { return *root; }
+
+    // Grows whenever the scene may look different; the renderer draws only then.
+    std::uint64_t Revision() const { return revision; }
+    void MarkChanged() { ++revision; }
+
+private:
+    friend Component;
+    friend class Engine;
+    friend SceneObject;
+
+    void StartNewComponents();
+    void Update() { Step(&Component::Update); }
+    void LateUpdate() { Step(&Component::LateUpdate); }
+    void Step(void (Component::*step)());
+    void Clear();
+
+    void OnComponentSwitched(Component& component);
+    void FreeLater(std::unique_ptr<LifetimeOwner> destroyed) { graveyard.push_back(std::move(destroyed)); }
+    void FreeDestroyed();
+
+    std::uint64_t revision = 0;
+    std::vector<Handle<Component>> waitingToStart;
+    std::vector<Handle<Component>> started;
+    std::vector<std::unique_ptr<LifetimeOwner>> graveyard;
+    std::unique_ptr<SceneObject> root;
+};
+
+}  // namespace corvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/math.h"
+#include "engine/scene/component.h"
+
+namespace corvane {
+
+// Where a scene object is, relative to its parent and in the world. The first component of every object.
+class Transform final : public Component {
+public:
+    Vector3 LocalPosition() const { return position; }
+    Quaternion LocalRotation() const { return rotation; }
+    Vector3 LocalEulerAngles() const { return ToEuler(rotation); }
+    Vector3 LocalScale() const { return scale; }
+    void SetLocalPosition(Vector3 value) { Change(position, value); }
+    void SetLocalRotation(Quaternion value) { Change(rotation, value); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vector3 value) { Change(scale, value); }
+
+    Vector3 Position() const { return TransformPoint(Vector3(0)); }
+    Quaternion Rotation() const;
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    // Exact unless a rotated object has an unevenly scaled ancestor.
+    Vector3 WorldScale() const;
+    void SetPosition(Vector3 value);
+    void SetRotation(Quaternion value);
+    void SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation);
+    void LookAt(Vector3 point, Vector3 up = Directions::Up) { SetRotation(LookRotation(point - Position(), up)); }
+
+    Vector3 Right() const { return Rotation() * Directions::Right; }
+    Vector3 Up() const { return Rotation() * Directions::Up; }
+    Vector3 Forward() const { return Rotation() * Directions::Forward; }
+
+    Matrix4 LocalMatrix() const;
+    Matrix4 LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+private:
+    const Transform* Parent() const;
+
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (std::exchange(field, value) != value) MarkChanged();
+    }
+
+    Vector3 position{0};
+    Quaternion rotation = NoRotation;
+    Vector3 scale{1};
+};
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <chrono>
+
+namespace corvane {
+
+// Double precision, so that frame time still resolves microseconds after a day on the showroom floor.
+using Seconds = std::chrono::duration<double>;
+
+// Absorbs the rounding of summed frame times, so that sixty frames of a sixtieth make a second.
+inline constexpr Seconds TimeTolerance{1e-5};
+
+}  // namespace corvane

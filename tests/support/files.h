@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// A fresh folder that is removed, with all in it, when the test is over.
+class TempFolder final {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const { return path / relative; }
+
+private:
+    std::filesystem::path path;
+};
+
+// Creates the folders on the way.
+void PutFile(const std::filesystem::path& file, std::string_view content);
+// Empty for a file that is not there.
+std::string ContentOf(const std::filesystem::path& file);
+
+std::filesystem::path SourceFolder();
+std::filesystem::path BuildFolder();
+
+}  // namespace corvane
