@@ -1,0 +1,101 @@
+#include "engine/graphics/texture.h"
+
+#include <fmt/format.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+
+namespace corvane {
+namespace {
+
+std::size_t ByteCount(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > Texture::MaxSize) {
+        throw std::invalid_argument(fmt::format("A texture cannot be {} x {} pixels.", width, height));
+    }
+    return std::size_t(width) * height * Texture::BytesPerPixel;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels, TextureOptions options) : options(options) {
+    SetPixels(width, height, std::move(pixels));
+}
+
+Texture::Texture(int width, int height, Rgba8 fill, TextureOptions options)
+    : width(width), height(height), options(options), pixels(ByteCount(width, height)) {
+    if (fill == Rgba8{}) return;
+    for (std::size_t at = 0; at < pixels.size(); at += BytesPerPixel) std::memcpy(&pixels[at], &fill, BytesPerPixel);
+}
+
+Texture::Texture(int width, int height, TextureOptions options) : options(options) {
+    SetSize(width, height);
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, TextureOptions options) {
+    const auto startsWith = [&](std::string_view magic) {
+        return file.size() >= magic.size() && std::memcmp(file.data(), magic.data(), magic.size()) == 0;
+    };
+    int width = 0, height = 0;
+    if (file.size() > INT_MAX || !(startsWith("\x89PNG") || startsWith("\xFF\xD8")) ||
+        !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr)) {
+        throw std::invalid_argument("The picture is neither a PNG nor a JPEG file.");
+    }
+    const std::size_t size = ByteCount(width, height);
+    const std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> decoded(
+        stbi_load_from_memory(file.data(), int(file.size()), &width, &height, nullptr, BytesPerPixel), stbi_image_free);
+    if (!decoded || ByteCount(width, height) != size) throw std::invalid_argument("The picture is damaged.");
+    return std::make_shared<Texture>(width, height, std::vector(decoded.get(), decoded.get() + size), options);
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(1, 1, Rgba8{255, 255, 255, 255});
+    return white;
+}
+
+Rgba8 Texture::Pixel(int x, int y) const {
+    const std::uint8_t* pixel = &pixels.at(Offset(x, y));
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Texture::SetPixel(int x, int y, Rgba8 pixel) {
+    std::memcpy(&pixels.at(Offset(x, y)), &pixel, BytesPerPixel);
+    MarkChanged();
+}
+
+void Texture::SetPixels(int newWidth, int newHeight, std::vector<std::uint8_t> newPixels) {
+    if (newPixels.size() != ByteCount(newWidth, newHeight)) {
+        throw std::invalid_argument(
+            fmt::format("{} bytes are not a texture of {} x {} pixels.", newPixels.size(), newWidth, newHeight));
+    }
+    SetSize(newWidth, newHeight);
+    pixels = std::move(newPixels);
+}
+
+std::vector<std::uint8_t> Texture::EncodePng() const {
+    std::vector<std::uint8_t> file;
+    const auto append = [](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context);
+        bytes.insert(bytes.end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+    };
+    if (pixels.empty() || !stbi_write_png_to_func(append, &file, width, height, BytesPerPixel, pixels.data(), 0)) {
+        throw std::runtime_error("The texture could not be encoded.");
+    }
+    return file;
+}
+
+void Texture::SetSize(int newWidth, int newHeight) {
+    ByteCount(newWidth, newHeight);
+    width = newWidth;
+    height = newHeight;
+    MarkChanged();
+}
+
+std::size_t Texture::Offset(int x, int y) const {
+    return (std::size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)) * BytesPerPixel;
+}
+
+}  // namespace corvane

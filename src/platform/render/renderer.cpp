@@ -1,0 +1,154 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/engine.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_resources.h"
+#include "platform/render/scene_pass.h"
+
+namespace corvane {
+namespace {
+
+// Mirrors the picture, so that its top is row 0 as in every other texture, and shifts it for a refining pass.
+Matrix4 ProjectionFor(const Frame& frame, glm::ivec2 size) {
+    // Successive multiples of these spread evenly over a pixel.
+    const Vector2 steps(0.7548777f, 0.5698403f);
+    const Vector2 pixels = glm::fract(0.5f + steps * float(frame.Quality.Pass)) - 0.5f;
+    const Matrix4 shift = glm::translate(Matrix4(1), Vector3(2.f * pixels / Vector2(size), 0));
+    return glm::scale(shift, Vector3(1, -1, 1)) * frame.Projection;
+}
+
+std::size_t ByteCount(const Texture& texture) {
+    return std::size_t(texture.Width()) * texture.Height() * Texture::BytesPerPixel;
+}
+
+}  // namespace
+
+struct Renderer::PixelRequest {
+    ~PixelRequest() { glDeleteSync(Fence); }
+
+    GlBuffer Buffer;
+    GLsync Fence = nullptr;
+    std::size_t Size = 0;
+    std::function<void(PixelBytes)> Done;
+};
+
+Renderer::Renderer(std::unique_ptr<GlContext> glContext)
+    : context(std::move(glContext)),
+      programs(std::make_unique<GlPrograms>()),
+      resources(std::make_unique<GlResources>()) {
+    context->MakeCurrent();
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    supportsHdr = extensions.find("GL_EXT_color_buffer_float") != extensions.npos;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    glDisable(GL_DITHER);
+    Engine::Current().On(FramePhase::Input).Subscribe(Lifetime(), [this] { CompleteRequests(); });
+}
+
+Renderer::~Renderer() {
+    context->MakeCurrent();
+}
+
+RenderCounters Renderer::Draw(const Frame& frame, RenderTexture& target) {
+    context->MakeCurrent();
+    resources->FreeUnused();
+    const FrameQuality& quality = frame.Quality;
+    const bool hdr = quality.Hdr && supportsHdr;
+    const GlSurface& picture = resources->SurfaceOf(target);
+    const glm::ivec2 size = glm::max(glm::ivec2(Vector2(picture.Size) * quality.Scale), 1);
+    const bool needsResolve = hdr || quality.SmoothEdges || quality.Pass > 0 || size != picture.Size;
+    const int samples = std::clamp(quality.Samples, 1, maxSamples);
+    const SceneBuffers& buffers =
+        resources->SceneBuffersOf(target, {size, GLenum(hdr ? GL_RGBA16F : GL_RGBA8), samples, needsResolve});
+    const GlSurface& scene = needsResolve ? *buffers.Surface : picture;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.Framebuffer);
+    if (samples == 1) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene.Texture, 0);
+    glViewport(0, 0, size.x, size.y);
+    const RenderCounters counters = ScenePass(frame, ProjectionFor(frame, size), hdr, *programs, *resources).Draw();
+
+    if (samples > 1) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.Framebuffer);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (needsResolve) Resolve(frame, hdr, scene, picture);
+    glFlush();
+    return counters;
+}
+
+void Renderer::Resolve(const Frame& frame, bool hdr, const GlSurface& scene, const GlSurface& picture) {
+    const int pass = frame.Quality.Pass;
+    const std::string defines =
+        std::string(hdr ? "HDR " : "") + (frame.Quality.SmoothEdges && pass == 0 ? "SMOOTH_EDGES " : "");
+    const GlProgram& program = programs->Get("screen", "resolve", defines);
+    program.Use();
+    program.SetTexture("scene", 1, scene.Texture);
+    program.Set("texel", 1.f / Vector2(scene.Size));
+    picture.Bind();
+    if (pass > 0) {
+        glEnable(GL_BLEND);
+        glBlendColor(0, 0, 0, 1.f / float(pass + 1));
+        glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}
+
+RenderDevice::PixelBytes Renderer::ReadPixels(const RenderTexture& texture) {
+    context->MakeCurrent();
+    PixelBytes pixels(ByteCount(texture));
+    resources->SurfaceOf(texture).Bind();
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void Renderer::RequestPixels(const RenderTexture& texture, std::function<void(PixelBytes)> done) {
+    context->MakeCurrent();
+    resources->SurfaceOf(texture).Bind();
+    PixelRequest& request = requests.emplace_back();
+    request.Size = ByteCount(texture);
+    request.Done = std::move(done);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, request.Buffer);
+    glBufferData(GL_PIXEL_PACK_BUFFER, request.Size, nullptr, GL_STREAM_READ);
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    request.Fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void Renderer::CompleteRequests() {
+    // A callback may make the next request, which must wait for the next call.
+    for (std::size_t left = requests.size(); left > 0; --left) {
+        context->MakeCurrent();
+        PixelRequest& request = requests.front();
+        if (glClientWaitSync(request.Fence, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+        PixelBytes pixels;
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, request.Buffer);
+        if (const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, request.Size, GL_MAP_READ_BIT)) {
+            const auto* bytes = static_cast<const std::uint8_t*>(mapped);
+            pixels.assign(bytes, bytes + request.Size);
+            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        }
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        const auto done = std::move(request.Done);
+        requests.pop_front();
+        done(std::move(pixels));
+    }
+}
+
+unsigned Renderer::Share(const RenderTexture& texture) {
+    context->MakeCurrent();
+    const GLuint name = resources->SurfaceOf(texture).Texture;
+    glFinish();
+    return name;
+}
+
+void Renderer::Present(const RenderTexture& texture, unsigned framebuffer, int width, int height) {
+    resources->SurfaceOf(texture).Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace corvane
