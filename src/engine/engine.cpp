@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/graphics/graphics_components.h"
+#include "engine/graphics/render_settings.h"
 #include "engine/lifetime/scope_exit.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
@@ -20,9 +22,11 @@ Engine::Engine()
     : workers(std::make_unique<WorkerPool>()),
       tweens(std::make_unique<TweenRunner>()),
       componentTypes(std::make_unique<ComponentRegistry>()),
+      renderSettings(std::make_unique<corvane::RenderSettings>()),
       scene(std::make_unique<corvane::Scene>()) {
     if (current) throw std::logic_error("There is an engine already");
     current = this;
+    RegisterGraphicsComponents(*componentTypes);
 }
 
 Engine::~Engine() {

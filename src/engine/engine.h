@@ -14,6 +14,7 @@ class ComponentRegistry;
 class Scene;
 class TweenRunner;
 class WorkerPool;
+struct RenderSettings;
 
 // The steps of a frame, in order. Listeners of a step run after the engine's own work in it.
 enum class FramePhase {
@@ -56,6 +57,7 @@ public:
 
     corvane::Scene& Scene() { return *scene; }
     ComponentRegistry& ComponentTypes() { return *componentTypes; }
+    corvane::RenderSettings& RenderSettings() { return *renderSettings; }
     const corvane::Mailbox& Mailbox() const { return mailbox; }
     WorkerPool& Workers() { return *workers; }
     TweenRunner& RunningTweens() { return *tweens; }
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<WorkerPool> workers;
     std::unique_ptr<TweenRunner> tweens;
     std::unique_ptr<ComponentRegistry> componentTypes;
+    std::unique_ptr<corvane::RenderSettings> renderSettings;
     std::unique_ptr<corvane::Scene> scene;
 };
 

@@ -109,7 +109,8 @@ void Camera::DrawIfDue() {
     if (!TargetTexture || TargetTexture->IsPaused() || !RenderDevice::Current()) return;
     Frame frame = Capture();
     const std::uint64_t fingerprint = frame.Fingerprint();
-    if (std::exchange(drawnFingerprint, fingerprint) != fingerprint || TargetTexture->Revision() != drawnTargetRevision) {
+    if (std::exchange(drawnFingerprint, fingerprint) != fingerprint ||
+        TargetTexture->Revision() != drawnTargetRevision) {
         restingFrames = 0;
         Draw(frame, 0);
     } else if (AntiAliasing == AntiAliasing::Temporal && drawnPass < LastTemporalPass &&

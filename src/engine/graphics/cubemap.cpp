@@ -70,7 +70,8 @@ Picture FromPanorama(const Picture& panorama, int size) {
         glm::vec3 sum{};
         for (const glm::vec2 offset : {glm::vec2(-1, -3), glm::vec2(3, -1), glm::vec2(1, 3), glm::vec2(-3, 1)}) {
             const glm::vec3 d = glm::normalize(Unfold(place + offset / (8.f * size)));
-            sum += panorama.Sample({0.5f + std::atan2(d.x, d.z) / (2 * Pi), std::acos(std::clamp(d.y, -1.f, 1.f)) / Pi});
+            sum +=
+                panorama.Sample({0.5f + std::atan2(d.x, d.z) / (2 * Pi), std::acos(std::clamp(d.y, -1.f, 1.f)) / Pi});
         }
         return sum / 4.f;
     });

@@ -30,7 +30,8 @@ std::shared_ptr<Texture> RenderTexture::ReadPixels() const {
     return std::make_shared<Texture>(Width(), Height(), device->ReadPixels(*this), Flat);
 }
 
-void RenderTexture::RequestPixels(corvane::Lifetime lifetime, std::function<void(std::shared_ptr<Texture>)> done) const {
+void RenderTexture::RequestPixels(corvane::Lifetime lifetime,
+                                  std::function<void(std::shared_ptr<Texture>)> done) const {
     auto deliver = [=, width = Width(), height = Height()](RenderDevice::PixelBytes pixels) {
         if (lifetime.HasEnded()) return;
         done(pixels.empty() ? nullptr : std::make_shared<Texture>(width, height, std::move(pixels), Flat));

@@ -20,10 +20,14 @@ std::vector<Shader> Describe() {
     const std::shared_ptr<Texture> none;
     const Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, clear{1, 1, 1, 0};
 
-    const MaterialValues common{{"_AnimationRatio", 1.f}, {"_inTransitionMode", 0.f},
-                                {"_AlphaClip", 0.f},      {"_Surface", 0.f},
-                                {"_Blend", 0.f},          {"_Cull", 2.f},
-                                {"_QueueOffset", 0.f},    {"_BaseMap_ST", Vector4(1, 1, 0, 0)},
+    const MaterialValues common{{"_AnimationRatio", 1.f},
+                                {"_inTransitionMode", 0.f},
+                                {"_AlphaClip", 0.f},
+                                {"_Surface", 0.f},
+                                {"_Blend", 0.f},
+                                {"_Cull", 2.f},
+                                {"_QueueOffset", 0.f},
+                                {"_BaseMap_ST", Vector4(1, 1, 0, 0)},
                                 {"_RayCastObjectId", black}};
     const MaterialValues transition{{"_DissolveEdgeColor", Color{0.55f, 0.85f, 1, 1}}, {"_DissolveMap", none}};
     const MaterialValues transparent{{"_Surface", 1.f}};
@@ -31,10 +35,14 @@ std::vector<Shader> Describe() {
     const MaterialValues base{{"_BaseColor", white}, {"_BaseMap", none}};
     const MaterialValues emission{{"_EmissionColor", black}, {"_EmissionStrength", 1.f}, {"_EmissionMap", none}};
     const MaterialValues highlight{{"_FresnelColor", white}, {"_FresnelEmission", 0.f}};
-    const MaterialValues flipBook{{"_FlipBookOverlayPattern", none}, {"_FlipBookOverlayPower", 1.f},
-                                  {"_FPOverlayHOffset", 1.f},        {"_FPOverlayVOffset", 1.f},
-                                  {"_FPOverlayTilingX", 1.f},        {"_FPOverlayTilingY", 1.f},
-                                  {"_FPColorIn", clear},             {"_FPColorOut", clear}};
+    const MaterialValues flipBook{{"_FlipBookOverlayPattern", none},
+                                  {"_FlipBookOverlayPower", 1.f},
+                                  {"_FPOverlayHOffset", 1.f},
+                                  {"_FPOverlayVOffset", 1.f},
+                                  {"_FPOverlayTilingX", 1.f},
+                                  {"_FPOverlayTilingY", 1.f},
+                                  {"_FPColorIn", clear},
+                                  {"_FPColorOut", clear}};
     const MaterialValues effects = Join({highlight, flipBook});
     const MaterialValues lightSource = Join({{{"_Color", white},
                                               {"_Alpha_Multiplier", 1.f},
@@ -42,13 +50,13 @@ std::vector<Shader> Describe() {
                                               {"_SourceDirection", Vector4(0)},
                                               {"_Blend", 2.f}},
                                              sheet});
-    const MaterialValues paint{{"_OcclusionMap", none},       {"_BaseColorAsEmissionRatio", 0.f},
-                               {"_Metallic", 0.f},            {"_UseIndirectSpecularForBaseColor", 0.f},
-                               {"_SmoothnessMin", 0.4f},      {"_SmoothnessMax", 0.6f},
-                               {"_SparkleDensity", 5000.f},   {"_BumpScale", 0.f},
-                               {"_CoatMask", 1.f},            {"_CoatSmoothness", 0.97f},
-                               {"_HasCustomEdgeColor", 0.f},  {"_EdgeColor", white},
-                               {"_EdgeBrightness", 1.f},      {"_EdgeSaturation", 1.f},
+    const MaterialValues paint{{"_OcclusionMap", none},      {"_BaseColorAsEmissionRatio", 0.f},
+                               {"_Metallic", 0.f},           {"_UseIndirectSpecularForBaseColor", 0.f},
+                               {"_SmoothnessMin", 0.4f},     {"_SmoothnessMax", 0.6f},
+                               {"_SparkleDensity", 5000.f},  {"_BumpScale", 0.f},
+                               {"_CoatMask", 1.f},           {"_CoatSmoothness", 0.97f},
+                               {"_HasCustomEdgeColor", 0.f}, {"_EdgeColor", white},
+                               {"_EdgeBrightness", 1.f},     {"_EdgeSaturation", 1.f},
                                {"_FresnelPower", 4.f}};
     const MaterialValues metalRough{{"_Metallic", 0.f}, {"_Roughness", 0.5f},       {"_MetallicGlossMap", none},
                                     {"_BumpMap", none}, {"_BumpScale", 1.f},        {"_OcclusionMap", none},

@@ -31,7 +31,8 @@ void VisualEffect::SetFloat(std::string_view name, float value) {
 void VisualEffect::Read(JsonFields& fields) {
     if (const auto field = fields.Find("count")) count = int(field->AsInteger(1, MaxParticles));
     if (const auto field = fields.Find("color")) material->SetColor("_BaseColor", field->As<Color>());
-    if (const auto field = fields.Find("texture")) material->SetTexture("_BaseMap", field->As<std::shared_ptr<Texture>>());
+    if (const auto field = fields.Find("texture"))
+        material->SetTexture("_BaseMap", field->As<std::shared_ptr<Texture>>());
     if (const auto field = fields.Find("additive")) material->SetFloat("_Blend", field->As<bool>() ? 2 : 0);
     fields.Optional("size", size);
     fields.Optional("extents", extents);

@@ -11,7 +11,8 @@ namespace {
 
 void Require(bool succeeded, const char* step) {
     if (!succeeded) {
-        throw std::runtime_error(fmt::format("Off-screen drawing failed to {} (EGL error {:#x}).", step, eglGetError()));
+        throw std::runtime_error(
+            fmt::format("Off-screen drawing failed to {} (EGL error {:#x}).", step, eglGetError()));
     }
 }
 

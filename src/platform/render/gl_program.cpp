@@ -124,7 +124,8 @@ const GlProgram& GlPrograms::Get(std::string_view vertex, std::string_view fragm
     const std::string key = fmt::format("{} {} {}", vertex, fragment, defines);
     auto found = programs.find(key);
     if (found == programs.end()) {
-        found = programs.try_emplace(key, fmt::format("{}.vert", vertex), fmt::format("{}.frag", fragment), defines).first;
+        found =
+            programs.try_emplace(key, fmt::format("{}.vert", vertex), fmt::format("{}.frag", fragment), defines).first;
     }
     return found->second;
 }

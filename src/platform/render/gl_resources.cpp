@@ -54,7 +54,8 @@ GLuint GlResources::VertexArrayOf(const Mesh& mesh) {
         UploadAttribute(4, copy.Attributes, data.BlendShape.PositionDeltas);
         UploadAttribute(5, copy.Attributes, data.BlendShape.NormalDeltas);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.Indices).size_bytes(), data.Indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.Indices).size_bytes(), data.Indices.data(),
+                     GL_STATIC_DRAW);
     }
     return copy.VertexArray;
 }
@@ -85,7 +86,8 @@ GLuint GlResources::TextureOf(const Cubemap& cubemap) {
         glTexStorage2D(GL_TEXTURE_2D, CubemapData::LevelCount, GL_RGBA8, data.Size, data.Size);
         for (int level = 0; level < CubemapData::LevelCount; ++level) {
             const int side = data.Size >> level;
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, data.Levels[level].data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE,
+                            data.Levels[level].data());
         }
         SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
     }

@@ -92,7 +92,8 @@ const GlProgram& ScenePass::UseProgram(std::string_view vertex, std::string_view
         program.Set("viewProjection", projection * frame.View);
         program.Set("cameraPosition", frame.CameraPosition);
         environment.SetUniforms(program);
-        if (frame.Reflection) program.SetTexture("reflectionMap", ReflectionUnit, resources.TextureOf(*frame.Reflection));
+        if (frame.Reflection)
+            program.SetTexture("reflectionMap", ReflectionUnit, resources.TextureOf(*frame.Reflection));
     }
     return program;
 }

@@ -8,7 +8,8 @@
 namespace corvane {
 
 Tween CanvasImage::FillTo(float amount, Seconds duration) {
-    return Tweens::To(*this, [this] { return FillAmount; }, [this](float value) { FillAmount = value; }, amount, duration);
+    return Tweens::To(
+        *this, [this] { return FillAmount; }, [this](float value) { FillAmount = value; }, amount, duration);
 }
 
 void CanvasImage::Read(JsonFields& fields) {
