@@ -94,18 +94,6 @@ TEST_F(SceneTest, AComponentMayDestroyOthersWhileTheirTreeIsActivated) {
     EXPECT_EQ(story, "a:created b:created a:on b:destroyed a:start a:update ");
 }
 
-TEST_F(SceneTest, OnlyVisibleChangesCountAsARevision) {
-    auto& shown = Root().CreateChild("Shown");
-    auto& hidden = Root().CreateChild("Hidden", Activity::Inactive);
-    const auto before = engine.Scene().Revision();
-    shown.Transform().SetLocalPosition(Vector3(0));
-    hidden.Transform().SetLocalPosition(Vector3(1));
-    Frames();
-    EXPECT_EQ(engine.Scene().Revision(), before);
-    shown.Transform().SetLocalPosition(Vector3(1));
-    EXPECT_GT(engine.Scene().Revision(), before);
-}
-
 TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesTurnZThenXThenY) {
     auto& parent = Root().CreateChild("Parent").Transform();
     auto& child = parent.Object().CreateChild("Child").Transform();

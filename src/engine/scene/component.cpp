@@ -22,10 +22,6 @@ void Component::Destroy() {
     object->Remove(*this);
 }
 
-void Component::MarkChanged() const {
-    if (isLive) object->Scene().MarkChanged();
-}
-
 void Component::CreateIfDue() {
     if (isCreated || isDestroyed || !object->IsActiveInHierarchy()) return;
     isCreated = true;
@@ -35,7 +31,7 @@ void Component::CreateIfDue() {
 void Component::EnableOrDisable() {
     const bool shouldBeLive = isCreated && isEnabled && !isDestroyed && object->IsActiveInHierarchy();
     if (std::exchange(isLive, shouldBeLive) == shouldBeLive) return;
-    object->Scene().OnComponentSwitched(*this);
+    if (isLive && !isStarted) object->Scene().StartLater(*this);
     RunGuarded([&] { shouldBeLive ? OnEnabled() : OnDisabled(); });
 }
 

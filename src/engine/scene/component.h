@@ -43,9 +43,6 @@ protected:
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
-    // Has the picture drawn again, if this component can be seen.
-    void MarkChanged() const;
-
 private:
     friend class Scene;
     friend SceneObject;

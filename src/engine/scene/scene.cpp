@@ -33,12 +33,9 @@ void Scene::Clear() {
     while (root->components.size() > 1) root->components.back()->Destroy();
 }
 
-void Scene::OnComponentSwitched(Component& component) {
-    MarkChanged();
+void Scene::StartLater(Component& component) {
     // Most components are transforms, which have nothing to start or update.
-    if (component.isLive && !component.isStarted && !dynamic_cast<Transform*>(&component)) {
-        waitingToStart.emplace_back(component);
-    }
+    if (!dynamic_cast<Transform*>(&component)) waitingToStart.emplace_back(component);
 }
 
 void Scene::FreeDestroyed() {

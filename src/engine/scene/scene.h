@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/scene_object.h"
 
 namespace corvane {
@@ -16,10 +14,6 @@ public:
 
     SceneObject& Root() { return *root; }
 
-    // Grows whenever the scene may look different; the renderer draws only then.
-    std::uint64_t Revision() const { return revision; }
-    void MarkChanged() { ++revision; }
-
 private:
     friend Component;
     friend class Engine;
@@ -31,11 +25,10 @@ private:
     void Step(void (Component::*step)());
     void Clear();
 
-    void OnComponentSwitched(Component& component);
+    void StartLater(Component& component);
     void FreeLater(std::unique_ptr<LifetimeOwner> destroyed) { graveyard.push_back(std::move(destroyed)); }
     void FreeDestroyed();
 
-    std::uint64_t revision = 0;
     std::vector<Handle<Component>> waitingToStart;
     std::vector<Handle<Component>> started;
     std::vector<std::unique_ptr<LifetimeOwner>> graveyard;

@@ -36,7 +36,6 @@ SceneObject::~SceneObject() {
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= LayerCount) throw std::out_of_range("There is no such layer");
     layer = value;
-    scene.MarkChanged();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -80,7 +79,6 @@ void SceneObject::SetParent(SceneObject& newParent) {
     auto self = Detach();
     newParent.children.push_back(std::move(self));
     parent = &newParent;
-    scene.MarkChanged();
     ApplyActivity();
 }
 

@@ -12,10 +12,10 @@ public:
     Quaternion LocalRotation() const { return rotation; }
     Vector3 LocalEulerAngles() const { return ToEuler(rotation); }
     Vector3 LocalScale() const { return scale; }
-    void SetLocalPosition(Vector3 value) { Change(position, value); }
-    void SetLocalRotation(Quaternion value) { Change(rotation, value); }
+    void SetLocalPosition(Vector3 value) { position = value; }
+    void SetLocalRotation(Quaternion value) { rotation = value; }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-    void SetLocalScale(Vector3 value) { Change(scale, value); }
+    void SetLocalScale(Vector3 value) { scale = value; }
 
     Vector3 Position() const { return TransformPoint(Vector3(0)); }
     Quaternion Rotation() const;
@@ -38,11 +38,6 @@ public:
 
 private:
     const Transform* Parent() const;
-
-    template <class T>
-    void Change(T& field, const T& value) {
-        if (std::exchange(field, value) != value) MarkChanged();
-    }
 
     Vector3 position{0};
     Quaternion rotation = NoRotation;
