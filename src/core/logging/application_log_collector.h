@@ -1,0 +1,33 @@
+// Turns every message of the engine's log into a LogEntry, and queues it until a consumer on the frame loop takes it.
+// Safe on any thread.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/logging/log_entry.h"
+#include "engine/log/engine_log.h"
+
+namespace corvane::ApplicationLogCollector {
+
+// Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many.
+inline constexpr size_t MaxQueuedEntries = 100'000;
+inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
+
+struct ParsedLog {
+    LogLevel Level{};
+    LogScope Scope{};
+    std::string Message;
+};
+
+// Starts collecting, for the rest of the process's life. Further calls do nothing.
+void Attach();
+
+// The oldest entry. Each is handed out once.
+std::optional<LogEntry> GetLogEntry();
+
+// Reads back a line of DebugConsole. Any other text keeps its wording, with the scope Unknown and its type's level.
+ParsedLog ParseLog(std::string_view condition, LogType logType);
+LogLevel GetLogLevel(LogType logType);
+
+}  // namespace corvane::ApplicationLogCollector

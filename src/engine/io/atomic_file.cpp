@@ -1,0 +1,55 @@
+#include "engine/io/atomic_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "engine/io/files.h"
+
+namespace corvane {
+namespace {
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    constexpr size_t LongestStem = 240;  // Leaves room for the affixes within the 255 bytes of a file name.
+    return target.parent_path() / ("." + target.filename().string().substr(0, LongestStem) + ".partial");
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path targetPath, FileAccess access)
+    : target(std::move(targetPath)), temporary(TemporaryPathFor(target)) {
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+    ::unlink(temporary.c_str());
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    file = FileDescriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!file) ThrowFileError("Cannot create", target);
+}
+
+AtomicFile::~AtomicFile() {
+    if (!isCommitted) ::unlink(temporary.c_str());
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            ThrowFileError("Cannot write", target);
+        }
+    }
+}
+
+void AtomicFile::Commit() {
+    if (::close(file.Release()) != 0) ThrowFileError("Cannot write", target);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError("Cannot replace", target);
+    isCommitted = true;
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, FileAccess access) {
+    AtomicFile file(target, access);
+    file.Write(bytes);
+    file.Commit();
+}
+
+}  // namespace corvane

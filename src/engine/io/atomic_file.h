@@ -1,0 +1,37 @@
+// Writes a file under a temporary name and renames it when it is whole, so that neither a reader nor a crash ever
+// finds half of it. Failures are thrown as std::system_error.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/file_descriptor.h"
+
+namespace corvane {
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+// One writer per target at a time. The temporary name is fixed, so the next writer clears what a crash left behind.
+class AtomicFile {
+public:
+    // Creates the target's folder if need be.
+    explicit AtomicFile(std::filesystem::path target, FileAccess access = FileAccess::Everyone);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    // Without a Commit, leaves the target as it was.
+    ~AtomicFile();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+    FileDescriptor file;
+    bool isCommitted = false;
+};
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         FileAccess access = FileAccess::Everyone);
+
+}  // namespace corvane

@@ -1,0 +1,55 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "engine/io/file_descriptor.h"
+
+namespace corvane {
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) ThrowFileError("Cannot open", path);
+
+    std::string bytes;
+    std::error_code unknownSize;
+    if (const auto size = fs::file_size(path, unknownSize); !unknownSize) bytes.reserve(size);
+    std::array<char, 32 * 1024> buffer;
+    while (const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            bytes.append(buffer.data(), static_cast<size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowFileError("Cannot read", path);
+        }
+    }
+    return bytes;
+}
+
+bool IsInside(const fs::path& folder, const fs::path& path) {
+    try {
+        const fs::path way =
+            fs::weakly_canonical(fs::absolute(path)).lexically_relative(fs::weakly_canonical(fs::absolute(folder)));
+        return !way.empty() && way != "." && *way.begin() != "..";
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+}
+
+std::optional<fs::path> ResolveInside(const fs::path& folder, std::string_view relativePath) {
+    if (relativePath.starts_with('/') || relativePath.find('\0') != std::string_view::npos) return std::nullopt;
+    const fs::path relative = fs::path(relativePath).lexically_normal();
+    if (relative.empty() || *relative.begin() == ".." || !IsInside(folder, folder / relative)) return std::nullopt;
+    return folder / relative;
+}
+
+void ThrowFileError(std::string_view action, const fs::path& path) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), fmt::format("{} '{}'", action, path.string()));
+}
+
+}  // namespace corvane

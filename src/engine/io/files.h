@@ -1,0 +1,23 @@
+// Reading files, and keeping paths that come from outside within their folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// The file's bytes. Throws std::system_error.
+std::string ReadFile(const std::filesystem::path& path);
+
+// Whether `path` lies below `folder`, judged by whole path components and after resolving links.
+bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+
+// The place that `relativePath` names below `folder`; none if it is absolute, holds a NUL or leads out of the folder.
+std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& folder, std::string_view relativePath);
+
+// Throws errno as a std::system_error that reads "<action> '<path>': <reason>".
+[[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path);
+
+}  // namespace corvane
