@@ -1,0 +1,14 @@
+// Writes the sample show's models and pictures where data/sample expects them.
+#pragma once
+
+#include "sample/vehicle/design.h"
+
+#include <filesystem>
+
+namespace corvane::sample {
+
+void WriteVehicle(const std::filesystem::path& show, const Design& design);
+void WriteSkies(const std::filesystem::path& show);
+void WriteLogos(const std::filesystem::path& show);
+
+} // namespace corvane::sample

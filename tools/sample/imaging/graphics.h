@@ -1,0 +1,12 @@
+// Flat artwork, drawn with strokes: the domains' logos and the dashboard's display.
+#pragma once
+
+#include "sample/imaging/image.h"
+
+namespace corvane::sample {
+
+// The winged emblem above a name, in white. Only the capitals that the sample's brands need exist.
+Image Logo(std::string_view name);
+Image DashboardDisplay();
+
+} // namespace corvane::sample

@@ -1,0 +1,27 @@
+// The materials that all sample vehicles are made of.
+#pragma once
+
+#include "sample/geometry/maths.h"
+
+#include <string_view>
+
+namespace corvane::sample {
+
+enum class Finish {
+    Paint, Gloss, Plastic, Gap, Chrome, Glass, InnerGlass, Headlamp, TailLamp, TailLens, Plate,
+    Tyre, Alloy, DarkAlloy, Bronze, Disc, Caliper, Lining, Leather, Upholstery, Screen, Shadow,
+};
+
+struct MaterialInfo {
+    std::string_view Name;
+    vec4 Color; // Linear.
+    float Metallic;
+    float Roughness;
+    vec3 Emission{};
+    std::string_view Texture; // A file beside the model: the glow of a material that emits, else its colour.
+    bool Transparent = false;
+};
+
+const MaterialInfo& Describe(Finish finish);
+
+} // namespace corvane::sample

@@ -1,0 +1,33 @@
+// A vehicle as a tree of named parts, ready to be drawn or written.
+#pragma once
+
+#include "sample/geometry/mesh.h"
+#include "sample/vehicle/materials.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace corvane::sample {
+
+// Meshes and pivot are in the vehicle's space, whatever the parent.
+struct Part {
+    std::string Name;
+    std::string Parent;
+    vec3 Pivot{};
+    float Yaw = 0; // Only for parts without meshes and children.
+    bool Occludes = true;
+    bool Optional = false; // An alternative to another part, which the show hides at first.
+    std::map<Finish, Mesh> Meshes;
+
+    void Add(Finish finish, const Mesh& mesh) { Append(Meshes[finish], mesh); }
+    void AddBothSides(Finish finish, const Mesh& left) { Add(finish, BothSides(left)); }
+};
+
+struct Model {
+    std::deque<Part> Parts; // Parents first.
+
+    Part& Add(Part part) { return Parts.emplace_back(std::move(part)); }
+};
+
+} // namespace corvane::sample
