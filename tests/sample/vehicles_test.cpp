@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "sample/designs/designs.h"
 #include "sample/geometry/shapes.h"
 #include "sample/vehicle/assemblies.h"
-
-#include <fstream>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace corvane::sample {
 namespace {
@@ -57,5 +58,5 @@ TEST(SampleVehicles, DoorsHangBehindTheirHingesOnTheirOwnSide) {
     EXPECT_EQ(doors, 4);
 }
 
-} // namespace
-} // namespace corvane::sample
+}  // namespace
+}  // namespace corvane::sample

@@ -1,13 +1,13 @@
 #include "sample/art.h"
 
+#include <fmt/format.h>
+
 #include "sample/geometry/shapes.h"
 #include "sample/gltf_writer.h"
 #include "sample/imaging/graphics.h"
 #include "sample/imaging/occlusion.h"
 #include "sample/imaging/portrait.h"
 #include "sample/vehicle/assemblies.h"
-
-#include <fmt/format.h>
 
 namespace corvane::sample {
 namespace {
@@ -20,7 +20,7 @@ Image Thumbnail(const Sky& sky, float backdrop) {
     return image;
 }
 
-} // namespace
+}  // namespace
 
 void WriteVehicle(const std::filesystem::path& show, const Design& design) {
     const auto folder = show / "vehicles" / design.Id;
@@ -30,7 +30,8 @@ void WriteVehicle(const std::filesystem::path& show, const Design& design) {
     WritePng(folder / Describe(Finish::Shadow).Texture, shadow);
     WritePng(folder / Describe(Finish::Screen).Texture, DashboardDisplay());
     for (size_t i = 0; i < design.IconPaint.size(); ++i) {
-        const Portrait icon{512, 288, {8.4, 1.9, 7.6}, {0, 0.6, 0.12}, 5.5f, design.IconPaint[i], Skies().front(), &shadow};
+        const Portrait icon{512,    288, {8.4, 1.9, 7.6}, {0, 0.6, 0.12}, 5.5f, design.IconPaint[i], Skies().front(),
+                            &shadow};
         WritePng(folder / fmt::format("icon-{}.png", i + 1), Draw(model, icon));
     }
 }
@@ -48,4 +49,4 @@ void WriteLogos(const std::filesystem::path& show) {
     WritePng(show / "logos/zevr.png", Logo("ZEVR"));
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

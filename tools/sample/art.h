@@ -1,9 +1,9 @@
 // Writes the sample show's models and pictures where data/sample expects them.
 #pragma once
 
-#include "sample/vehicle/design.h"
-
 #include <filesystem>
+
+#include "sample/vehicle/design.h"
 
 namespace corvane::sample {
 
@@ -11,4 +11,4 @@ void WriteVehicle(const std::filesystem::path& show, const Design& design);
 void WriteSkies(const std::filesystem::path& show);
 void WriteLogos(const std::filesystem::path& show);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

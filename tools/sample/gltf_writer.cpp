@@ -1,8 +1,8 @@
 #include "sample/gltf_writer.h"
 
-#include "sample/imaging/image.h"
-
 #include <nlohmann/json.hpp>
+
+#include "sample/imaging/image.h"
 
 namespace corvane::sample {
 namespace {
@@ -12,7 +12,9 @@ using nlohmann::json;
 enum ComponentType { UnsignedInt = 5125, Float = 5126 };
 enum BufferTarget { Vertices = 34962, Indices = 34963 };
 
-json ToJson(vec3 v) { return {v.x, v.y, v.z}; }
+json ToJson(vec3 v) {
+    return {v.x, v.y, v.z};
+}
 
 size_t Push(json& array, json element) {
     array.push_back(std::move(element));
@@ -32,8 +34,8 @@ IndexedMesh Weld(const Mesh& mesh, vec3 origin, bool textured) {
     const auto indexOf = [&](const Vertex& vertex) {
         const glm::ivec3 place = round(vertex.Position * 1e4f), facing = round(vertex.Normal * 12.f);
         const glm::ivec2 uv = round(vertex.Uv * (textured ? 1e4f : 0));
-        const auto [entry, fresh] = known.try_emplace({place.x, place.y, place.z, facing.x, facing.y, facing.z, uv.x, uv.y},
-                                                      uint32_t(known.size()));
+        const auto [entry, fresh] = known.try_emplace(
+            {place.x, place.y, place.z, facing.x, facing.y, facing.z, uv.x, uv.y}, uint32_t(known.size()));
         if (fresh) {
             welded.Positions.push_back(vertex.Position - origin);
             welded.Normals.push_back(vertex.Normal);
@@ -53,7 +55,8 @@ class Document {
 public:
     void AddPart(const Part& part) {
         const bool atRoot = part.Parent.empty();
-        json node{{"name", part.Name}, {"translation", ToJson(part.Pivot - (atRoot ? vec3(0) : nodes.at(part.Parent).Pivot))}};
+        json node{{"name", part.Name},
+                  {"translation", ToJson(part.Pivot - (atRoot ? vec3(0) : nodes.at(part.Parent).Pivot))}};
         if (part.Yaw != 0) node["rotation"] = {0, std::sin(part.Yaw / 2), 0, std::cos(part.Yaw / 2)};
         json primitives;
         for (const auto& [finish, mesh] : part.Meshes)
@@ -72,14 +75,19 @@ public:
     }
 
 private:
-    template <class T> size_t Accessor(const std::vector<T>& values, const char* type) {
+    template <class T>
+    size_t Accessor(const std::vector<T>& values, const char* type) {
         constexpr bool AreIndices = std::is_integral_v<T>;
         const size_t size = values.size() * sizeof(T);
-        const size_t view = Push(root["bufferViews"], {{"buffer", 0}, {"byteOffset", binary.size()}, {"byteLength", size},
+        const size_t view = Push(root["bufferViews"], {{"buffer", 0},
+                                                       {"byteOffset", binary.size()},
+                                                       {"byteLength", size},
                                                        {"target", AreIndices ? Indices : Vertices}});
         binary.append(reinterpret_cast<const char*>(values.data()), size);
-        return Push(root["accessors"], {{"bufferView", view}, {"componentType", AreIndices ? UnsignedInt : Float},
-                                        {"count", values.size()}, {"type", type}});
+        return Push(root["accessors"], {{"bufferView", view},
+                                        {"componentType", AreIndices ? UnsignedInt : Float},
+                                        {"count", values.size()},
+                                        {"type", type}});
     }
 
     json Primitive(Finish finish, const Mesh& mesh, vec3 origin) {
@@ -92,20 +100,25 @@ private:
             high = max(high, position);
         }
         root["accessors"][positions].update({{"min", ToJson(low)}, {"max", ToJson(high)}});
-        json attributes{{"POSITION", positions}, {"NORMAL", Accessor(welded.Normals, "VEC3")},
+        json attributes{{"POSITION", positions},
+                        {"NORMAL", Accessor(welded.Normals, "VEC3")},
                         {"COLOR_0", Accessor(welded.Colors, "VEC3")}};
         if (textured) attributes["TEXCOORD_0"] = Accessor(welded.Uvs, "VEC2");
-        return {{"attributes", attributes}, {"indices", Accessor(welded.Indices, "SCALAR")}, {"material", MaterialIndex(finish)}};
+        return {{"attributes", attributes},
+                {"indices", Accessor(welded.Indices, "SCALAR")},
+                {"material", MaterialIndex(finish)}};
     }
 
     size_t MaterialIndex(Finish finish) {
         if (const auto known = materials.find(finish); known != materials.end()) return known->second;
         const MaterialInfo& info = Describe(finish);
-        json material{{"name", info.Name}, {"emissiveFactor", ToJson(info.Emission)},
+        json material{{"name", info.Name},
+                      {"emissiveFactor", ToJson(info.Emission)},
                       {"alphaMode", info.Transparent ? "BLEND" : "OPAQUE"}};
         json& surface = material["pbrMetallicRoughness"];
         surface = {{"baseColorFactor", {info.Color.r, info.Color.g, info.Color.b, info.Color.a}},
-                   {"metallicFactor", info.Metallic}, {"roughnessFactor", info.Roughness}};
+                   {"metallicFactor", info.Metallic},
+                   {"roughnessFactor", info.Roughness}};
         if (!info.Texture.empty()) {
             const size_t image = Push(root["images"], {{"uri", info.Texture}});
             json& slot = info.Emission == vec3(0) ? surface["baseColorTexture"] : material["emissiveTexture"];
@@ -124,7 +137,7 @@ private:
     std::map<Finish, size_t> materials;
 };
 
-} // namespace
+}  // namespace
 
 void WriteGltf(const std::filesystem::path& file, const Model& model) {
     Document document;
@@ -132,4 +145,4 @@ void WriteGltf(const std::filesystem::path& file, const Model& model) {
     document.Save(file);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

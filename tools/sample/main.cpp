@@ -1,9 +1,10 @@
 // corvane-sample: generates the art of the sample show, which corvane-pack lays over its description in data/sample.
+#include <fmt/format.h>
+
+#include <future>
+
 #include "sample/art.h"
 #include "sample/designs/designs.h"
-
-#include <fmt/format.h>
-#include <future>
 
 int main(int argc, char** argv) {
     using namespace corvane::sample;
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path show = argv[1];
         std::vector<std::future<void>> jobs;
-        for (const Design& design : AllDesigns()) jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
+        for (const Design& design : AllDesigns())
+            jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
         WriteSkies(show);
         WriteLogos(show);
         for (auto& job : jobs) job.get();

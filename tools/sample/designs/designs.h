@@ -11,6 +11,8 @@ Design Torvik();
 Design Kivi();
 Design Fjarn();
 
-inline std::vector<Design> AllDesigns() { return {Strael(), Solen(), Torvik(), Kivi(), Fjarn()}; }
+inline std::vector<Design> AllDesigns() {
+    return {Strael(), Solen(), Torvik(), Kivi(), Fjarn()};
+}
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

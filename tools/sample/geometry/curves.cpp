@@ -9,7 +9,7 @@ float DistanceToSegment(vec2 a, vec2 b, vec2 point) {
     return distance(point, a + t * along);
 }
 
-} // namespace
+}  // namespace
 
 Curve::Curve(std::initializer_list<vec2> ascendingPoints) : start(*ascendingPoints.begin()) {
     const std::span points(ascendingPoints);
@@ -74,7 +74,8 @@ Path Arc(vec2 centre, float radius, float fromAngle, float toAngle) {
 
 float DistanceToPath(std::span<const vec2> path, vec2 point) {
     float nearest = distance(path.front(), point);
-    for (size_t i = 1; i < path.size(); ++i) nearest = std::min(nearest, DistanceToSegment(path[i - 1], path[i], point));
+    for (size_t i = 1; i < path.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(path[i - 1], path[i], point));
     return nearest;
 }
 
@@ -86,8 +87,9 @@ float DistanceToOutline(std::span<const vec2> outline, vec2 point) {
             inside = !inside;
         a = b;
     }
-    const float nearest = std::min(DistanceToPath(outline, point), DistanceToSegment(outline.back(), outline[0], point));
+    const float nearest =
+        std::min(DistanceToPath(outline, point), DistanceToSegment(outline.back(), outline[0], point));
     return inside ? -nearest : nearest;
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -1,10 +1,10 @@
 // The lines that a design is drawn with: smooth functions, and paths with rounded corners.
 #pragma once
 
-#include "sample/geometry/maths.h"
-
 #include <span>
 #include <vector>
+
+#include "sample/geometry/maths.h"
 
 namespace corvane::sample {
 
@@ -36,4 +36,4 @@ float DistanceToPath(std::span<const vec2> path, vec2 point);
 // Negative inside.
 float DistanceToOutline(std::span<const vec2> outline, vec2 point);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

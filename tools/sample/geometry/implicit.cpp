@@ -30,7 +30,7 @@ std::optional<Vertex> SplitWhereCurved(const Field& solid, const Tessellation& s
     return middle;
 }
 
-} // namespace
+}  // namespace
 
 Vertex SurfaceBetween(const Field& solid, vec3 inside, vec3 outside) {
     for (int step = 0; step < 18; ++step) {
@@ -71,4 +71,4 @@ Mesh TessellateHalf(const Field& solid, const Tessellation& settings) {
     return Refined(mesh, std::bind_front(SplitWhereCurved, std::cref(solid), settings));
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -15,7 +15,9 @@ using glm::vec4;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-inline float Square(float value) { return value * value; }
+inline float Square(float value) {
+    return value * value;
+}
 
 // The maximum, with its corner rounded over `width` to both sides. Curvature stays continuous, and with it reflections.
 inline float SmoothMax(float a, float b, float width) {
@@ -23,7 +25,9 @@ inline float SmoothMax(float a, float b, float width) {
     return std::max(a, b) + overlap * overlap * overlap * width / 6;
 }
 
-inline float SmoothMin(float a, float b, float width) { return -SmoothMax(-a, -b, width); }
+inline float SmoothMin(float a, float b, float width) {
+    return -SmoothMax(-a, -b, width);
+}
 
 // Rises from 0 at `from` to 1 at `to`, which may be the smaller one.
 inline float Ease(float from, float to, float value) {
@@ -31,8 +35,12 @@ inline float Ease(float from, float to, float value) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-inline float Bell(float offset, float width) { return std::exp(-Square(offset / width)); }
+inline float Bell(float offset, float width) {
+    return std::exp(-Square(offset / width));
+}
 
-inline vec2 OnCircle(float angle) { return {std::cos(angle), std::sin(angle)}; }
+inline vec2 OnCircle(float angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

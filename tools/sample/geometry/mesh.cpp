@@ -17,7 +17,7 @@ void RefineInto(Mesh& result, const Triangle& triangle, const EdgeSplit& split, 
     constexpr int DeepestSplit = 24;
     std::array<int, 3> edges{0, 1, 2};
     std::ranges::sort(edges, std::greater{},
-                             [&](int i) { return distance(triangle[i].Position, triangle[(i + 1) % 3].Position); });
+                      [&](int i) { return distance(triangle[i].Position, triangle[(i + 1) % 3].Position); });
     for (const int i : edges) {
         const Vertex &a = triangle[i], &b = triangle[(i + 1) % 3], &c = triangle[(i + 2) % 3];
         const auto middle = Precedes(a, b) ? split(a, b) : split(b, a);
@@ -48,7 +48,8 @@ Vertex Crossing(const Field& region, const Vertex& inside, const Vertex& outside
     return Mix(inside, outside, (low + high) / 2);
 }
 
-template <class Change> Mesh EachVertex(Mesh mesh, Change change) {
+template <class Change>
+Mesh EachVertex(Mesh mesh, Change change) {
     for (Triangle& triangle : mesh)
         for (Vertex& vertex : triangle) change(vertex);
     return mesh;
@@ -59,7 +60,7 @@ Mesh Rewound(Mesh mesh) {
     return mesh;
 }
 
-} // namespace
+}  // namespace
 
 Field Grown(Field field, float margin) {
     return [field = std::move(field), margin](vec3 point) { return field(point) - margin; };
@@ -70,7 +71,9 @@ Vertex Mix(const Vertex& a, const Vertex& b, float t) {
             std::lerp(a.Light, b.Light, t)};
 }
 
-void Append(Mesh& mesh, const Mesh& more) { mesh.insert(mesh.end(), more.begin(), more.end()); }
+void Append(Mesh& mesh, const Mesh& more) {
+    mesh.insert(mesh.end(), more.begin(), more.end());
+}
 
 Mesh Transformed(Mesh mesh, const glm::mat4& transform) {
     const glm::mat3 normals = transpose(inverse(glm::mat3(transform)));
@@ -85,9 +88,13 @@ Mesh Moved(Mesh mesh, vec3 offset) {
     return EachVertex(std::move(mesh), [&](Vertex& vertex) { vertex.Position += offset; });
 }
 
-Mesh Turned(Mesh mesh, float angle, vec3 axis) { return Transformed(std::move(mesh), rotate(glm::mat4(1), angle, axis)); }
+Mesh Turned(Mesh mesh, float angle, vec3 axis) {
+    return Transformed(std::move(mesh), rotate(glm::mat4(1), angle, axis));
+}
 
-Mesh Mirrored(Mesh mesh) { return Transformed(std::move(mesh), scale(glm::mat4(1), {-1, 1, 1})); }
+Mesh Mirrored(Mesh mesh) {
+    return Transformed(std::move(mesh), scale(glm::mat4(1), {-1, 1, 1}));
+}
 
 Mesh BothSides(Mesh left) {
     Append(left, Mirrored(left));
@@ -158,4 +165,4 @@ Mesh Wall(const std::vector<Edge>& rim, float depth) {
     return Wall(rim, [depth](const Vertex& vertex) { return vertex.Position - depth * vertex.Normal; });
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

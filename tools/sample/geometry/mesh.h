@@ -1,12 +1,13 @@
-// Loose triangles, and the operations that cut panels out of them. Equal vertices are only joined when a file is written.
+// Loose triangles, and the operations that cut panels out of them. Equal vertices are only joined when a file is
+// written.
 #pragma once
-
-#include "sample/geometry/maths.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "sample/geometry/maths.h"
 
 namespace corvane::sample {
 
@@ -14,10 +15,10 @@ struct Vertex {
     vec3 Position{};
     vec3 Normal{};
     vec2 Uv{};
-    float Light = 1; // The share of ambient light that reaches it.
+    float Light = 1;  // The share of ambient light that reaches it.
 };
 
-using Triangle = std::array<Vertex, 3>; // Counter-clockwise from the front.
+using Triangle = std::array<Vertex, 3>;  // Counter-clockwise from the front.
 using Edge = std::array<Vertex, 2>;
 using Mesh = std::vector<Triangle>;
 
@@ -51,4 +52,4 @@ Cutout CutOut(Mesh& mesh, const Field& region, float detail = 0.016f);
 Mesh Wall(const std::vector<Edge>& rim, const std::function<vec3(const Vertex&)>& foot);
 Mesh Wall(const std::vector<Edge>& rim, float depth);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -3,7 +3,9 @@
 namespace corvane::sample {
 namespace {
 
-vec3 Direction(vec3 from, vec3 to) { return distance(from, to) > 1e-6f ? normalize(to - from) : vec3(0); }
+vec3 Direction(vec3 from, vec3 to) {
+    return distance(from, to) > 1e-6f ? normalize(to - from) : vec3(0);
+}
 
 vec3 Tangent(const auto& pointAt, int index, int count) {
     const bool closed = distance(pointAt(0), pointAt(count - 1)) < 1e-5f;
@@ -15,12 +17,11 @@ vec3 Tangent(const auto& pointAt, int index, int count) {
 void AddUnlessDegenerate(Mesh& mesh, Triangle triangle) {
     const vec3 facing = cross(triangle[1].Position - triangle[0].Position, triangle[2].Position - triangle[0].Position);
     if (length(facing) < 1e-9f) return;
-    for (Vertex& vertex : triangle)
-        vertex.Normal = normalize(length(vertex.Normal) > 1e-3f ? vertex.Normal : facing);
+    for (Vertex& vertex : triangle) vertex.Normal = normalize(length(vertex.Normal) > 1e-3f ? vertex.Normal : facing);
     mesh.push_back(triangle);
 }
 
-} // namespace
+}  // namespace
 
 Mesh Loft(const std::vector<Line>& lines) {
     const int rows = int(lines.size()), columns = int(lines[0].size());
@@ -107,4 +108,4 @@ Mesh Panel(vec2 size) {
     return {{corner({0, 1}), corner({1, 1}), corner({1, 0})}, {corner({0, 1}), corner({1, 0}), corner({0, 0})}};
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -19,4 +19,4 @@ Mesh RoundedBox(vec3 size, float radius, int steps = 2);
 // A rectangle about the origin that faces +Z and shows a texture upright.
 Mesh Panel(vec2 size);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

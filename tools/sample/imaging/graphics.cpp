@@ -1,8 +1,8 @@
 #include "sample/imaging/graphics.h"
 
-#include "sample/geometry/curves.h"
-
 #include <map>
+
+#include "sample/geometry/curves.h"
 
 namespace corvane::sample {
 namespace {
@@ -24,7 +24,8 @@ Image DrawStrokes(int width, int height, vec4 background, const std::vector<Pen>
         }
         for (int y = std::max(int(low.y), 0); y < std::min(int(high.y) + 1, height); ++y) {
             for (int x = std::max(int(low.x), 0); x < std::min(int(high.x) + 1, width); ++x) {
-                const float cover = std::clamp(pen.Radius + 0.5f - DistanceToPath(pen.Line, vec2(x, y) + 0.5f), 0.f, 1.f);
+                const float cover =
+                    std::clamp(pen.Radius + 0.5f - DistanceToPath(pen.Line, vec2(x, y) + 0.5f), 0.f, 1.f);
                 image.At(x, y) = Over(vec4(pen.Colour, 1) * cover, image.At(x, y));
             }
         }
@@ -40,7 +41,10 @@ void Write(std::vector<Pen>& strokes, std::string_view text, vec2 centre, vec2 l
         {'L', {{{0, 0}, {0, 1}, {0.95, 1}}}},
         {'N', {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}}},
         {'P', {RoundCorners({{0, 0}, {1, 0}, {1, 0.56}, {0, 0.56}}, 0.25f, false), {{0, 0}, {0, 1}}}},
-        {'R', {RoundCorners({{0, 0}, {1, 0}, {1, 0.56}, {0, 0.56}}, 0.25f, false), {{0, 0}, {0, 1}}, {{0.55, 0.56}, {1, 1}}}},
+        {'R',
+         {RoundCorners({{0, 0}, {1, 0}, {1, 0.56}, {0, 0.56}}, 0.25f, false),
+          {{0, 0}, {0, 1}},
+          {{0.55, 0.56}, {1, 1}}}},
         {'V', {{{0, 0}, {0.5, 1}, {1, 0}}}},
         {'Z', {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}},
     };
@@ -54,7 +58,7 @@ void Write(std::vector<Pen>& strokes, std::string_view text, vec2 centre, vec2 l
     }
 }
 
-} // namespace
+}  // namespace
 
 Image Logo(std::string_view name) {
     std::vector<Pen> strokes{{RoundCorners({{156, 60}, {220, 68}, {256, 112}, {292, 68}, {356, 60}}, 14, false), 6}};
@@ -90,4 +94,4 @@ Image DashboardDisplay() {
     return DrawStrokes(1024, 256, {0.002, 0.003, 0.006, 1}, strokes);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -9,4 +9,4 @@ namespace corvane::sample {
 Image Logo(std::string_view name);
 Image DashboardDisplay();
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

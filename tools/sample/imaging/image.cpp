@@ -1,8 +1,9 @@
 #include "sample/imaging/image.h"
 
+#include <stb_image_write.h>
+
 #include <fstream>
 #include <glm/gtc/color_space.hpp>
-#include <stb_image_write.h>
 
 namespace corvane::sample {
 namespace {
@@ -11,7 +12,7 @@ void AppendToString(void* text, void* data, int size) {
     static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
 }
 
-} // namespace
+}  // namespace
 
 Image Image::Paint(int width, int height, const std::function<vec4(vec2)>& colour) {
     Image image{width, height};
@@ -32,7 +33,8 @@ Image Image::Shrunk(int factor) const {
     Image small{Width / factor, Height / factor};
     small.Pixels.resize(size_t(small.Width) * small.Height, vec4(0));
     for (int y = 0; y < small.Height * factor; ++y)
-        for (int x = 0; x < small.Width * factor; ++x) small.At(x / factor, y / factor) += At(x, y) / float(factor * factor);
+        for (int x = 0; x < small.Width * factor; ++x)
+            small.At(x / factor, y / factor) += At(x, y) / float(factor * factor);
     return small;
 }
 
@@ -63,4 +65,4 @@ void WriteHdr(const std::filesystem::path& file, const Image& image) {
     WriteFile(file, bytes);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -1,17 +1,17 @@
 // A picture in linear light, and its files.
 #pragma once
 
-#include "sample/geometry/maths.h"
-
 #include <filesystem>
 #include <functional>
 #include <vector>
+
+#include "sample/geometry/maths.h"
 
 namespace corvane::sample {
 
 struct Image {
     int Width = 0, Height = 0;
-    std::vector<vec4> Pixels; // Top row first; colours are multiplied by their alpha.
+    std::vector<vec4> Pixels;  // Top row first; colours are multiplied by their alpha.
 
     // `colour` is given the pixel's centre, from (0, 0) at the top left to (1, 1).
     static Image Paint(int width, int height, const std::function<vec4(vec2)>& colour);
@@ -22,11 +22,13 @@ struct Image {
     Image Shrunk(int factor) const;
 };
 
-inline vec4 Over(vec4 top, vec4 bottom) { return top + (1 - top.a) * bottom; }
+inline vec4 Over(vec4 top, vec4 bottom) {
+    return top + (1 - top.a) * bottom;
+}
 
 // These create the folder and throw if the file cannot be written.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 void WritePng(const std::filesystem::path& file, const Image& image);
 void WriteHdr(const std::filesystem::path& file, const Image& image);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -1,10 +1,10 @@
 #include "sample/imaging/occlusion.h"
 
-#include "sample/geometry/shapes.h"
-#include "sample/imaging/raster.h"
-
 #include <map>
 #include <span>
+
+#include "sample/geometry/shapes.h"
+#include "sample/imaging/raster.h"
 
 namespace corvane::sample {
 namespace {
@@ -28,7 +28,8 @@ public:
 
     bool Lights(vec3 point) const {
         const vec3 at = Project(point);
-        return at.x < 0 || at.y < 0 || at.x >= Size || at.y >= Size || depths[int(at.y) * Size + int(at.x)] < at.z + 0.01f;
+        return at.x < 0 || at.y < 0 || at.x >= Size || at.y >= Size ||
+               depths[int(at.y) * Size + int(at.x)] < at.z + 0.01f;
     }
 
     vec3 Direction;
@@ -94,7 +95,7 @@ Image Blurred(const Image& image) {
     });
 }
 
-} // namespace
+}  // namespace
 
 Image BakeOcclusion(Model& model, const Stance& chassis) {
     const std::vector<DepthMap> sky = SurveySky(model);
@@ -122,4 +123,4 @@ Image BakeOcclusion(Model& model, const Stance& chassis) {
     })));
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

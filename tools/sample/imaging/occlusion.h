@@ -10,4 +10,4 @@ namespace corvane::sample {
 // Darkens the model's vertices, adds the part "Shadow" under it and returns that part's texture.
 Image BakeOcclusion(Model& model, const Stance& chassis);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -8,7 +8,7 @@ namespace {
 constexpr int Supersampling = 2;
 
 struct Hit {
-    float Nearness = 0; // One over the depth.
+    float Nearness = 0;  // One over the depth.
     const Triangle* Face = nullptr;
     Finish Material{};
     vec3 Weights{};
@@ -69,15 +69,16 @@ vec4 Shade(const Hit& hit, const Portrait& portrait) {
     return {1.f - exp(-1.15f * light), std::lerp(material.Color.a, 1.f, fresnel)};
 }
 
-} // namespace
+}  // namespace
 
 Image Draw(const Model& model, const Portrait& portrait) {
     Image image{portrait.Width * Supersampling, portrait.Height * Supersampling};
     for (const auto& [opaque, transparent] : FindHits(model, portrait, image.Width, image.Height)) {
         const vec4 behind = opaque.Face ? Shade(opaque, portrait) : vec4(0);
-        image.Pixels.push_back(transparent.Nearness > opaque.Nearness ? Over(Shade(transparent, portrait), behind) : behind);
+        image.Pixels.push_back(transparent.Nearness > opaque.Nearness ? Over(Shade(transparent, portrait), behind)
+                                                                      : behind);
     }
     return image.Shrunk(Supersampling);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -9,7 +9,7 @@ namespace corvane::sample {
 struct Portrait {
     int Width, Height;
     vec3 Eye, Target;
-    float FrameWidth; // In metres, at the target.
+    float FrameWidth;  // In metres, at the target.
     vec3 Paint;
     const Sky& Surroundings;
     const Image* Shadow = nullptr;
@@ -18,4 +18,4 @@ struct Portrait {
 // The background is left transparent.
 Image Draw(const Model& model, const Portrait& portrait);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

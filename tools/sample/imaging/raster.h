@@ -6,12 +6,15 @@
 namespace corvane::sample {
 
 // Calls `visit(x, y, weights)` with the barycentric weights of each covered pixel's centre.
-template <class Visit> void Rasterise(vec2 a, vec2 b, vec2 c, int width, int height, Visit visit) {
+template <class Visit>
+void Rasterise(vec2 a, vec2 b, vec2 c, int width, int height, Visit visit) {
     const auto area = [](vec2 p, vec2 q) { return p.x * q.y - p.y * q.x; };
     const float whole = area(b - a, c - a);
     if (std::abs(whole) < 1e-9f) return;
     const auto first = [](float p, float q, float r) { return int(std::max(std::min({p, q, r}) + 0.5f, 0.f)); };
-    const auto end = [](float p, float q, float r, int size) { return int(std::min(std::max({p, q, r}) + 0.5f, float(size))); };
+    const auto end = [](float p, float q, float r, int size) {
+        return int(std::min(std::max({p, q, r}) + 0.5f, float(size)));
+    };
     const int left = first(a.x, b.x, c.x), right = end(a.x, b.x, c.x, width), bottom = end(a.y, b.y, c.y, height);
     for (int y = first(a.y, b.y, c.y); y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
@@ -22,4 +25,4 @@ template <class Visit> void Rasterise(vec2 a, vec2 b, vec2 c, int width, int hei
     }
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -25,7 +25,7 @@ std::vector<SoftBox> CeilingStrips() {
     return strips;
 }
 
-} // namespace
+}  // namespace
 
 vec3 Sky::Radiance(vec3 direction, float blur) const {
     const float height = direction.y, edge = HorizonSoftness + 0.7f * blur;
@@ -45,20 +45,31 @@ Image Sky::Equirectangular(int width) const {
 
 const std::vector<Sky>& Skies() {
     static const std::vector<Sky> All{
-        {"studio", vec3(0.16), vec3(0.85, 0.87, 0.92), vec3(0.07), vec3(0.3), 0.02f,
+        {"studio",
+         vec3(0.16),
+         vec3(0.85, 0.87, 0.92),
+         vec3(0.07),
+         vec3(0.3),
+         0.02f,
          {{0, 90, {0.42, 0.95}, vec3(6), 0.08f},
           {90, 27, {1.5, 0.13}, vec3(7, 6.9, 6.6)},
           {-90, 27, {1.5, 0.13}, vec3(6.6, 6.8, 7)},
           {0, 24, {0.5, 0.12}, vec3(3.5), 0.1f},
           {180, 24, {0.5, 0.12}, vec3(3.5), 0.1f}}},
-        {"sunset", vec3(0.25, 0.45, 1), vec3(2.3, 1.45, 0.95), vec3(0.06, 0.045, 0.05), vec3(0.2, 0.16, 0.14), 0.012f,
+        {"sunset",
+         vec3(0.25, 0.45, 1),
+         vec3(2.3, 1.45, 0.95),
+         vec3(0.06, 0.045, 0.05),
+         vec3(0.2, 0.16, 0.14),
+         0.012f,
          {{55, 10, {0.04, 0.04}, vec3(90, 52, 20)},
           {55, 12, {0.7, 0.14}, vec3(5, 2.2, 0.7), 0.22f},
           {-110, 35, {1, 0.12}, vec3(2.4, 1.7, 1.8), 0.2f},
           {160, 62, {0.8, 0.15}, vec3(2.2, 1.9, 1.9), 0.25f}}},
-        {"gallery", vec3(0.1, 0.11, 0.14), vec3(0.3, 0.36, 0.48), vec3(0.04), vec3(0.2, 0.21, 0.24), 0.03f, CeilingStrips()},
+        {"gallery", vec3(0.1, 0.11, 0.14), vec3(0.3, 0.36, 0.48), vec3(0.04), vec3(0.2, 0.21, 0.24), 0.03f,
+         CeilingStrips()},
     };
     return All;
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -1,9 +1,9 @@
 // The surroundings that the paint reflects: a graded dome with soft boxes in it.
 #pragma once
 
-#include "sample/imaging/image.h"
-
 #include <string>
+
+#include "sample/imaging/image.h"
 
 namespace corvane::sample {
 
@@ -28,4 +28,4 @@ struct Sky {
 
 const std::vector<Sky>& Skies();
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

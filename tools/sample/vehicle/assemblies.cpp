@@ -15,4 +15,4 @@ Model BuildVehicle(const Design& design) {
     return model;
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

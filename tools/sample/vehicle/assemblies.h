@@ -11,8 +11,8 @@ struct Workshop {
     const BodySurface& Surface;
     Model& Vehicle;
     Part& Body;
-    Mesh Skin;   // What is left of the body's left half.
-    Mesh Lining; // A coarse copy, which gets the same holes and is then sunk into the body.
+    Mesh Skin;    // What is left of the body's left half.
+    Mesh Lining;  // A coarse copy, which gets the same holes and is then sunk into the body.
 };
 
 void BuildFascia(Workshop& shop, End end);
@@ -26,4 +26,4 @@ void AddRoofFittings(Workshop& shop);
 
 Model BuildVehicle(const Design& design);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

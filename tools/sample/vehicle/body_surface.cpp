@@ -5,17 +5,22 @@
 namespace corvane::sample {
 namespace {
 
-constexpr float WindscreenWrap = 0.46f; // How far glass curves back at a metre from the centre line.
+constexpr float WindscreenWrap = 0.46f;  // How far glass curves back at a metre from the centre line.
 constexpr float RearWindowWrap = 0.24f;
 constexpr float UnrollRadius = 1.1f;
 
-float Sign(End end) { return float(int(end)); }
+float Sign(End end) {
+    return float(int(end));
+}
 
-} // namespace
+}  // namespace
 
 BodySurface::BodySurface(const Design& design)
-    : design(design), halfWidth(design.Chassis.Width / 2), halfLength(design.Chassis.Length / 2),
-      cabinMiddle((design.Top.WindscreenTop + design.Top.RearWindowTop) / 2), cowl(design.Top.WindscreenTop) {
+    : design(design),
+      halfWidth(design.Chassis.Width / 2),
+      halfLength(design.Chassis.Length / 2),
+      cabinMiddle((design.Top.WindscreenTop + design.Top.RearWindowTop) / 2),
+      cowl(design.Top.WindscreenTop) {
     while (design.Top.Roof(cowl) > design.Body.Deck(cowl)) cowl += 0.005f;
 }
 
@@ -35,9 +40,9 @@ float BodySurface::SideHalfWidth(vec3 point) const {
     const float doors = Ease(0.08f, 0.4f, along) * Ease(0.95f, 0.7f, along);
 
     float inset = 0.022f + 0.016f * Bell(along - 0.5f, 0.3f) + 0.16f * overhang;
-    inset += 0.13f * Square(level - 0.72f);                                         // The barrel of the side.
-    inset += 0.42f * SmoothMax(above, 0, 0.022f) - 0.008f * Bell(above, 0.06f);     // The shoulder's crease.
-    const float blade = level - (0.36f - 0.2f * along);                             // It rises towards the rear wheel.
+    inset += 0.13f * Square(level - 0.72f);                                      // The barrel of the side.
+    inset += 0.42f * SmoothMax(above, 0, 0.022f) - 0.008f * Bell(above, 0.06f);  // The shoulder's crease.
+    const float blade = level - (0.36f - 0.2f * along);                          // It rises towards the rear wheel.
     inset += design.Body.Scallop * doors * Ease(-0.12f, 0.06f, blade) * Ease(0.62f, 0, blade);
     inset -= 0.02f * doors * Ease(0.3f, 0, level);
 
@@ -58,7 +63,7 @@ float BodySurface::DeckHeight(float x, float z) const {
     const float across = std::abs(x) / halfWidth;
     const float wings = Bell(z - chassis.FrontAxle, 0.62f) + 0.7f * Bell(z - chassis.RearAxle, 0.6f);
     const float bonnet = Ease(cowl - 0.3f, cowl + 0.1f, z) * Ease(halfLength, halfLength - 0.6f, z);
-    const float dome = 0.3f + 0.15f * (halfLength - z); // Two creases that close in towards the badge.
+    const float dome = 0.3f + 0.15f * (halfLength - z);  // Two creases that close in towards the badge.
     const float station = z + 0.22f * Square(across) * Ease(cowl, halfLength, z);
     return design.Body.Deck(station) - 0.06f * Square(across) + design.Body.Wings * wings * Ease(0.35f, 0.95f, across) -
            0.013f * bonnet * Ease(dome - 0.02f, dome + 0.11f, across);
@@ -72,7 +77,9 @@ float BodySurface::CabinHalfWidth(float z) const {
     return halfWidth - 0.135f - 0.034f * Square(z - cabinMiddle - 0.35f);
 }
 
-float BodySurface::Cowl(float x) const { return cowl - WindscreenWrap * x * x; }
+float BodySurface::Cowl(float x) const {
+    return cowl - WindscreenWrap * x * x;
+}
 
 // The z of the centre line's point that lies on the same contour of the glass.
 float BodySurface::CabinStation(vec3 point) const {
@@ -93,12 +100,14 @@ float BodySurface::BesideCabin(vec3 point) const {
 
 float BodySurface::Solid(vec3 point) const {
     const float tail = BeyondEnd(End::Rear, point);
-    const float plan = SmoothMax(std::abs(point.x) - SideHalfWidth(point), std::max(BeyondEnd(End::Front, point), tail), 0.26f);
+    const float plan =
+        SmoothMax(std::abs(point.x) - SideHalfWidth(point), std::max(BeyondEnd(End::Front, point), tail), 0.26f);
     const float aboveDeck = point.y - DeckHeight(point.x, point.z);
     const float lower = SmoothMax(plan, aboveDeck, 0.065f + 0.05f * Ease(cowl, halfLength, point.z));
     float cabin = SmoothMax(BesideCabin(point), AboveRoof(point), 0.1f);
     cabin = SmoothMax(cabin, std::max(tail + 0.03f, -aboveDeck - 0.11f), 0.04f);
-    const float fillet = 0.025f + 0.06f * Ease(design.Top.SideWindowEnd + 0.3f, design.Top.SideWindowEnd - 0.2f, point.z);
+    const float fillet =
+        0.025f + 0.06f * Ease(design.Top.SideWindowEnd + 0.3f, design.Top.SideWindowEnd - 0.2f, point.z);
     return SmoothMax(SmoothMin(lower, cabin, fillet), -Underside(point) - 0.09f, 0.04f);
 }
 
@@ -116,7 +125,9 @@ Mesh BodySurface::CoarseCabinSkin() const {
     const vec3 extent{halfWidth, design.Top.Roof(cabinMiddle) + 0.1f, halfLength};
     const Field closed = [this](vec3 point) { return SmoothMax(Solid(point), -Underside(point), 0.05f); };
     Mesh skin = TessellateHalf(closed, {extent + 0.05f, Spine(), 0.18f, 0.07f, 0.22f});
-    CutOut(skin, [this](vec3 point) { return std::min(cowl + 0.15f - point.z, point.z - design.Top.RearWindowBase + 0.1f); }, 1);
+    CutOut(
+        skin,
+        [this](vec3 point) { return std::min(cowl + 0.15f - point.z, point.z - design.Top.RearWindowBase + 0.1f); }, 1);
     return skin;
 }
 
@@ -149,7 +160,9 @@ float BodySurface::BetweenRails(vec3 point, float from, float to) const {
     return SmoothMax(glass, DeckHeight(point.x, point.z) + 0.018f - point.y, 0.03f);
 }
 
-float BodySurface::Windscreen(vec3 point) const { return BetweenRails(point, design.Top.WindscreenTop, halfLength); }
+float BodySurface::Windscreen(vec3 point) const {
+    return BetweenRails(point, design.Top.WindscreenTop, halfLength);
+}
 
 float BodySurface::RearWindow(vec3 point) const {
     return BetweenRails(point, design.Top.RearWindowBase, design.Top.RearWindowTop);
@@ -162,7 +175,8 @@ float BodySurface::RoofPanel(vec3 point) const {
 float BodySurface::SideWindows(vec3 point) const {
     const Cabin& top = design.Top;
     const float height = point.y - BeltHeight(point.z);
-    const float behind = (top.SideWindowEnd + top.SideWindowRake * height - point.z) / std::hypot(1.f, top.SideWindowRake);
+    const float behind =
+        (top.SideWindowEnd + top.SideWindowRake * height - point.z) / std::hypot(1.f, top.SideWindowRake);
     return SmoothMax(SmoothMax(AboveRoof(point) + top.Rail(point.z), behind, 0.06f), -height, 0.03f);
 }
 
@@ -191,4 +205,4 @@ float BodySurface::Door(size_t index, vec3 point) const {
     return std::max({SmoothMax(clear, design.Chassis.Clearance + 0.125f - point.y, 0.08f), top, inboard});
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -59,4 +59,4 @@ private:
     float halfWidth, halfLength, cabinMiddle, cowl;
 };
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -9,9 +9,11 @@ using enum Finish;
 
 constexpr float HalfGap = 0.0026f;
 constexpr float EdgeDepth = 0.045f;
-constexpr float LiningDetail = 0.045f; // The lining is dark and its edges are covered, so it is cut coarsely.
+constexpr float LiningDetail = 0.045f;  // The lining is dark and its edges are covered, so it is cut coarsely.
 
-Mesh Sunk(const Mesh& lining) { return Flipped(Raised(lining, -0.03f)); }
+Mesh Sunk(const Mesh& lining) {
+    return Flipped(Raised(lining, -0.03f));
+}
 
 Field Region(const Workshop& shop, float (BodySurface::*region)(vec3) const) {
     return std::bind_front(region, &shop.Surface);
@@ -41,7 +43,10 @@ void CutUnderbody(Workshop& shop) {
         Mesh well = Revolve({{0, radius}, {0.001f, 0}}, 24);
         Append(well, Revolve({{-0.02f, 0}, {-0.02f, radius}, {BodySurface::WheelWellDepth, radius}}, 24));
         well = Moved(well, {back, chassis.WheelRadius, axle});
-        CutOut(well, [&](vec3 point) { return std::min(shop.Surface.Underside(point), -shop.Surface.Solid(point) - 0.015f); }, 1);
+        CutOut(
+            well,
+            [&](vec3 point) { return std::min(shop.Surface.Underside(point), -shop.Surface.Solid(point) - 0.015f); },
+            1);
         shop.Body.AddBothSides(Gap, well);
     }
     if (chassis.Cladding > 0) shop.Body.AddBothSides(Plastic, CutOut(shop.Skin, Grown(arches, chassis.Cladding)).Piece);
@@ -92,7 +97,7 @@ std::map<Finish, Mesh> CutSideWindows(Workshop& shop) {
 
 void HangDoor(Workshop& shop, size_t index, std::map<Finish, Mesh>& windows) {
     const Field region = std::bind_front(&BodySurface::Door, &shop.Surface, index);
-    const float hinge = shop.Plan.Top.DoorEdges[index];
+    const float hinge = shop.Plan.Top.DoorEdges[index] + (index == 0 ? 0 : 0.045f);  // Where its edge bows furthest.
     const std::string name = index == 0 ? "DoorFront" : "DoorRear";
     Part left{name + "Left", "", shop.Surface.OnSide(hinge, shop.Plan.Body.Shoulder(hinge) - 0.15f).Position};
 
@@ -112,7 +117,7 @@ void HangDoor(Workshop& shop, size_t index, std::map<Finish, Mesh>& windows) {
     shop.Vehicle.Add(std::move(right));
 }
 
-} // namespace
+}  // namespace
 
 void BuildBodywork(Workshop& shop) {
     CutUnderbody(shop);
@@ -131,4 +136,4 @@ void BuildBodywork(Workshop& shop) {
     shop.Body.AddBothSides(Lining, Sunk(shop.Lining));
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

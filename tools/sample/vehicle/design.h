@@ -1,10 +1,10 @@
 // Everything that makes one vehicle differ from another. Lengths are in metres; z counts from the middle of the body.
 #pragma once
 
+#include <string>
+
 #include "sample/geometry/curves.h"
 #include "sample/vehicle/materials.h"
-
-#include <string>
 
 namespace corvane::sample {
 
@@ -13,27 +13,27 @@ struct Stance {
     float FrontAxle, RearAxle;
     float WheelRadius, RimRadius;
     float ArchGap;
-    float Cladding = 0; // The width of the dark trim around the wheel arches.
+    float Cladding = 0;  // The width of the dark trim around the wheel arches.
 };
 
 struct LowerBody {
-    Curve Deck;       // The height of bonnet, window sills and boot on the centre line, by z.
-    Curve Shoulder;   // The height of the crease along the side, by z.
-    Curve Nose, Tail; // How far each end is set back, by height.
-    float NoseSweep, TailSweep; // And how much further at the corners.
-    float Wings;      // How far the wings swell above the deck.
-    float Scallop;    // How deep the doors are hollowed.
+    Curve Deck;                  // The height of bonnet, window sills and boot on the centre line, by z.
+    Curve Shoulder;              // The height of the crease along the side, by z.
+    Curve Nose, Tail;            // How far each end is set back, by height.
+    float NoseSweep, TailSweep;  // And how much further at the corners.
+    float Wings;                 // How far the wings swell above the deck.
+    float Scallop;               // How deep the doors are hollowed.
 };
 
 struct Cabin {
-    Curve Roof;   // Rear window, roof and windscreen on the centre line, by z.
-    Curve Rail;   // The width of pillars and roof rail above the side windows, by z.
-    float Tumblehome; // How far the side windows lean in per metre of height.
+    Curve Roof;        // Rear window, roof and windscreen on the centre line, by z.
+    Curve Rail;        // The width of pillars and roof rail above the side windows, by z.
+    float Tumblehome;  // How far the side windows lean in per metre of height.
     float WindscreenTop, RearWindowTop, RearWindowBase;
     float SideWindowEnd, SideWindowRake;
-    std::vector<float> DoorEdges; // From the front: two for one door a side, three for two.
+    std::vector<float> DoorEdges;  // From the front: two for one door a side, three for two.
     Finish WindowTrim;
-    float Spoiler = 0; // How far it reaches over the rear window.
+    float Spoiler = 0;  // How far it reaches over the rear window.
     bool RoofRails = false;
 };
 
@@ -53,7 +53,7 @@ struct Stroke {
 };
 
 struct Fascia {
-    std::vector<Opening> Openings; // The main lamp first.
+    std::vector<Opening> Openings;  // The main lamp first.
     std::vector<Stroke> Strokes;
     std::vector<vec2> Projectors;
     float BadgeHeight, PlateHeight;
@@ -65,8 +65,8 @@ struct Design {
     LowerBody Body;
     Cabin Top;
     Fascia Front, Rear;
-    int FirstRim;                // Which style of rim it comes with.
-    std::vector<vec3> IconPaint; // One linear colour for each variant's picture.
+    int FirstRim;                 // Which style of rim it comes with.
+    std::vector<vec3> IconPaint;  // One linear colour for each variant's picture.
 };
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

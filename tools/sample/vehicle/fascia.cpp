@@ -27,7 +27,8 @@ Mesh Slats(const Workshop& shop, End end, const Path& outline) {
         Path inside;
         for (float x = 0; x < 1.5f; x += 0.005f)
             if (DistanceToOutline(outline, {x, y}) < 0) inside.emplace_back(x, y);
-        if (inside.size() > 3) Append(slats, Tube(Drape(shop, end, {inside.front(), inside.back()}, -0.012f), 0.007f, 4));
+        if (inside.size() > 3)
+            Append(slats, Tube(Drape(shop, end, {inside.front(), inside.back()}, -0.012f), 0.007f, 4));
     }
     return slats;
 }
@@ -59,12 +60,14 @@ Mesh Mounted(Mesh mesh, const Vertex& place) {
 // The joint between bumper and wing, from the tip of the lamp to the wheel arch.
 void AddBumperJoint(Workshop& shop, End end, const Opening& lamp) {
     const Stance& chassis = shop.Plan.Chassis;
-    const vec3 tip = shop.Surface.OnEnd(end, std::ranges::max(lamp.Outline, {}, [](vec2 point) { return point.x; })).Position;
+    const vec3 tip =
+        shop.Surface.OnEnd(end, std::ranges::max(lamp.Outline, {}, [](vec2 point) { return point.x; })).Position;
     const vec2 hub{end == End::Front ? chassis.FrontAxle : chassis.RearAxle, chassis.WheelRadius};
     const vec2 from = vec2(tip.z, tip.y) + 0.03f * vec2(int(end), -0.6f);
     const vec2 to = hub + (shop.Surface.ArchRadius() + chassis.Cladding) * normalize(from - hub - vec2(0, 0.1f));
     Line joint;
-    for (const vec2 point : Subdivide({from, to}, 0.02f)) joint.push_back(shop.Surface.OnSide(point.x, point.y).Position);
+    for (const vec2 point : Subdivide({from, to}, 0.02f))
+        joint.push_back(shop.Surface.OnSide(point.x, point.y).Position);
     shop.Body.AddBothSides(Gap, Tube(joint, 0.0022f, 4));
 }
 
@@ -86,7 +89,7 @@ void AddPlate(Workshop& shop, End end, float height) {
     shop.Vehicle.Add({front ? "PlateFront" : "PlateRear", "", place.Position + 0.002f * outwards, front ? 0 : Pi});
 }
 
-} // namespace
+}  // namespace
 
 void BuildFascia(Workshop& shop, End end) {
     const bool front = end == End::Front;
@@ -111,4 +114,4 @@ void BuildFascia(Workshop& shop, End end) {
     AddPlate(shop, end, fascia.PlateHeight);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

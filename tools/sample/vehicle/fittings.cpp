@@ -10,8 +10,15 @@ using enum Finish;
 // A shell that is full at its flat rear face and tapers to the front and the tip.
 Mesh MirrorShell() {
     std::vector<Line> rings;
-    for (const vec2 ring : Path{{0.004, 0}, {0.004, 0.88}, {-0.004, 0.93}, {0.002, 0.99}, {0.025, 1}, {0.055, 0.9},
-                                {0.08, 0.68}, {0.095, 0.38}, {0.1, 0}}) {
+    for (const vec2 ring : Path{{0.004, 0},
+                                {0.004, 0.88},
+                                {-0.004, 0.93},
+                                {0.002, 0.99},
+                                {0.025, 1},
+                                {0.055, 0.9},
+                                {0.08, 0.68},
+                                {0.095, 0.38},
+                                {0.1, 0}}) {
         Line& line = rings.emplace_back();
         for (int i = 0; i <= 24; ++i) {
             const vec2 round = OnCircle(2 * Pi * float(i % 24) / 24);
@@ -50,7 +57,7 @@ void AddRoofRails(Workshop& shop) {
     shop.Body.AddBothSides(Alloy, Tube(rail, 0.014f));
 }
 
-} // namespace
+}  // namespace
 
 void AddMirror(const Workshop& shop, Part& door) {
     const float z = shop.Plan.Top.DoorEdges[0] - 0.3f, belt = shop.Surface.BeltHeight(z);
@@ -70,7 +77,9 @@ void AddMirror(const Workshop& shop, Part& door) {
     door.Add(Paint, place(shell));
     for (const float offset : {-0.012f, 0.012f})
         door.Add(Gloss, Moved(Tube({root - vec3(0.02f, 0.01f, 0), root + vec3(0.05f, 0.02f, 0),
-                                    centre + vec3(-0.02f, -0.03f, 0.055f)}, 0.015f, 8), {0, 0, offset}));
+                                    centre + vec3(-0.02f, -0.03f, 0.055f)},
+                                   0.015f, 8),
+                              {0, 0, offset}));
 }
 
 void AddDoorFittings(const Workshop& shop, size_t index, Part& door) {
@@ -97,4 +106,4 @@ void AddRoofFittings(Workshop& shop) {
     if (shop.Plan.Top.RoofRails) AddRoofRails(shop);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -12,13 +12,15 @@ constexpr float SeatOffset = 0.36f;
 
 struct Layout {
     float Floor;
-    float DashZ, DashTop; // The edge that faces the driver.
-    vec3 Hip;             // The driver's.
+    float DashZ, DashTop;  // The edge that faces the driver.
+    vec3 Hip;              // The driver's.
 };
 
 Layout LayOut(const Workshop& shop) {
     const float dash = shop.Surface.Cowl(0) - 0.62f, hip = dash - 0.8f;
-    return {shop.Plan.Chassis.Clearance + 0.06f, dash, shop.Surface.BeltHeight(dash) - 0.02f,
+    return {shop.Plan.Chassis.Clearance + 0.06f,
+            dash,
+            shop.Surface.BeltHeight(dash) - 0.02f,
             {SeatOffset, shop.Plan.Top.Roof(hip) - 0.98f, hip}};
 }
 
@@ -36,12 +38,16 @@ void AddSeats(Part& interior, Part& seats, vec3 hip, float floor, float backHeig
     for (const float along : {0.08f, 0.23f, 0.38f})
         seats.AddBothSides(Upholstery, cushion(Pad({0.33, 0.11, 0.17}, 0.035f, {0, -0.03f, along})));
     for (const float up : {1 / 6.f, 3 / 6.f, 5 / 6.f})
-        seats.AddBothSides(Upholstery, back(Pad({0.32, backHeight / 3 + 0.025f, 0.1}, 0.035f, {0, up * backHeight, -0.04f})));
+        seats.AddBothSides(Upholstery,
+                           back(Pad({0.32, backHeight / 3 + 0.025f, 0.1}, 0.035f, {0, up * backHeight, -0.04f})));
     seats.AddBothSides(Upholstery, cushion(BothSides(Pad({0.1, 0.15, 0.47}, 0.048f, {0.2f, -0.01f, 0.22f}))));
-    seats.AddBothSides(Upholstery, back(BothSides(Pad({0.1, backHeight - 0.06f, 0.16}, 0.048f, {0.19f, backHeight / 2 - 0.03f, -0.01f}))));
+    seats.AddBothSides(
+        Upholstery,
+        back(BothSides(Pad({0.1, backHeight - 0.06f, 0.16}, 0.048f, {0.19f, backHeight / 2 - 0.03f, -0.01f}))));
     seats.AddBothSides(Upholstery, back(Pad({0.23, 0.17, 0.1}, 0.048f, {0, backHeight + 0.1f, -0.01f})));
     interior.AddBothSides(Leather, back(Pad({0.43, backHeight, 0.07}, 0.034f, {0, backHeight / 2, -0.085f})));
-    interior.AddBothSides(Leather, Pad({0.44, hip.y - floor, 0.46}, 0.03f, {hip.x, (hip.y + floor) / 2 - 0.04f, hip.z + 0.2f}));
+    interior.AddBothSides(Leather,
+                          Pad({0.44, hip.y - floor, 0.46}, 0.03f, {hip.x, (hip.y + floor) / 2 - 0.04f, hip.z + 0.2f}));
 }
 
 // Sweeps a side view of (z, y) points from door to door.
@@ -60,8 +66,13 @@ void AddDashboard(Workshop& shop, const Layout& layout, Part& interior, Part& tr
     const auto profile = [&](float x) {
         const float cowl = shop.Surface.Cowl(x), top = shop.Surface.DeckHeight(x, cowl) - 0.02f;
         const float crest = y - 0.07f * Square(x);
-        return RoundCorners({{cowl + 0.03f, top}, {z + 0.14f, crest + 0.01f}, {z, crest - 0.02f}, {z + 0.02f, y - 0.22f},
-                             {z + 0.4f, y - 0.36f}, {z + 0.5f, layout.Floor}}, 0.04f, false);
+        return RoundCorners({{cowl + 0.03f, top},
+                             {z + 0.14f, crest + 0.01f},
+                             {z, crest - 0.02f},
+                             {z + 0.02f, y - 0.22f},
+                             {z + 0.4f, y - 0.36f},
+                             {z + 0.5f, layout.Floor}},
+                            0.04f, false);
     };
     interior.Add(Leather, AcrossCabin(halfWidth, profile));
     Line edge;
@@ -72,7 +83,9 @@ void AddDashboard(Workshop& shop, const Layout& layout, Part& interior, Part& tr
     interior.AddBothSides(Gloss, Pad({0.26, 0.036, 0.03}, 0.012f, {halfWidth - 0.2f, y - 0.095f, z + 0.012f}));
 
     const vec3 centre{0.14f, y - 0.02f, z - 0.035f};
-    const auto place = [&](Mesh mesh) { return Moved(Turned(Turned(std::move(mesh), Pi, {0, 1, 0}), 0.15f, Across), centre); };
+    const auto place = [&](Mesh mesh) {
+        return Moved(Turned(Turned(std::move(mesh), Pi, {0, 1, 0}), 0.15f, Across), centre);
+    };
     interior.Add(Gloss, place(Pad({0.66, 0.18, 0.02}, 0.01f, {0, 0, -0.012f})));
     shop.Vehicle.Add({"DashboardScreen", "Interior", centre}).Add(Screen, place(Panel({0.64, 0.16})));
 }
@@ -81,12 +94,15 @@ void AddSteeringWheel(Workshop& shop, const Layout& layout, Part& interior) {
     const vec3 centre{SeatOffset, layout.DashTop - 0.085f, layout.DashZ - 0.22f};
     const auto place = [&](Mesh mesh) { return Moved(Turned(std::move(mesh), 0.36f, Across), centre); };
     Line ring;
-    for (const vec2 point : Arc({0, 0}, 0.168f, 0, 2 * Pi)) ring.emplace_back(point.x, SmoothMax(point.y, -0.15f, 0.03f), 0);
+    for (const vec2 point : Arc({0, 0}, 0.168f, 0, 2 * Pi))
+        ring.emplace_back(point.x, SmoothMax(point.y, -0.15f, 0.03f), 0);
     Part& wheel = shop.Vehicle.Add({"SteeringWheel", "Interior", centre});
     wheel.Add(Leather, place(Tube(ring, 0.017f, 8)));
     wheel.Add(Leather, place(Pad({0.125, 0.11, 0.07}, 0.033f, {0, -0.005f, 0.015f})));
     wheel.Add(Gloss, place(Pad({0.32, 0.045, 0.02}, 0.01f, {0, 0, 0.01f})));
-    wheel.Add(Alloy, place(BothSides(Tube({{0.16, -0.028, 0}, {0.06, -0.04, 0}, {0.03, -0.07, 0}, {0.02, -0.145, 0}}, 0.007f))));
+    wheel.Add(
+        Alloy,
+        place(BothSides(Tube({{0.16, -0.028, 0}, {0.06, -0.04, 0}, {0.03, -0.07, 0}, {0.02, -0.145, 0}}, 0.007f))));
     wheel.Add(Chrome, place(BothSides(Tube({{0, -0.014, -0.02}, {0.011, 0, -0.02}, {0.028, 0.002, -0.02}}, 0.003f))));
     interior.Add(Leather, place(Tube({{0, 0, 0.04}, {0, 0, 0.3}}, 0.04f, 10)));
 }
@@ -110,12 +126,14 @@ void AddRearViewMirror(const Workshop& shop, Part& interior) {
 void AddShelf(const Workshop& shop, const Layout& layout, Part& interior, float from) {
     const float to = shop.Plan.Top.RearWindowBase + 0.08f;
     const float y = std::min(shop.Surface.BeltHeight(from), shop.Plan.Body.Deck(to)) - 0.09f;
-    interior.Add(Leather, AcrossCabin(shop.Surface.CabinHalfWidth(from), [&](float x) {
-        return Path{{from + 0.2f, layout.Floor}, {from + 0.01f, y - 0.02f}, {from - 0.01f, y}, {to + 0.24f * x * x, y}};
-    }));
+    interior.Add(
+        Leather, AcrossCabin(shop.Surface.CabinHalfWidth(from), [&](float x) {
+            return Path{
+                {from + 0.2f, layout.Floor}, {from + 0.01f, y - 0.02f}, {from - 0.01f, y}, {to + 0.24f * x * x, y}};
+        }));
 }
 
-} // namespace
+}  // namespace
 
 void BuildInterior(Workshop& shop) {
     const Layout layout = LayOut(shop);
@@ -140,4 +158,4 @@ void BuildInterior(Workshop& shop) {
     if (lastRow != layout.Hip.z) shop.Vehicle.Add({"EyeRear", "", {0, eye.y, lastRow + 0.05f}});
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -33,4 +33,4 @@ const MaterialInfo& Describe(Finish finish) {
     return Materials.at(finish);
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -1,27 +1,47 @@
 // The materials that all sample vehicles are made of.
 #pragma once
 
-#include "sample/geometry/maths.h"
-
 #include <string_view>
+
+#include "sample/geometry/maths.h"
 
 namespace corvane::sample {
 
 enum class Finish {
-    Paint, Gloss, Plastic, Gap, Chrome, Glass, InnerGlass, Headlamp, TailLamp, TailLens, Plate,
-    Tyre, Alloy, DarkAlloy, Bronze, Disc, Caliper, Lining, Leather, Upholstery, Screen, Shadow,
+    Paint,
+    Gloss,
+    Plastic,
+    Gap,
+    Chrome,
+    Glass,
+    InnerGlass,
+    Headlamp,
+    TailLamp,
+    TailLens,
+    Plate,
+    Tyre,
+    Alloy,
+    DarkAlloy,
+    Bronze,
+    Disc,
+    Caliper,
+    Lining,
+    Leather,
+    Upholstery,
+    Screen,
+    Shadow,
 };
 
 struct MaterialInfo {
     std::string_view Name;
-    vec4 Color; // Linear.
+    vec4 Color;  // Linear.
     float Metallic;
     float Roughness;
     vec3 Emission{};
-    std::string_view Texture; // A file beside the model: the glow of a material that emits, else its colour.
+    std::string_view Texture;  // A file beside the model: the glow of a material that emits, else its colour.
     bool Transparent = false;
 };
 
 const MaterialInfo& Describe(Finish finish);
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

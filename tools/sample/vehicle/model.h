@@ -1,12 +1,12 @@
 // A vehicle as a tree of named parts, ready to be drawn or written.
 #pragma once
 
-#include "sample/geometry/mesh.h"
-#include "sample/vehicle/materials.h"
-
 #include <deque>
 #include <map>
 #include <string>
+
+#include "sample/geometry/mesh.h"
+#include "sample/vehicle/materials.h"
 
 namespace corvane::sample {
 
@@ -15,9 +15,9 @@ struct Part {
     std::string Name;
     std::string Parent;
     vec3 Pivot{};
-    float Yaw = 0; // Only for parts without meshes and children.
+    float Yaw = 0;  // Only for parts without meshes and children.
     bool Occludes = true;
-    bool Optional = false; // An alternative to another part, which the show hides at first.
+    bool Optional = false;  // An alternative to another part, which the show hides at first.
     std::map<Finish, Mesh> Meshes;
 
     void Add(Finish finish, const Mesh& mesh) { Append(Meshes[finish], mesh); }
@@ -25,9 +25,9 @@ struct Part {
 };
 
 struct Model {
-    std::deque<Part> Parts; // Parents first.
+    std::deque<Part> Parts;  // Parents first.
 
     Part& Add(Part part) { return Parts.emplace_back(std::move(part)); }
 };
 
-} // namespace corvane::sample
+}  // namespace corvane::sample

@@ -28,15 +28,20 @@ const std::array<RimStyle, 3> RimStyles{{
     {7, {{0.05f, 0.225f, 0.017f, 0.011f}, {-0.05f, -0.225f, 0.017f, 0.011f}}, Bronze, Bronze},
 }};
 
-float Recessed(vec3 point) { return std::lerp(0.2f, 1.f, Ease(-0.14f, 0, point.x)); }
+float Recessed(vec3 point) {
+    return std::lerp(0.2f, 1.f, Ease(-0.14f, 0, point.x));
+}
 
 Mesh TyreMesh(const Stance& chassis) {
     const float tread = chassis.WheelRadius, bead = chassis.RimRadius;
     Path profile{{-TyreWidth, bead}, {-TyreWidth, tread - 0.025f}, {-TyreWidth + 0.03f, tread}};
     for (const float groove : {-0.18f, -0.125f, -0.07f})
         profile.insert(profile.end(), {{groove - 0.008f, tread}, {groove, tread - 0.009f}, {groove + 0.008f, tread}});
-    profile.insert(profile.end(), {{-0.032f, tread - 0.001f}, {-0.01f, tread - 0.012f}, {0.002f, (tread + bead) / 2},
-                                   {-0.002f, bead + 0.01f}, {-0.012f, bead - 0.004f}});
+    profile.insert(profile.end(), {{-0.032f, tread - 0.001f},
+                                   {-0.01f, tread - 0.012f},
+                                   {0.002f, (tread + bead) / 2},
+                                   {-0.002f, bead + 0.01f},
+                                   {-0.012f, bead - 0.004f}});
     return Shaded(Revolve(profile, Segments), [&](vec3 point) {
         const float radius = std::hypot(point.y, point.z);
         return radius < tread - 0.005f && point.x < -0.05f ? 0.15f : 1;
@@ -65,12 +70,15 @@ void AddArm(Part& rim, const RimStyle& style, const Arm& arm, float angle, float
 
 Part Rim(const RimStyle& style, float radius) {
     Part rim;
-    rim.Add(style.Face, Revolve({{-0.01f, radius + 0.003f}, {0, radius}, {0, radius - 0.008f}, {-0.012f, radius - 0.013f}}, Segments));
+    rim.Add(
+        style.Face,
+        Revolve({{-0.01f, radius + 0.003f}, {0, radius}, {0, radius - 0.008f}, {-0.012f, radius - 0.013f}}, Segments));
     rim.Add(DarkAlloy, Shaded(Revolve({{-0.012f, radius - 0.012f}, {-0.2f, radius - 0.03f}}, Segments), Recessed));
     rim.Add(style.Face, Revolve({{-0.07f, 0.072f}, {-0.036f, 0.068f}, {-0.031f, 0.06f}, {-0.034f, 0.032f}}, 20));
     rim.Add(Gloss, Revolve({{-0.035f, 0.033f}, {-0.026f, 0.03f}, {-0.024f, 0}}, 16));
     for (int bolt = 0; bolt < 5; ++bolt)
-        rim.Add(Gap, Moved(Revolve({{-0.031f, 0.008f}, {-0.03f, 0}}, 8), {0, 0.048f * OnCircle(2 * Pi * (float(bolt) + 0.5f) / 5)}));
+        rim.Add(Gap, Moved(Revolve({{-0.031f, 0.008f}, {-0.03f, 0}}, 8),
+                           {0, 0.048f * OnCircle(2 * Pi * (float(bolt) + 0.5f) / 5)}));
     for (int spoke = 0; spoke < style.Spokes; ++spoke)
         for (const Arm& arm : style.Arms) AddArm(rim, style, arm, 2 * Pi * float(spoke) / float(style.Spokes), radius);
     return rim;
@@ -91,7 +99,7 @@ Part TyreAndBrake(const Stance& chassis, float caliperAngle) {
     return wheel;
 }
 
-} // namespace
+}  // namespace
 
 void BuildWheels(Workshop& shop) {
     const Stance& chassis = shop.Plan.Chassis;
@@ -108,7 +116,8 @@ void BuildWheels(Workshop& shop) {
     fit(TyreAndBrake(chassis, -Pi / 2), tyres, "Front", chassis.FrontAxle);
     fit(TyreAndBrake(chassis, Pi / 2), tyres, "Rear", chassis.RearAxle);
     for (size_t i = 0; i < RimStyles.size(); ++i) {
-        const Part& set = shop.Vehicle.Add({.Name = std::string("Rims") + char('A' + i), .Occludes = false, .Optional = i > 0});
+        const Part& set =
+            shop.Vehicle.Add({.Name = std::string("Rims") + char('A' + i), .Occludes = false, .Optional = i > 0});
         const Part rim = Rim(RimStyles[(shop.Plan.FirstRim + i) % RimStyles.size()], chassis.RimRadius);
         fit(rim, set, "Front", chassis.FrontAxle);
         fit(rim, set, "Rear", chassis.RearAxle);
@@ -117,4 +126,4 @@ void BuildWheels(Workshop& shop) {
     shop.Vehicle.Add({"AxleRear", "", {0, chassis.WheelRadius, chassis.RearAxle}});
 }
 
-} // namespace corvane::sample
+}  // namespace corvane::sample
