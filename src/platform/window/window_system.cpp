@@ -1,0 +1,100 @@
+#include "platform/window/window_system.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QTimer>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/window/render_texture_view.h"
+
+namespace corvane {
+namespace {
+
+void ConfigureQt() {
+    // Qt would abort the process.
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setVersion(3, 0);
+    // The frame loop keeps the pace, and must not wait for the display.
+    format.setSwapInterval(0);
+    QSurfaceFormat::setDefaultFormat(format);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt Quick must paint on the thread that draws the textures it shows.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+}  // namespace
+
+class WindowSystem::SharedContext final : public GlContext {
+public:
+    SharedContext() {
+        surface.create();
+        context.setShareContext(QOpenGLContext::globalShareContext());
+        if (!context.create() || context.format().majorVersion() < 3 || !context.makeCurrent(&surface)) {
+            throw std::runtime_error("The display does not offer OpenGL ES 3.");
+        }
+    }
+
+    void MakeCurrent() override {
+        if (QOpenGLContext::currentContext() != &context) context.makeCurrent(&surface);
+    }
+
+    // Calls `paint` with the window's framebuffer, and shows the result.
+    void Paint(QWindow& window, const std::function<void(unsigned)>& paint) {
+        if (!window.isExposed() || !context.makeCurrent(&window)) return;
+        paint(context.defaultFramebufferObject());
+        context.swapBuffers(&window);
+        context.makeCurrent(&surface);
+    }
+
+private:
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+};
+
+WindowSystem::WindowSystem(std::string applicationName) : name(std::move(applicationName)) {
+    ConfigureQt();
+    application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    RenderTextureView::RegisterQmlType();
+    auto shared = std::make_unique<SharedContext>();
+    context = shared.get();
+    renderer = std::make_unique<Renderer>(std::move(shared));
+}
+
+WindowSystem::~WindowSystem() = default;
+
+void WindowSystem::RunUntil(const std::function<bool()>& isOver) {
+    using std::chrono::steady_clock;
+    auto due = steady_clock::now();
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.callOnTimeout([&] {
+        if (isOver()) return QCoreApplication::exit();
+        Engine::Current().RunFrame();
+        // However late the frame is, Qt gets time to take input and paint.
+        constexpr std::chrono::milliseconds MinPause{1};
+        const auto now = steady_clock::now();
+        due = std::max(due + std::chrono::round<steady_clock::duration>(Engine::FramePeriod), now + MinPause);
+        timer.start(std::chrono::round<std::chrono::milliseconds>(due - now));
+    });
+    timer.start(0);
+    QGuiApplication::exec();
+}
+
+void WindowSystem::Present(const RenderTexture& texture, QWindow& window) {
+    const QSize pixels = window.size() * window.devicePixelRatio();
+    context->Paint(window, [&](unsigned framebuffer) {
+        renderer->Present(texture, framebuffer, pixels.width(), pixels.height());
+    });
+}
+
+}  // namespace corvane

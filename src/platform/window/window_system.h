@@ -1,0 +1,42 @@
+// What an application with windows needs before it opens one: Qt, a renderer whose textures Qt Quick can show, and the
+// frame loop on Qt's event loop. Create it after the engine, and close the windows before it ends.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QGuiApplication;
+class QWindow;
+
+namespace corvane {
+
+class RenderTexture;
+class Renderer;
+
+class WindowSystem {
+public:
+    // Throws std::runtime_error when there is no display, or no OpenGL ES 3 on it.
+    explicit WindowSystem(std::string applicationName);
+    ~WindowSystem();
+
+    // Runs frames at their proper rate until the condition holds or the last window is closed.
+    void RunUntil(const std::function<bool()>& isOver);
+
+    // Fills a window of the surface type OpenGLSurface with the texture.
+    void Present(const RenderTexture& texture, QWindow& window);
+
+private:
+    class SharedContext;
+
+    // Qt keeps pointers to these.
+    std::string name;
+    int argumentCount = 1;
+    char* arguments[2] = {name.data(), nullptr};
+
+    std::unique_ptr<QGuiApplication> application;
+    SharedContext* context = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace corvane
