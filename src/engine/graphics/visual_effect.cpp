@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/transform.h"
@@ -76,8 +75,11 @@ void VisualEffect::AddParticle(MeshData& quads, int index, double elapsed, const
     const auto age = float((elapsed - birth) / life);
     if (burst < 0 || birth > stopAfter || !(age < 1)) return;
 
-    std::minstd_rand generator(unsigned(std::fmod(burst, 1000) * MaxParticles + index + 1) * 2654435761u);
-    const auto random = [&] { return std::uniform_real_distribution(-1.f, 1.f)(generator); };
+    auto random = [state = std::uint32_t(std::fmod(burst, 1000) * MaxParticles + index)]() mutable {
+        state = (state ^ state >> 15) * 2654435761u + 1013904223u;
+        state = (state ^ state >> 13) * 2246822519u;
+        return float(state >> 8) / (1 << 23) - 1;
+    };
     const Vector3 start = Vector3{random(), random(), random()} * extents;
     const Vector3 way = travel + Normalized({random(), random(), random()}) * spread * (0.7f + 0.3f * random());
     const Vector3 center = toWorld * Vector4(start + way * age + fall * age * age, 1);

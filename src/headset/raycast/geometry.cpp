@@ -60,7 +60,8 @@ Rgba8 ReadContinuously(Camera& camera, int userId) {
             user.LastContinuousAsyncTime = Clock::FrameTime();
         });
     }
-    return Clock::FrameTime() - user.LastContinuousAsyncTime < MaxAsyncAge ? user.LastContinuousAsyncColor : UnknownPixel;
+    return Clock::FrameTime() - user.LastContinuousAsyncTime < MaxAsyncAge ? user.LastContinuousAsyncColor
+                                                                           : UnknownPixel;
 }
 
 }  // namespace

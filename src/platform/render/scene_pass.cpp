@@ -16,10 +16,6 @@ constexpr float AdditiveBlend = 2;
 constexpr float CullNone = 0;
 constexpr float CullFront = 1;
 
-void SetEnabled(GLenum capability, bool enabled) {
-    enabled ? glEnable(capability) : glDisable(capability);
-}
-
 }  // namespace
 
 ScenePass::ScenePass(const Frame& frame, const Matrix4& projection, bool hdr, GlPrograms& programs,
@@ -119,12 +115,27 @@ void ScenePass::Draw(const DrawItem& item) {
     program.Set("opacity", item.Opacity);
     program.Set("covering", IsTransparent(item) && item.Material->GetFloat("_Blend") == AdditiveBlend ? 0.f : 1.f);
 
-    const float cull = item.Material->GetFloat("_Cull");
-    SetEnabled(GL_CULL_FACE, cull != CullNone);
-    glCullFace(cull == CullFront ? GL_FRONT : GL_BACK);
     // Front faces run clockwise in the engine's left-handed space, but the picture is drawn upside down.
     glFrontFace(glm::determinant(glm::mat3(item.Model)) < 0 ? GL_CW : GL_CCW);
+    const float cull = item.Material->GetFloat("_Cull");
+    if (cull != CullNone) {
+        DrawTriangles(item, cull == CullFront ? GL_FRONT : GL_BACK);
+    } else if (IsTransparent(item) && ShaderOf(item).IsLit) {
+        // The far windows of a cabin must be there before the near ones tint them.
+        DrawTriangles(item, GL_FRONT);
+        DrawTriangles(item, GL_BACK);
+    } else {
+        DrawTriangles(item, GL_NONE);
+    }
+}
 
+void ScenePass::DrawTriangles(const DrawItem& item, unsigned culledFace) {
+    if (culledFace == GL_NONE) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(culledFace);
+    }
     const auto [first, count] = item.Mesh->Data().SubMeshes.at(item.SubMesh);
     glBindVertexArray(resources.VertexArrayOf(*item.Mesh));
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));

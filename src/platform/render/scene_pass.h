@@ -27,6 +27,7 @@ private:
     const GlProgram& UseProgram(std::string_view vertex, std::string_view fragment, const std::string& defines);
     void DrawItems(bool transparent);
     void Draw(const DrawItem& item);
+    void DrawTriangles(const DrawItem& item, unsigned culledFace);
     void SetProperties(const GlProgram& program, const DrawItem& item);
     void DrawSky();
 

@@ -35,7 +35,8 @@ void RenderTextureView::DriveTexture() {
     const QSize pixels = (mapRectToScene(boundingRect()).size() * density).toSize();
     const bool isSeen = isVisible() && !pixels.isEmpty();
     texture->SetPaused(!isSeen);
-    if (isSeen) texture->Resize(std::min(pixels.width(), Texture::MaxSize), std::min(pixels.height(), Texture::MaxSize));
+    if (isSeen)
+        texture->Resize(std::min(pixels.width(), Texture::MaxSize), std::min(pixels.height(), Texture::MaxSize));
 }
 
 // Sharing makes the renderer's context current, so it cannot wait until Qt paints.
@@ -47,8 +48,8 @@ void RenderTextureView::TakePicture() {
 }
 
 QSGNode* RenderTextureView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    QSGTexture* picture = pictureName ? QNativeInterface::QSGOpenGLTexture::fromNative(pictureName, window(), pictureSize)
-                                      : nullptr;
+    QSGTexture* picture =
+        pictureName ? QNativeInterface::QSGOpenGLTexture::fromNative(pictureName, window(), pictureSize) : nullptr;
     if (!picture) {
         delete oldNode;
         return nullptr;

@@ -22,7 +22,7 @@ vec3 ToneMap(vec3 c) {
     float excess = max(peak - Knee, 0.0);
     float mapped = peak - excess * excess / (excess + 1.0 - Knee);
     float lost = peak - mapped;
-    return mix(c * (mapped / peak), vec3(mapped), lost * lost / (lost * lost + 1.2));
+    return mix(c * (mapped / peak), vec3(mapped), lost * lost / (lost * lost + 4.0));
 }
 
 // The value to store for an amount of light. An HDR target is tone mapped as a whole, after blending.
