@@ -1,0 +1,50 @@
+// The holder of the application's one store, reached from everywhere. It sits in the start-up scene and has the store
+// publish once a frame. Frame loop only.
+#pragma once
+
+#include <ranges>
+
+#include "engine/scene/component.h"
+#include "state/store.h"
+
+namespace corvane {
+
+class OrinRedux final : public Component {
+public:
+    // The store can be used from here on, so the root need not come after the holder. A second holder removes itself.
+    OrinRedux();
+    ~OrinRedux() override;
+
+    // Without a holder, this and all that follows throw std::logic_error.
+    static corvane::Store& Store();
+
+    static const VeloraState& State() { return Store().State(); }
+    static Stream<VeloraState> Subject() { return Store().Subject(); }
+    static void Dispatch(const auto& action) { Store().Dispatch(action); }
+
+private:
+    void OnCreated() override;
+
+    corvane::Store store;
+};
+
+// A sub-state, whenever it was changed. A subscriber gets a first value only if there is a change that has yet to be
+// published, so whatever must show the present value reads OrinRedux::State() too.
+template <class Sub>
+Stream<Sub> Observe(Sub VeloraState::* subState) {
+    const auto wasChanged = [subState](const VeloraState& state) { return (state.*subState).Changed; };
+    return OrinRedux::Store().Changes().Where(wasChanged).Select(subState);
+}
+
+// One field of a sub-state, without repeats. Lists, and records without equality, are new every time.
+template <class Sub, class Field>
+Stream<Field> Observe(Sub VeloraState::* subState, Field Sub::* field) {
+    const Stream<Field> values = Observe(subState).Select(field);
+    if constexpr (std::ranges::range<Field> && !std::is_same_v<Field, std::string>) {
+        return values;
+    } else {
+        return values.DistinctUntilChanged();
+    }
+}
+
+}  // namespace corvane
