@@ -1,0 +1,43 @@
+// A plain HTTP server that answers one request per connection, each on a pooled thread. The handler sees the method
+// and the path; headers, query and body are ignored. Destroying the listener cuts the open connections.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+struct HttpListenerRequest {
+    std::string Method;
+    // Still escaped, without the query.
+    std::string Path;
+    std::string RemoteEndPoint;
+};
+
+struct HttpListenerResponse {
+    int StatusCode = 200;
+    std::string ContentType;
+    std::int64_t ContentLength = 0;
+    // Gives the next piece of the body. An empty piece closes the response shorter than announced. Must not throw.
+    std::function<std::string_view()> ReadBody;
+};
+
+class HttpListener {
+public:
+    using Handler = std::function<HttpListenerResponse(const HttpListenerRequest&)>;
+
+    // An empty address stands for every local one, port 0 for any free one. Throws if the port cannot be bound.
+    HttpListener(const std::string& address, int port, Handler handler);
+    ~HttpListener();
+
+    int Port() const;
+
+private:
+    class Server;
+    std::unique_ptr<Server> server;
+};
+
+}  // namespace corvane
