@@ -1,0 +1,89 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas/text_layout.h"
+#include "engine/graphics/cubemap.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/primitives.h"
+#include "support/engine_fixture.h"
+
+namespace corvane {
+namespace {
+
+using GraphicsTest = EngineTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(GraphicsTest, UnsoundMeshesTexturesAndReflectionMapsAreRefused) {
+    const std::function<void(MeshData&)> damages[] = {
+        [](MeshData& mesh) { mesh.Indices[2] = 4; }, [](MeshData& mesh) { mesh.Indices.pop_back(); },
+        [](MeshData& mesh) { mesh.Uvs.pop_back(); }, [](MeshData& mesh) { mesh.SubMeshes = {{3, 0xFFFFFFFF}}; },
+        [](MeshData& mesh) { mesh.BlendShape.PositionDeltas.resize(5); }};
+    for (const auto& damage : damages) {
+        MeshData data = Primitives::Quad()->Data();
+        damage(data);
+        EXPECT_THROW(Mesh{data}, std::invalid_argument) << &damage - damages;
+    }
+    EXPECT_THROW(Texture(2, 2, std::vector<std::uint8_t>(15)), std::invalid_argument);
+    EXPECT_THROW(Texture(-1, -1, std::vector<std::uint8_t>(4)), std::invalid_argument);
+    EXPECT_THROW(Cubemap({.Size = 32, .Levels = decltype(CubemapData::Levels)(6)}), std::invalid_argument);
+
+    auto png = Texture(3, 2, Rgba8{1, 2, 3, 4}).EncodePng();
+    EXPECT_EQ(Texture::Decode(png)->Pixel(2, 1), (Rgba8{1, 2, 3, 4}));
+    png.resize(png.size() / 2);
+    EXPECT_THROW(Texture::Decode(png), std::invalid_argument);
+}
+
+TEST_F(GraphicsTest, PrefilteringAnEvenSkyNeitherAddsNorLosesLight) {
+    const CubemapData data = Cubemap::Prefilter(8, 4, std::vector<float>(8 * 4 * 3, 2), 32);
+    for (const auto& level : data.Levels) EXPECT_THAT(level, testing::Each(testing::AnyOf(180, 255)));
+    for (std::size_t term = 0; term < 9; ++term) EXPECT_NEAR(data.Irradiance[term].g, term == 0 ? 2 : 0, 0.05);
+}
+
+TEST_F(GraphicsTest, ARendererCopiesItsMaterialOnceAndLetsItGoWithItself) {
+    const auto shared = Material::Create(Shader::Get("Lit"));
+    auto& renderer = Root().CreateChild("Part").AddComponent<MeshRenderer>(Primitives::Quad(), shared);
+    const auto before = Material::All().size();
+    renderer.Material()->SetFloat("_Metallic", 1);
+    EXPECT_EQ(renderer.Material()->GetFloat("_Metallic"), 1);
+    EXPECT_EQ(shared->GetFloat("_Metallic"), 0);
+    EXPECT_EQ(Material::All().size(), before + 1);
+
+    renderer.Material()->TweenFloat("_Metallic", 0, 1s);
+    renderer.Object().Destroy();
+    Frames(2);
+    EXPECT_EQ(Material::All().size(), before);
+}
+
+TEST_F(GraphicsTest, AMaterialIsReadByItsShadersProperties) {
+    const auto read = [](std::string_view text) { return Material::FromJson(JsonDocument(text, {"m.json"}).Root()); };
+    const auto glass = read(R"({"shader": "Glass", "properties": {"_BaseColor": "#FF000080"}})");
+    glass->SetShader(Shader::Get("GlassTransition"));
+    EXPECT_EQ(glass->GetColor("_BaseColor"), Color::FromBytes(255, 0, 0, 128));
+    EXPECT_EQ(glass->GetFloat("_Surface"), 1);
+
+    EXPECT_THAT([&] { read(R"({"shader": "Velvet"})"); }, ThrowsMessage<JsonError>(HasSubstr("Velvet")));
+    EXPECT_THAT([&] { read(R"({"shader": "Glass", "properties": {"_Metallic": 1}})"); },
+                ThrowsMessage<JsonError>(HasSubstr("_Metallic")));
+    EXPECT_THROW(read(R"({"shader": "Glass", "properties": {"_Smoothness": "#FFFFFF"}})"), JsonError);
+}
+
+TEST_F(GraphicsTest, AViewportRayLeadsBackToItsPoint) {
+    auto& camera = Root().CreateChild("Camera").AddComponent<Camera>();
+    camera.Transform().SetPositionAndRotation({1, 2, 3}, FromEuler({0, 90, 0}));
+    const Vector3 point = camera.ViewportPointToRay({0.8f, 0.9f}).At(5);
+    EXPECT_LT(point.z, 3);
+    EXPECT_GT(point.y, 2);
+    EXPECT_LT(glm::distance(Vector2(camera.WorldToViewportPoint(point)), {0.8f, 0.9f}), 1e-4);
+}
+
+TEST_F(GraphicsTest, TextWrapsAtSpacesAndTakesTagsOnlyWhenAsked) {
+    const auto sizeOf = [](std::string_view text, TextStyle style = {}) { return TextLayout(text, style).Size(); };
+    const Vector2 word = sizeOf("Größe");
+    EXPECT_EQ(sizeOf("Größe Größe Größe", {.WrapWidth = word.x * 1.5f}), word * Vector2(1, 3));
+    EXPECT_LE(sizeOf("GrößeGrößeGröße", {.WrapWidth = word.x}).x, word.x);
+    EXPECT_EQ(sizeOf("<color=#00FF00>Größe</color>", {.RichText = true}), word);
+    EXPECT_GT(sizeOf("<color=#00FF00>Größe</color>").x, word.x);
+    EXPECT_EQ(sizeOf("\xFF\xE2\x82"), sizeOf("??"));
+}
+
+}  // namespace
+}  // namespace corvane
