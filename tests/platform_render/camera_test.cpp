@@ -101,10 +101,12 @@ TEST_F(CameraTest, DrawsOnlyWhenWhatItSeesHasChanged) {
     seen.Material()->SetTexture("_BaseMap", video);
     EXPECT_EQ(DrawsWithin(5), 0);
 
-    const std::function<void()> changes[] = {
-        [&] { seen.Transform().SetPosition({0.1f, 0, 0}); }, [&] { camera.Transform().SetPosition({0, 0.1f, -2}); },
-        [&] { video->SetPixel(0, 0, Red); },                 [&] { camera.TargetTexture->Resize(32, 32); },
-        [&] { seen.Material()->SetFloat("_Cull", 0); },      [&] { seen.Object().Destroy(); }};
+    const std::function<void()> changes[] = {[&] { seen.Transform().SetPosition({0.1f, 0, 0}); },
+                                             [&] { camera.Transform().SetPosition({0, 0.1f, -2}); },
+                                             [&] { video->SetPixel(0, 0, Red); },
+                                             [&] { camera.TargetTexture->Resize(32, 32); },
+                                             [&] { seen.Material()->SetFloat("_Cull", 0); },
+                                             [&] { seen.Object().Destroy(); }};
     for (const auto& change : changes) {
         change();
         EXPECT_EQ(DrawsWithin(3), 1) << &change - changes;

@@ -53,8 +53,11 @@ TEST_F(ShadingTest, EveryPaintParameterShows) {
     const auto paint = ball.SharedMaterial();
     paint->SetColor("_BaseColor", {0.7f, 0.1f, 0.1f});
     paint->SetColor("_EdgeColor", {0.1f, 0.1f, 0.7f});
-    for (const auto [name, value] : {std::pair("_Metallic", 0.7f), {"_FresnelPower", 2}, {"_EdgeBrightness", 0.6f},
-                                     {"_BumpScale", 0.5f}, {"_SparkleDensity", 300}}) {
+    for (const auto [name, value] : {std::pair("_Metallic", 0.7f),
+                                     {"_FresnelPower", 2},
+                                     {"_EdgeBrightness", 0.6f},
+                                     {"_BumpScale", 0.5f},
+                                     {"_SparkleDensity", 300}}) {
         paint->SetFloat(name, value);
     }
     const auto reference = Picture();
@@ -80,8 +83,11 @@ TEST_F(ShadingTest, AMirrorShowsEachLightOnItsOwnSide) {
     chrome->SetFloat("_Roughness", 0);
     camera.OrthographicSize = 0.9f;
     // A ball mirrors what lies at a right angle to the view at 0.71 of its radius.
-    const std::pair<Vector3, glm::ivec2> places[] = {
-        {{1, 0, 0}, {54, 32}}, {{-1, 0, 0}, {9, 32}}, {{0, 1, 0}, {32, 9}}, {{0, -1, 0}, {32, 54}}, {{0, 0, -1}, {32, 32}}};
+    const std::pair<Vector3, glm::ivec2> places[] = {{{1, 0, 0}, {54, 32}},
+                                                     {{-1, 0, 0}, {9, 32}},
+                                                     {{0, 1, 0}, {32, 9}},
+                                                     {{0, -1, 0}, {32, 54}},
+                                                     {{0, 0, -1}, {32, 32}}};
     for (const auto& [light, litPlace] : places) {
         RenderSettings::Current().ReflectionMap = StudioLitFrom(light);
         const auto picture = Picture();
