@@ -119,7 +119,7 @@ Image BakeOcclusion(Model& model, const Stance& chassis) {
     return Blurred(Blurred(Image::Paint(128, 208, [&](vec2 uv) {
         const vec2 ground = (uv - 0.5f) * size, toEdge = size / 2.f - abs(ground);
         const float fade = Ease(0.05f, ShadowMargin, toEdge.x) * Ease(0.05f, ShadowMargin, toEdge.y);
-        return vec4(0, 0, 0, fade * (1 - std::pow(OpenSky(sky, {ground.x, 0, ground.y}, {0, 1, 0}), 1.4f)));
+        return vec4(0, 0, 0, fade * (1 - std::pow(OpenSky(sky, {ground.x, 0, ground.y}, {0, 1, 0}), 0.85f)));
     })));
 }
 

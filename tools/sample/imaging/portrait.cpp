@@ -66,7 +66,7 @@ vec4 Shade(const Hit& hit, const Portrait& portrait) {
     const vec3 coat = hit.Material == Finish::Gap ? vec3(0) : painted ? sky.Radiance(mirrored) : metal;
     const vec3 glow = material.Texture.empty() ? 3.f * material.Emission : vec3(0);
     const vec3 light = point.Light * mix(base, coat, fresnel) + glow;
-    return {1.f - exp(-1.15f * light), std::lerp(material.Color.a, 1.f, fresnel)};
+    return {1.f - exp(-1.9f * light), std::lerp(material.Color.a, 1.f, fresnel)};
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ float Coverage(const SoftBox& lamp, vec3 direction, float blur) {
 std::vector<SoftBox> CeilingStrips() {
     std::vector<SoftBox> strips;
     for (const float side : {90.f, -90.f})
-        for (const float elevation : {16.f, 38.f, 60.f, 80.f})
-            strips.push_back({side, elevation, {1.7, 0.028}, vec3(13, 14, 16), 0.012f});
-    strips.push_back({0, 22, {0.6, 0.12}, vec3(2.2, 3.4, 6), 0.1f});
-    strips.push_back({180, 22, {0.6, 0.12}, vec3(5, 3.4, 2.4), 0.1f});
+        for (const float elevation : {9.f, 24.f, 58.f, 80.f})
+            strips.push_back({side, elevation, {1.7, 0.017}, vec3(11, 12, 14), 0.008f});
+    strips.push_back({0, 46, {0.7, 0.1}, vec3(2.2, 3.4, 6), 0.04f});
+    strips.push_back({180, 46, {0.7, 0.1}, vec3(5, 3.4, 2.4), 0.04f});
     return strips;
 }
 
@@ -44,30 +44,24 @@ Image Sky::Equirectangular(int width) const {
 }
 
 const std::vector<Sky>& Skies() {
+    // Side windows mirror the sky between 15 and 35 degrees of elevation, where a large lamp would turn them milky.
     static const std::vector<Sky> All{
-        {"studio",
-         vec3(0.16),
-         vec3(0.85, 0.87, 0.92),
-         vec3(0.07),
-         vec3(0.3),
-         0.02f,
-         {{0, 90, {0.42, 0.95}, vec3(6), 0.08f},
-          {90, 27, {1.5, 0.13}, vec3(7, 6.9, 6.6)},
-          {-90, 27, {1.5, 0.13}, vec3(6.6, 6.8, 7)},
-          {0, 24, {0.5, 0.12}, vec3(3.5), 0.1f},
-          {180, 24, {0.5, 0.12}, vec3(3.5), 0.1f}}},
-        {"sunset",
-         vec3(0.25, 0.45, 1),
-         vec3(2.3, 1.45, 0.95),
-         vec3(0.06, 0.045, 0.05),
-         vec3(0.2, 0.16, 0.14),
-         0.012f,
-         {{55, 10, {0.04, 0.04}, vec3(90, 52, 20)},
-          {55, 12, {0.7, 0.14}, vec3(5, 2.2, 0.7), 0.22f},
-          {-110, 35, {1, 0.12}, vec3(2.4, 1.7, 1.8), 0.2f},
-          {160, 62, {0.8, 0.15}, vec3(2.2, 1.9, 1.9), 0.25f}}},
-        {"gallery", vec3(0.1, 0.11, 0.14), vec3(0.3, 0.36, 0.48), vec3(0.04), vec3(0.2, 0.21, 0.24), 0.03f,
-         CeilingStrips()},
+        {"studio", vec3(0.08), vec3(0.7, 0.72, 0.76), vec3(0.01), vec3(0.17), 0.012f,
+         {{0, 90, {0.26, 0.8}, vec3(5.6), 0.03f},
+          {90, 9, {1.7, 0.045}, vec3(4.6, 4.5, 4.3), 0.012f},
+          {-90, 9, {1.7, 0.045}, vec3(4.3, 4.4, 4.6), 0.012f},
+          {90, 58, {1.2, 0.04}, vec3(5), 0.015f},
+          {-90, 58, {1.2, 0.04}, vec3(5), 0.015f},
+          {90, 36, {1.1, 0.02}, vec3(5), 0.01f},
+{-90, 36, {1.1, 0.02}, vec3(5), 0.01f},
+{0, 40, {0.7, 0.09}, vec3(5), 0.02f},
+          {180, 40, {0.7, 0.09}, vec3(5), 0.02f}}},
+        {"sunset", vec3(0.2, 0.36, 0.8), vec3(1.9, 1.2, 0.8), vec3(0.02, 0.016, 0.02), vec3(0.11, 0.09, 0.08), 0.008f,
+         {{55, 10, {0.04, 0.04}, vec3(70, 40, 15)},
+          {55, 12, {0.7, 0.1}, vec3(3.2, 1.3, 0.4), 0.18f},
+          {-110, 24, {1, 0.05}, vec3(2.4, 1.6, 1.6), 0.08f},
+          {160, 66, {0.8, 0.1}, vec3(2.6, 2.2, 2.2), 0.12f}}},
+        {"gallery", vec3(0.06, 0.07, 0.09), vec3(0.2, 0.25, 0.35), vec3(0.015), vec3(0.1, 0.11, 0.13), 0.02f, CeilingStrips()},
     };
     return All;
 }

@@ -15,6 +15,7 @@ struct Workshop {
     Mesh Lining;  // A coarse copy, which gets the same holes and is then sunk into the body.
 };
 
+void BuildUnderbody(Workshop& shop);
 void BuildFascia(Workshop& shop, End end);
 void BuildBodywork(Workshop& shop);
 void BuildWheels(Workshop& shop);

@@ -39,9 +39,9 @@ float BodySurface::SideHalfWidth(vec3 point) const {
     const float overhang = SmoothMax(std::abs(along - 0.5f) - 0.55f, 0, 0.15f);
     const float doors = Ease(0.08f, 0.4f, along) * Ease(0.95f, 0.7f, along);
 
-    float inset = 0.022f + 0.016f * Bell(along - 0.5f, 0.3f) + 0.16f * overhang;
-    inset += 0.13f * Square(level - 0.72f);                                      // The barrel of the side.
-    inset += 0.42f * SmoothMax(above, 0, 0.022f) - 0.008f * Bell(above, 0.06f);  // The shoulder's crease.
+    float inset = 0.016f + 0.014f * Bell(along - 0.5f, 0.3f) + 0.16f * overhang;
+    inset += 0.18f * Square(level - 0.62f);                                      // The barrel of the side.
+    inset += 0.36f * SmoothMax(above, 0, 0.018f) - 0.009f * Bell(above, 0.05f);  // The shoulder's crease.
     const float blade = level - (0.36f - 0.2f * along);                          // It rises towards the rear wheel.
     inset += design.Body.Scallop * doors * Ease(-0.12f, 0.06f, blade) * Ease(0.62f, 0, blade);
     inset -= 0.02f * doors * Ease(0.3f, 0, level);
@@ -74,7 +74,7 @@ float BodySurface::BeltHeight(float z) const {
 }
 
 float BodySurface::CabinHalfWidth(float z) const {
-    return halfWidth - 0.135f - 0.034f * Square(z - cabinMiddle - 0.35f);
+    return halfWidth - 0.14f - 0.034f * Square(z - cabinMiddle - 0.35f);
 }
 
 float BodySurface::Cowl(float x) const {
@@ -95,7 +95,7 @@ float BodySurface::AboveRoof(vec3 point) const {
 
 float BodySurface::BesideCabin(vec3 point) const {
     const float height = point.y - design.Body.Deck(cabinMiddle);
-    return 0.92f * (std::abs(point.x) - CabinHalfWidth(point.z) + (design.Top.Tumblehome + 0.2f * height) * height);
+    return 0.92f * (std::abs(point.x) - CabinHalfWidth(point.z) + (design.Top.Tumblehome + 0.3f * (height - 0.15f)) * height);
 }
 
 float BodySurface::Solid(vec3 point) const {

@@ -27,7 +27,7 @@ Cutout CutPanel(Workshop& shop, const Field& region) {
     return panel;
 }
 
-void CutUnderbody(Workshop& shop) {
+void CutFloorAndArches(Workshop& shop) {
     const Stance& chassis = shop.Plan.Chassis;
     const Field arches = Region(shop, &BodySurface::Arches);
     const float back = shop.Surface.HalfWidth() - BodySurface::WheelWellDepth;
@@ -91,7 +91,6 @@ std::map<Finish, Mesh> CutSideWindows(Workshop& shop) {
     Append(meshes[shop.Plan.Top.WindowTrim], trim);
     Append(meshes[Leather], Wall(opening.Rim, EdgeDepth));
     meshes[Glass] = glass;
-    meshes[InnerGlass] = Flipped(Raised(glass, -0.004f));
     return meshes;
 }
 
@@ -119,9 +118,12 @@ void HangDoor(Workshop& shop, size_t index, std::map<Finish, Mesh>& windows) {
 
 }  // namespace
 
-void BuildBodywork(Workshop& shop) {
-    CutUnderbody(shop);
+void BuildUnderbody(Workshop& shop) {
+    CutFloorAndArches(shop);
     CutSills(shop);
+}
+
+void BuildBodywork(Workshop& shop) {
     GlazeScreen(shop, Region(shop, &BodySurface::Windscreen));
     GlazeScreen(shop, Region(shop, &BodySurface::RearWindow));
     shop.Body.AddBothSides(Gloss, CutOut(shop.Skin, Region(shop, &BodySurface::RoofPanel)).Piece);

@@ -14,7 +14,6 @@ enum class Finish {
     Gap,
     Chrome,
     Glass,
-    InnerGlass,
     Headlamp,
     TailLamp,
     TailLens,
