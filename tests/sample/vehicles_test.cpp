@@ -44,7 +44,7 @@ TEST(SampleVehicles, DoorsHangBehindTheirHingesOnTheirOwnSide) {
     const Model model = BuildVehicle(Kivi());
     int doors = 0;
     for (const Part& part : model.Parts) {
-        if (!part.Name.starts_with("Door")) continue;
+        if (!part.Name.starts_with("Door") || !part.Parent.empty()) continue;
         SCOPED_TRACE(part.Name);
         ++doors;
         const float side = part.Name.ends_with("Left") ? 1 : -1;

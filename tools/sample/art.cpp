@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "sample/designs/emblems.h"
 #include "sample/geometry/shapes.h"
 #include "sample/gltf_writer.h"
 #include "sample/imaging/graphics.h"
@@ -11,6 +12,14 @@
 
 namespace corvane::sample {
 namespace {
+
+// The shadow is wider than the picture, and would end in a line.
+Image FadedAtTheEdges(const Image& image) {
+    return Image::Paint(image.Width, image.Height, [&](vec2 uv) {
+        const vec2 toEdge = min(uv, 1.f - uv);
+        return image.Sample(uv) * Ease(0, 0.07f, toEdge.x) * Ease(0, 0.12f, toEdge.y);
+    });
+}
 
 Image Thumbnail(const Sky& sky, float backdrop) {
     Model ball;
@@ -32,7 +41,7 @@ void WriteVehicle(const std::filesystem::path& show, const Design& design) {
     for (size_t i = 0; i < design.IconPaint.size(); ++i) {
         const Portrait icon{512,    288, {8.4, 1.9, 7.6}, {0, 0.6, 0.12}, 5.5f, design.IconPaint[i], Skies().front(),
                             &shadow};
-        WritePng(folder / fmt::format("icon-{}.png", i + 1), Draw(model, icon));
+        WritePng(folder / fmt::format("icon-{}.png", i + 1), FadedAtTheEdges(Draw(model, icon)));
     }
 }
 
@@ -45,8 +54,8 @@ void WriteSkies(const std::filesystem::path& show) {
 }
 
 void WriteLogos(const std::filesystem::path& show) {
-    WritePng(show / "logos/halvane.png", Logo("HALVANE"));
-    WritePng(show / "logos/zevr.png", Logo("ZEVR"));
+    WritePng(show / "logos/halvane.png", Logo(Emblems::Halvane, "HALVANE"));
+    WritePng(show / "logos/zevr.png", Logo(Emblems::Zevr, "ZEVR"));
 }
 
 }  // namespace corvane::sample

@@ -1,6 +1,7 @@
 // The five vehicles of the sample show. Their names, colours and dimensions are described in data/sample.
 #pragma once
 
+#include "sample/designs/emblems.h"
 #include "sample/vehicle/design.h"
 
 namespace corvane::sample {

@@ -26,6 +26,7 @@ Design Fjarn() {
                 .TailSweep = 0.26,
                 .Wings = 0.05,
                 .Scallop = 0.05,
+                .BootSill = 0.64,
             },
         .Top =
             {
@@ -81,6 +82,7 @@ Design Fjarn() {
                 .BadgeHeight = 0.8,
                 .PlateHeight = 0.53,
             },
+        .Emblem = Emblems::Orvell,
         .FirstRim = 2,
         .IconPaint = {{0.75, 0.75, 0.73}, {0.09, 0.03, 0.2}},
     };

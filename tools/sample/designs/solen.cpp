@@ -33,6 +33,7 @@ Design Solen() {
                 .TailSweep = 0.26,
                 .Wings = 0.03,
                 .Scallop = 0.04,
+                .BootSill = 0.64,
             },
         .Top =
             {
@@ -84,6 +85,7 @@ Design Solen() {
                 .BadgeHeight = 0.8,
                 .PlateHeight = 0.52,
             },
+        .Emblem = Emblems::Halvane,
         .FirstRim = 0,
         .IconPaint = {{0.02, 0.09, 0.36}, {0.5, 0.51, 0.53}},
     };

@@ -27,6 +27,7 @@ Design Torvik() {
                 .TailSweep = 0.22,
                 .Wings = 0.02,
                 .Scallop = 0.04,
+                .BootSill = 0.72,
             },
         .Top =
             {
@@ -79,6 +80,7 @@ Design Torvik() {
                 .BadgeHeight = 0.96,
                 .PlateHeight = 0.82,
             },
+        .Emblem = Emblems::Halvane,
         .FirstRim = 1,
         .IconPaint = {{0.03, 0.13, 0.085}, {0.42, 0.34, 0.24}},
     };

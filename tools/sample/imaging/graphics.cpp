@@ -60,8 +60,12 @@ void Write(std::vector<Pen>& strokes, std::string_view text, vec2 centre, vec2 l
 
 }  // namespace
 
-Image Logo(std::string_view name) {
-    std::vector<Pen> strokes{{RoundCorners({{156, 60}, {220, 68}, {256, 112}, {292, 68}, {356, 60}}, 14, false), 6}};
+Image Logo(const Path& halfEmblem, std::string_view name) {
+    std::vector<Pen> strokes;
+    for (const float side : {1.f, -1.f}) {
+        Pen& pen = strokes.emplace_back(Pen{halfEmblem, 5});
+        for (vec2& point : pen.Line) point = vec2(256, 86) + 1600.f * vec2(side, -1) * point;
+    }
     const float width = std::min(62.f, 300.f / float(name.size()));
     Write(strokes, name, {256, 176}, {width, 42}, 4);
     return DrawStrokes(512, 256, vec4(0), strokes);

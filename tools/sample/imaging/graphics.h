@@ -1,12 +1,13 @@
 // Flat artwork, drawn with strokes: the domains' logos and the dashboard's display.
 #pragma once
 
+#include "sample/geometry/curves.h"
 #include "sample/imaging/image.h"
 
 namespace corvane::sample {
 
-// The winged emblem above a name, in white. Only the capitals that the sample's brands need exist.
-Image Logo(std::string_view name);
+// An emblem above a name, in white. Only the capitals that the sample's brands need exist.
+Image Logo(const Path& halfEmblem, std::string_view name);
 Image DashboardDisplay();
 
 }  // namespace corvane::sample

@@ -81,8 +81,13 @@ float OpenSky(std::span<const DepthMap> sky, vec3 point, vec3 normal) {
 // Shadows are lifted, for the light that bounces: most of all in the cabin, which gets little else.
 float Ambient(Finish finish, float openSky) {
     using enum Finish;
-    const bool cabin = finish == Upholstery || finish == Leather || finish == Lining;
+    const bool cabin = finish == Upholstery || finish == Leather || finish == Lining || finish == Headlining;
     return cabin ? std::min(0.3f + 1.3f * std::sqrt(openSky), 1.f) : std::min(0.22f + 0.86f * openSky, 1.f);
+}
+
+// Low panels that face down see the vehicle's own shadow, which the sky's test knows nothing of.
+float FloorShade(vec3 point, vec3 normal) {
+    return 1 - 0.5f * Ease(0.9f, 0, point.y) * Ease(0.5f, -0.5f, normal.y);
 }
 
 Image Blurred(const Image& image) {
@@ -108,7 +113,7 @@ Image BakeOcclusion(Model& model, const Stance& chassis) {
                     const vec3 point = vertex.Position + 0.022f * vertex.Normal;
                     const auto [entry, fresh] = known.try_emplace({point.x, point.y, point.z, vertex.Normal.y});
                     if (fresh) entry->second = Ambient(finish, OpenSky(sky, point, vertex.Normal));
-                    vertex.Light *= entry->second;
+                    vertex.Light *= entry->second * (finish == Finish::Paint ? FloorShade(point, vertex.Normal) : 1);
                 }
             }
         }

@@ -5,7 +5,7 @@
 namespace corvane::sample {
 namespace {
 
-constexpr int Supersampling = 2;
+constexpr int Supersampling = 3;
 
 struct Hit {
     float Nearness = 0;  // One over the depth.

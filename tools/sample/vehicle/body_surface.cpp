@@ -95,7 +95,8 @@ float BodySurface::AboveRoof(vec3 point) const {
 
 float BodySurface::BesideCabin(vec3 point) const {
     const float height = point.y - design.Body.Deck(cabinMiddle);
-    return 0.92f * (std::abs(point.x) - CabinHalfWidth(point.z) + (design.Top.Tumblehome + 0.3f * (height - 0.15f)) * height);
+    return 0.92f *
+           (std::abs(point.x) - CabinHalfWidth(point.z) + (design.Top.Tumblehome + 0.3f * (height - 0.15f)) * height);
 }
 
 float BodySurface::Solid(vec3 point) const {
@@ -187,7 +188,7 @@ float BodySurface::Bonnet(vec3 point) const {
 }
 
 float BodySurface::BootLid(vec3 point) const {
-    const float lid = SmoothMax(point.x - (halfWidth - 0.36f), design.Rear.PlateHeight + 0.11f - point.y, 0.1f);
+    const float lid = SmoothMax(point.x - (halfWidth - 0.36f), design.Body.BootSill - point.y, 0.1f);
     return std::max(lid, CabinStation(point) - design.Top.RearWindowBase - 0.05f);
 }
 

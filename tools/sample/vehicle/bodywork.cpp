@@ -94,6 +94,14 @@ std::map<Finish, Mesh> CutSideWindows(Workshop& shop) {
     return meshes;
 }
 
+// The upholstery is a part of its own, so that the show can change it together with the seats'.
+void AddDoor(Model& vehicle, Part door) {
+    Part armrest{door.Name + "Upholstery", door.Name, door.Pivot};
+    armrest.Meshes.insert(door.Meshes.extract(Upholstery));
+    vehicle.Add(std::move(door));
+    vehicle.Add(std::move(armrest));
+}
+
 void HangDoor(Workshop& shop, size_t index, std::map<Finish, Mesh>& windows) {
     const Field region = std::bind_front(&BodySurface::Door, &shop.Surface, index);
     const float hinge = shop.Plan.Top.DoorEdges[index] + (index == 0 ? 0 : 0.045f);  // Where its edge bows furthest.
@@ -112,8 +120,8 @@ void HangDoor(Workshop& shop, size_t index, std::map<Finish, Mesh>& windows) {
 
     Part right{name + "Right", "", left.Pivot * vec3(-1, 1, 1)};
     for (const auto& [finish, mesh] : left.Meshes) right.Add(finish, Mirrored(mesh));
-    shop.Vehicle.Add(std::move(left));
-    shop.Vehicle.Add(std::move(right));
+    AddDoor(shop.Vehicle, std::move(left));
+    AddDoor(shop.Vehicle, std::move(right));
 }
 
 }  // namespace
@@ -135,6 +143,8 @@ void BuildBodywork(Workshop& shop) {
     for (const auto lid : {&BodySurface::Bonnet, &BodySurface::BootLid})
         shop.Body.AddBothSides(Paint, CutPanel(shop, Region(shop, lid)).Piece);
     shop.Body.AddBothSides(Paint, shop.Skin);
+    const Field aboveBelt = [&](vec3 point) { return shop.Surface.BeltHeight(point.z) + 0.03f - point.y; };
+    shop.Body.AddBothSides(Headlining, Sunk(CutOut(shop.Lining, aboveBelt, LiningDetail).Piece));
     shop.Body.AddBothSides(Lining, Sunk(shop.Lining));
 }
 

@@ -23,6 +23,7 @@ struct LowerBody {
     float NoseSweep, TailSweep;  // And how much further at the corners.
     float Wings;                 // How far the wings swell above the deck.
     float Scallop;               // How deep the doors are hollowed.
+    float BootSill;              // The height of the boot lid's lower edge.
 };
 
 struct Cabin {
@@ -65,6 +66,7 @@ struct Design {
     LowerBody Body;
     Cabin Top;
     Fascia Front, Rear;
+    Path Emblem;
     int FirstRim;                 // Which style of rim it comes with.
     std::vector<vec3> IconPaint;  // One linear colour for each variant's picture.
 };

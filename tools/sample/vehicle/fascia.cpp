@@ -72,8 +72,9 @@ void AddBumperJoint(Workshop& shop, End end, const Opening& lamp) {
 }
 
 void AddBadge(Workshop& shop, End end, float height) {
-    const Path wing{{0, height - 0.016f}, {0.022f, height + 0.008f}, {0.06f, height + 0.012f}};
-    shop.Body.AddBothSides(Chrome, Tube(Drape(shop, end, wing, 0.002f), 0.0055f));
+    Path emblem = RoundCorners(shop.Plan.Emblem, 0.004f, false);
+    for (vec2& point : emblem) point.y += height;
+    shop.Body.AddBothSides(Chrome, Tube(Drape(shop, end, emblem, 0.002f), 0.0045f));
 }
 
 // The plate's lettering is set by the show, on a node whose +Z points away from the vehicle.

@@ -103,7 +103,9 @@ void AddSteeringWheel(Workshop& shop, const Layout& layout, Part& interior) {
     wheel.Add(
         Alloy,
         place(BothSides(Tube({{0.16, -0.028, 0}, {0.06, -0.04, 0}, {0.03, -0.07, 0}, {0.02, -0.145, 0}}, 0.007f))));
-    wheel.Add(Chrome, place(BothSides(Tube({{0, -0.014, -0.02}, {0.011, 0, -0.02}, {0.028, 0.002, -0.02}}, 0.003f))));
+    Line emblem;
+    for (const vec2 point : shop.Plan.Emblem) emblem.emplace_back(point / 2.f, -0.02f);
+    wheel.Add(Chrome, place(BothSides(Tube(emblem, 0.002f))));
     interior.Add(Leather, place(Tube({{0, 0, 0.04}, {0, 0, 0.3}}, 0.04f, 10)));
 }
 
@@ -119,7 +121,8 @@ void AddRearViewMirror(const Workshop& shop, Part& interior) {
     const vec3 mount = shop.Surface.OnTop(0, shop.Plan.Top.WindscreenTop + 0.04f).Position - vec3(0, 0.02f, 0);
     const vec3 centre = mount + vec3(0, -0.075f, -0.03f);
     interior.Add(Leather, Tube({mount, centre + vec3(0, 0, 0.015f)}, 0.011f));
-    interior.Add(Gloss, Pad({0.22, 0.06, 0.03}, 0.015f, centre));
+    interior.Add(Leather, Pad({0.22, 0.06, 0.03}, 0.015f, centre));
+    interior.Add(Disc, Pad({0.2, 0.044, 0.008}, 0.004f, centre - vec3(0, 0, 0.013f)));
 }
 
 // The bulkhead behind the last seats and the shelf above the boot.

@@ -24,6 +24,7 @@ const MaterialInfo& Describe(Finish finish) {
         {Disc, {"Disc", {0.13, 0.13, 0.135, 1}, 0.9f, 0.45f}},
         {Caliper, {"Caliper", {0.7, 0.04, 0.01, 1}, 0, 0.3f}},
         {Lining, {"Lining", {0.05, 0.049, 0.048, 1}, 0, 0.9f}},
+        {Headlining, {"Headlining", {0.3, 0.29, 0.27, 1}, 0, 0.9f}},
         {Leather, {"Leather", {0.022, 0.022, 0.024, 1}, 0, 0.55f}},
         {Upholstery, {"Upholstery", {0.36, 0.125, 0.04, 1}, 0, 0.55f}},
         {Screen, {"Screen", {0, 0, 0, 1}, 0, 0.3f, {1, 1, 1}, "dashboard.png"}},

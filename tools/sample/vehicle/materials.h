@@ -25,6 +25,7 @@ enum class Finish {
     Disc,
     Caliper,
     Lining,
+    Headlining,
     Leather,
     Upholstery,
     Screen,
