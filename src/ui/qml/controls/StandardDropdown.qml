@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Window
+
+// Shows a Dropdown model. The list opens in the canvas's popup layer, so that it is zoomed like everything else and
+// no panel clips it.
+Element {
+    id: dropdown
+
+    property string icon
+    property bool flat: false
+    property real listWidth: width
+
+    implicitWidth: 280
+    implicitHeight: Theme.controlHeight
+    opacity: control.alpha * (control.interactable ? 1 : Theme.disabledAlpha)
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !dropdown.flat
+        radius: Theme.radius
+        color: Theme.fill(false, area.containsPress)
+    }
+    Icon {
+        id: leading
+
+        anchors { left: parent.left; leftMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+        visible: dropdown.icon !== ""
+        name: dropdown.icon
+        size: 22
+        color: Theme.textMuted
+    }
+    PlainText {
+        anchors { fill: parent; leftMargin: leading.visible ? 46 : Theme.spacing; rightMargin: 40 }
+        text: dropdown.control.options[dropdown.control.value] ?? ""
+        font.pixelSize: dropdown.flat ? Theme.fontSmall + 2 : Theme.fontBody
+        font.weight: Font.Medium
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSmall
+    }
+    Icon {
+        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        name: "expand_more"
+        size: 24
+        color: Theme.textMuted
+    }
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        onClicked: dropdown.Window.window.dropdownList.open(dropdown)
+    }
+}
