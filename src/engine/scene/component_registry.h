@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -21,6 +22,12 @@ public:
     std::unique_ptr<Component> Create(const std::string& typeName) const {
         const auto factory = factories.find(typeName);
         return factory == factories.end() ? nullptr : factory->second();
+    }
+
+    std::vector<std::string> TypeNames() const {
+        std::vector<std::string> names;
+        for (const auto& [name, factory] : factories) names.push_back(name);
+        return names;
     }
 
 private:
