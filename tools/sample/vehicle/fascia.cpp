@@ -77,7 +77,7 @@ void AddBadge(Workshop& shop, End end, float height) {
     shop.Body.AddBothSides(Chrome, Tube(Drape(shop, end, emblem, 0.002f), 0.0045f));
 }
 
-// The plate's lettering is set by the show, on a node whose +Z points away from the vehicle.
+// The plate's lettering is set by the show, on a canvas, which is read from -Z.
 void AddPlate(Workshop& shop, End end, float height) {
     const bool front = end == End::Front;
     const vec3 outwards{0, 0, front ? 1 : -1};
@@ -87,7 +87,7 @@ void AddPlate(Workshop& shop, End end, float height) {
     const Vertex place{vec3(0, height, 0) + (reach + 0.005f) * outwards, outwards};
     shop.Body.Add(Plastic, Mounted(Moved(RoundedBox({0.5, 0.122, 0.06}, 0.008f), {0, 0, -0.032f}), place));
     shop.Body.Add(Plate, Mounted(Panel({0.48, 0.102}), place));
-    shop.Vehicle.Add({front ? "PlateFront" : "PlateRear", "", place.Position + 0.002f * outwards, front ? 0 : Pi});
+    shop.Vehicle.Add({front ? "PlateFront" : "PlateRear", "", place.Position + 0.002f * outwards, front ? Pi : 0});
 }
 
 }  // namespace
