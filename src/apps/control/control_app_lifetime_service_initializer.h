@@ -1,0 +1,25 @@
+// The composition root of the control application: every service of the tablet, in the order in which they are created
+// and disposed. A service's constructor may look up only those before it.
+#pragma once
+
+#include "apps/shared/lifetime_service_initializer.h"
+
+namespace corvane {
+
+class ControlAppLifetimeServiceInitializer final : public LifetimeServiceInitializer {
+public:
+    using LifetimeServiceInitializer::LifetimeServiceInitializer;
+
+private:
+    void RegisterCustomServices() override;
+    void Start() override;
+
+    void RegisterContentServices();
+    void RegisterVehicleServices();
+    void RegisterOperatorServices();
+    void RegisterLogServices();
+    void RegisterShowServices();
+    void RegisterWatchers();
+};
+
+}  // namespace corvane

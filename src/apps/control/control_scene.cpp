@@ -1,0 +1,73 @@
+#include "apps/control/control_scene.h"
+
+#include "apps/control/control_app_lifetime_service_initializer.h"
+#include "apps/control/apk_debug_logger.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+// Each Add function builds one branch of the scene. Nothing in it runs before the whole scene exists.
+struct ControlScene {
+    SceneObject& Top;
+    Application& App;
+    ControlAppLifetimeServiceInitializer& Root;
+
+    void AddNetwork() {
+        // -> VeloraNetworkServer and its discovery
+    }
+
+    void AddAssets() {
+        // -> the asset host and ControlAssetSyncer
+
+        // -> network video output
+    }
+
+    void AddEnvironment() {
+        // -> sky, illumination, ground and virtual display
+    }
+
+    void AddAudio() {
+        // -> background music and interface sounds
+    }
+
+    void AddVehicle() {
+        // -> vehicle origin, loader and VehicleRotation
+    }
+
+    void AddViewer() {
+        // -> cameras of the vehicle viewer
+
+        // -> headset avatars, rulers and info canvases
+    }
+
+    void AddOperatorScreen() {
+        // -> shell, tabs, overlays, toasts and loading screen
+    }
+
+    void AddDiagnostics() {
+        Top.CreateChild("ApkDebugLogger").AddComponent<ApkDebugLogger>();
+
+        // -> test runs
+    }
+};
+
+}  // namespace
+
+ServiceInitializerBase& BuildControlScene(SceneObject& top, Application& application) {
+    auto& root = top.CreateChild("Services").AddComponent<ControlAppLifetimeServiceInitializer>(application.Settings());
+    top.CreateChild("Store").AddComponent<OrinRedux>();
+
+    ControlScene scene{top, application, root};
+    scene.AddNetwork();
+    scene.AddAssets();
+    scene.AddEnvironment();
+    scene.AddAudio();
+    scene.AddVehicle();
+    scene.AddViewer();
+    scene.AddOperatorScreen();
+    scene.AddDiagnostics();
+    return root;
+}
+
+}  // namespace corvane

@@ -1,0 +1,67 @@
+#include "apps/headset/headset_scene.h"
+
+#include "apps/headset/headset_app_lifetime_service_initializer.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+// Each Add function builds one branch of the scene. Nothing in it runs before the whole scene exists.
+struct HeadsetScene {
+    SceneObject& Top;
+    Application& App;
+    HeadsetAppLifetimeServiceInitializer& Root;
+
+    void AddNetwork() {
+        // -> VeloraNetworkClient and its discovery
+    }
+
+    void AddAssets() {
+        // -> HeadsetAssetSyncer
+    }
+
+    void AddRig() {
+        // -> head camera and HeadsetPoseTracker
+
+        // -> hands and HandTrackingEventsWrapper
+
+        // -> SpatialMeshing
+
+        // -> HeadsetSleepDetector
+    }
+
+    void AddEnvironment() {
+        // -> sky, illumination, ground and virtual display
+    }
+
+    void AddAudio() {
+        // -> background music
+    }
+
+    void AddVehicle() {
+        // -> vehicle origin, loader and VehicleRotation
+    }
+
+    void AddOverlays() {
+        // -> status overlay, DebugInfoCanvas
+    }
+};
+
+}  // namespace
+
+ServiceInitializerBase& BuildHeadsetScene(SceneObject& top, Application& application) {
+    auto& root = top.CreateChild("Services").AddComponent<HeadsetAppLifetimeServiceInitializer>(application.Settings());
+    top.CreateChild("Store").AddComponent<OrinRedux>();
+
+    HeadsetScene scene{top, application, root};
+    scene.AddNetwork();
+    scene.AddAssets();
+    scene.AddRig();
+    scene.AddEnvironment();
+    scene.AddAudio();
+    scene.AddVehicle();
+    scene.AddOverlays();
+    return root;
+}
+
+}  // namespace corvane

@@ -1,0 +1,52 @@
+#include "end_to_end/harness/show_floor.h"
+
+#include "engine/text/format.h"
+#include "platform_device/test_device.h"
+
+namespace corvane {
+namespace fs = std::filesystem;
+
+fs::path ShowFloor::Control() {
+    return LayOut("control", "Tablet", 1);
+}
+
+fs::path ShowFloor::Headset(int number) {
+    return LayOut(Format("headset-{0}", number), Format("Headset {0}", number), 10 + number);
+}
+
+std::unique_ptr<RunningApp> ShowFloor::StartControl() {
+    return Start("corvane-control", Control(), Window::Shown);
+}
+
+std::unique_ptr<RunningApp> ShowFloor::StartHeadset(int number, Window window) {
+    return Start("corvane-headset", Headset(number), window);
+}
+
+const std::string& ShowFloor::Display() {
+    if (!display) display.emplace(folder / "display.log");
+    return display->Name();
+}
+
+fs::path ShowFloor::LayOut(const std::string& id, const std::string& name, int host) {
+    const fs::path device = folder / id;
+    if (fs::exists(device)) return device;
+    DescribeDevice(device, {{"id", id}, {"name", name}, {"address", Format("127.0.0.{0}", host)}});
+    fs::create_directories(device / "persistent");
+    fs::create_directories(device / "sdcard/Download");
+    InstallBarePackage(device);
+    return device;
+}
+
+std::unique_ptr<RunningApp> ShowFloor::Start(std::string_view program, const fs::path& device, Window window) {
+    std::vector<std::string> commandLine{BuildFolder() / "bin" / program, "--device", device};
+    if (window == Window::None) commandLine.push_back("--no-window");
+    const ChildProcess::Environment environment{
+        {"DISPLAY", window == Window::Shown ? Display() : ""},
+        {"XDG_RUNTIME_DIR", folder.Path()},
+        {"ALSOFT_DRIVERS", "null"},
+        {"UBSAN_OPTIONS", "print_stacktrace=1"},
+    };
+    return std::make_unique<RunningApp>(commandLine, device, folder / Format("run-{0}.log", ++runs), environment);
+}
+
+}  // namespace corvane
