@@ -1,7 +1,7 @@
 #include "apps/control/control_scene.h"
 
-#include "apps/control/control_app_lifetime_service_initializer.h"
 #include "apps/control/apk_debug_logger.h"
+#include "apps/control/control_app_lifetime_service_initializer.h"
 #include "state/orin_redux.h"
 
 namespace corvane {

@@ -14,5 +14,6 @@ void RunHeadset(const CommandLine& commandLine) {
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    return corvane::RunProgram({.Name = "corvane-headset", .CanRunWithoutWindow = true, .Run = corvane::RunHeadset}, argc, argv);
+    return corvane::RunProgram({.Name = "corvane-headset", .CanRunWithoutWindow = true, .Run = corvane::RunHeadset},
+                               argc, argv);
 }

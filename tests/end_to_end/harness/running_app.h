@@ -22,7 +22,8 @@ public:
     // Gives up early if the process ends.
     [[nodiscard]] testing::AssertionResult WaitForLog(std::string_view text, int times = 1);
 
-    // Sends a simulator command, once the frame loop runs, and returns the answer. Throws if there is none, or a refusal.
+    // Sends a simulator command, once the frame loop runs, and returns the answer. Throws if there is none, or a
+    // refusal.
     nlohmann::json Command(const std::string& name, nlohmann::json arguments = nlohmann::json::object());
     // The journal's calls of that name, oldest first.
     std::vector<nlohmann::json> Calls(const std::string& name);

@@ -17,7 +17,8 @@ enum class Window { None, Shown };
 class ShowFloor {
 public:
     // A device's folder, laid out at the first call; change what is in it before the application starts.
-    // The tablet has the address 127.0.0.1. Headset N has 127.0.0.(10 + N), the id "headset-N" and the name "Headset N".
+    // The tablet has the address 127.0.0.1. Headset N has 127.0.0.(10 + N), the id "headset-N" and the name "Headset
+    // N".
     std::filesystem::path Control();
     std::filesystem::path Headset(int number = 1);
 

@@ -19,9 +19,7 @@ std::string AnnouncedDisplay(const std::string& output) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(const std::filesystem::path& outputFile)
-    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp",
-              "-noreset"},
-             outputFile) {
+    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"}, outputFile) {
     const bool settled = Eventually([this] {
         name = AnnouncedDisplay(server.Output());
         return !name.empty() || !server.IsRunning();

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "core/logging/application_log_collector.h"
+#include "core/logging/debug_console.h"
+#include "engine/time/clock.h"
+#include "support/log_capture.h"
+
+namespace corvane {
+namespace {
+
+using namespace ApplicationLogCollector;
+
+class LogCollectorTest : public testing::Test {
+protected:
+    LogCollectorTest() {
+        Attach();
+        Drain();
+    }
+
+    static std::vector<LogEntry> Drain() {
+        std::vector<LogEntry> entries;
+        while (auto entry = GetLogEntry()) entries.push_back(std::move(*entry));
+        return entries;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(LogCollectorTest, EveryConsoleLineComesBackAsItWasLogged) {
+    const ManualTime time;
+    for (const LogLevel level : {LogLevel::Success, LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        for (const LogScope scope : EnumValues<LogScope>()) {
+            DebugConsole::Log(level, scope, "Class: two (whole)\nlines {0}");
+            EXPECT_THAT(Drain(), testing::ElementsAre(LogEntry{level, scope, "Class: two (whole)\nlines {0}"}));
+        }
+    }
+    DebugConsole::Log(LogLevel::None, LogScope::UI, "Text");
+    EXPECT_EQ(log.Lines().back(), "<color=#FFFFFF>Info <b>(UI)</b>: Text</color>");
+    EXPECT_EQ(GetLogEntry()->FormattedMessage(), Clock::LocalNow().ToString("HH:mm:ss") + " [Info] (UI): Text");
+}
+
+TEST(ParseLog, ReadsThreePiecesAndKeepsAllElseAsItIs) {
+    constexpr auto AsReceived = "";
+    const std::tuple<std::string, LogLevel, LogScope, std::string> cases[] = {
+        {"ERROR ( vehicle ): -- a <i>b</i> <\n> c", LogLevel::Error, LogScope::Vehicle, "a b <\n> c"},
+        {"Hello (32) there", LogLevel{}, LogScope::Networking, "there"},
+        {"Info (Nowhere): x", LogLevel::Info, LogScope::Unknown, "x"},
+        {"<b>None</b> (UI): x", LogLevel::Warning, LogScope::Unknown, AsReceived},
+        {"<color=#FFFFFF>Info <b>(UI)</b>: </color>", LogLevel::Warning, LogScope::Unknown, AsReceived},
+        {"Info (UI): (extra) x", LogLevel::Warning, LogScope::Unknown, AsReceived},
+        {"plain text", LogLevel::Warning, LogScope::Unknown, AsReceived},
+        {"", LogLevel::Warning, LogScope::Unknown, AsReceived},
+    };
+    for (const auto& [line, level, scope, message] : cases) {
+        const ParsedLog parsed = ParseLog(line, LogType::Warning);
+        EXPECT_EQ(std::tie(parsed.Level, parsed.Scope, parsed.Message),
+                  std::tie(level, scope, message.empty() ? line : message));
+    }
+    EXPECT_EQ(ParseLog("boom", LogType::Exception).Level, LogLevel::Error);
+}
+
+TEST_F(LogCollectorTest, AHundredThousandCharactersParse) {
+    for (const char filler : {'a', '(', ' ', '\n'}) {
+        const std::string message = "M" + std::string(100'000, filler);
+        DebugConsole::LogInfo(LogScope::Assets, message);
+        EXPECT_TRUE(GetLogEntry() == (LogEntry{LogLevel::Info, LogScope::Assets, message}));
+    }
+    for (const char filler : {'<', '('}) {
+        EXPECT_EQ(ParseLog(std::string(100'000, filler), LogType::Message).Message.size(), 100'000);
+    }
+}
+
+TEST_F(LogCollectorTest, EachThreadsEntriesKeepTheirOrder) {
+    const auto write = [](LogScope scope) {
+        for (int i = 0; i < 500; ++i) DebugConsole::LogInfo(scope, std::to_string(i));
+    };
+    {
+        const std::jthread first(write, LogScope::Assets);
+        const std::jthread second(write, LogScope::UI);
+    }
+    std::map<LogScope, int> next;
+    for (const LogEntry& entry : Drain()) ASSERT_EQ(entry.Message, std::to_string(next[entry.LogScope]++));
+    EXPECT_EQ(next[LogScope::Assets] + next[LogScope::UI], 1000);
+}
+
+TEST_F(LogCollectorTest, AQueueThatNobodyEmptiesDropsItsOldestAndSaysSo) {
+    for (char mark = 'a'; mark <= 'f'; ++mark) {
+        EngineLog::Write(LogType::Message, std::string(1, mark), std::string(MaxQueuedBytes / 4 - 1, ' '));
+    }
+    const std::vector<LogEntry> entries = Drain();
+    ASSERT_EQ(entries.size(), 5);
+    EXPECT_EQ(entries[0].Message, "ApplicationLogCollector: 2 log entries were dropped");
+    EXPECT_EQ(entries[1].Message + entries[4].Message, "cf");
+}
+
+TEST_F(LogCollectorTest, AValueWithoutALabelWarnsAndShowsItsName) {
+    EXPECT_EQ(LogScopeExtensions::ToLocalizationKey(LogScope::UI), "Info/Tabs/General/Logs/UI");
+    EXPECT_EQ(LogScopeExtensions::ToLocalizationKey(LogScope::BuildPipeline), "BuildPipeline");
+    EXPECT_EQ(LogLevelExtensions::ToLocalizationKey(LogLevel{}), "0");
+    EXPECT_TRUE(log.Contains("Missing LogScope localization key: BuildPipeline"));
+    EXPECT_EQ(log.Count("Missing"), 2);
+}
+
+}  // namespace
+}  // namespace corvane
