@@ -1,8 +1,11 @@
 #include "platform/transport/datagram_socket.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <system_error>
 
 #include "platform/transport/socket_address.h"
@@ -32,6 +35,24 @@ DatagramSocket::DatagramSocket(const IpEndPoint& local) {
 
 DatagramSocket::~DatagramSocket() {
     close(descriptor);
+}
+
+std::vector<std::string> DatagramSocket::BroadcastAddresses() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return {};
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+
+    const auto bits = [](const sockaddr* address) {
+        return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr;
+    };
+    constexpr unsigned RequiredFlags = IFF_UP | IFF_BROADCAST;
+    std::vector<std::string> addresses;
+    for (const ifaddrs* each = first; each != nullptr; each = each->ifa_next) {
+        if (each->ifa_addr == nullptr || each->ifa_addr->sa_family != AF_INET) continue;
+        if ((each->ifa_flags & RequiredFlags) != RequiredFlags) continue;
+        addresses.push_back(ToEndPoint({bits(each->ifa_addr) | ~bits(each->ifa_netmask)}, 0).Address);
+    }
+    return addresses;
 }
 
 IpEndPoint DatagramSocket::LocalEndPoint() const {

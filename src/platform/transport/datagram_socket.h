@@ -24,6 +24,9 @@ public:
     DatagramSocket& operator=(const DatagramSocket&) = delete;
     ~DatagramSocket();
 
+    // The broadcast address of each network that this machine is on, loopback aside.
+    static std::vector<std::string> BroadcastAddresses();
+
     IpEndPoint LocalEndPoint() const;
 
     // Throws std::system_error when the datagram cannot leave, for instance while the network is down.

@@ -37,7 +37,7 @@ void ApplyDiscovery(NetworkClientInfoListState& list, const DiscoveryRequest& re
         known->IpAddress = request.IpAddress;
         known->ClientVersion = request.BuildVersion;
         known->UpdateStatus = request.UpdateStatus;
-        known->UpdateError = request.UpdateError;
+        known->UpdateError = request.UpdateError.value_or("");
         // Once the headset has taken up the offer of an update, it is not made again.
         known->ShouldUpdate = known->ShouldUpdate && request.UpdateStatus == UpdateStatus::None;
         known->TimeLastDiscoveryRequest = time;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "model/headset/update_status.h"
+#include "model/nullable_string.h"
 #include "platform/transport/ip_end_point.h"
 
 namespace corvane {
@@ -19,7 +20,7 @@ struct DiscoveryRequest {
     std::string ActiveDomain;
     std::int64_t ReqNumber = 0;
     corvane::UpdateStatus UpdateStatus = UpdateStatus::None;
-    std::string UpdateError;
+    NullableString UpdateError;  // None until an update has failed.
     bool SupportsNewUpdateSystem = false;
     bool SupportsRawApkUpdate = false;
 

@@ -1,0 +1,52 @@
+#include "net/discovery/discovery_sockets.h"
+
+#include "net/network_log.h"
+#include "platform/device/device.h"
+
+namespace corvane {
+namespace {
+
+constexpr auto LoopbackBroadcast = "127.255.255.255";
+constexpr auto LinkBroadcast = "255.255.255.255";
+
+bool IsLoopback(std::string_view address) {
+    return address.starts_with("127.");
+}
+
+std::vector<std::string> BroadcastTargets() {
+    const IDeviceNetwork& network = Device::Current().Network();
+    if (network.FixedBroadcast()) return {*network.FixedBroadcast()};
+    if (network.FixedAddress()) return {IsLoopback(*network.FixedAddress()) ? LoopbackBroadcast : LinkBroadcast};
+    // Each network by its own address: the general one needs a default route, which a showroom's Wi-Fi may lack.
+    auto targets = DatagramSocket::BroadcastAddresses();
+    if (targets.empty()) targets.emplace_back(LoopbackBroadcast);
+    return targets;
+}
+
+}  // namespace
+
+DiscoverySockets::DiscoverySockets(std::uint16_t listenPort)
+    : own({Device::Current().Network().FixedAddress().value_or(""), listenPort}) {
+    const auto& address = Device::Current().Network().FixedAddress();
+    if (address && listenPort != 0)
+        broadcasts.emplace(IpEndPoint{IsLoopback(*address) ? LoopbackBroadcast : "", listenPort});
+}
+
+void DiscoverySockets::Broadcast(std::uint16_t port, std::span<const std::uint8_t> bytes) {
+    const bool wasFailing = std::exchange(isFailing, false);
+    for (const std::string& target : BroadcastTargets()) {
+        try {
+            own.Send({target, port}, bytes);
+        } catch (const std::exception& error) {
+            if (!wasFailing) NetworkLog::Warning("Could not broadcast a discovery request: {0}", error);
+            isFailing = true;
+        }
+    }
+}
+
+std::optional<Datagram> DiscoverySockets::Receive() {
+    if (auto datagram = own.Receive()) return datagram;
+    return broadcasts ? broadcasts->Receive() : std::nullopt;
+}
+
+}  // namespace corvane

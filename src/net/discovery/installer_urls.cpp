@@ -1,0 +1,24 @@
+#include "net/discovery/installer_urls.h"
+
+#include "core/network/network_constants.h"
+#include "core/network/network_utils.h"
+#include "engine/text/format.h"
+
+namespace corvane::NetworkConstants {
+namespace {
+
+std::string HostedFileUrl(std::string_view fileName) {
+    return Format("http://{0}:{1}/{2}", NetworkUtils::GetPrivateIpAddress(""), AssetHostPort, fileName);
+}
+
+}  // namespace
+
+std::string HeadsetApkUrl() {
+    return HostedFileUrl("headset-apk.apk");
+}
+
+std::string HeadsetApkAssetBundleUrl() {
+    return HostedFileUrl("headset-apk-container_assets_apkasset.bundle");
+}
+
+}  // namespace corvane::NetworkConstants

@@ -1,0 +1,222 @@
+#include "net/discovery/velora_network_discovery.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/context/corvane_application_context.h"
+#include "core/device/device_info.h"
+#include "core/network/network_constants.h"
+#include "core/network/network_utils.h"
+#include "core/services/service_locator.h"
+#include "engine/engine.h"
+#include "engine/tasks/timers.h"
+#include "net/client/headset_hooks.h"
+#include "net/discovery/discovery_codec.h"
+#include "net/discovery/installer_urls.h"
+#include "net/network_log.h"
+#include "net/server/network_client_management.h"
+#include "net/server_uri.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+// A flood cannot hold up the frame; the system drops what is left waiting for too long.
+constexpr int MaxDatagramsPerFrame = 64;
+
+std::int64_t RandomServerId() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::int64_t>(1)(source);
+}
+
+const std::string& OwnVersion() {
+    return ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion();
+}
+
+const VeloraClientInfo* FindClient(const std::string& clientId) {
+    return OrinRedux::State().NetworkClientInfoListState.GetClient(clientId);
+}
+
+// Anyone can send a datagram, and its id and address go on into the preferences, a stream's URL and a file name.
+void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
+    if (!IsUsableClientId(request.ClientId)) request.ClientId.clear();
+    const VeloraClientInfo* known = FindClient(request.ClientId);
+    if (known != nullptr && known->ConnectionStatus == ConnectionStatus::Connected) {
+        request.IpAddress = known->IpAddress;
+    } else if (!IsDottedIpv4(request.IpAddress)) {
+        request.IpAddress = sender.Address;
+    }
+}
+
+}  // namespace
+
+VeloraNetworkDiscovery::VeloraNetworkDiscovery() : serverId(RandomServerId()) {}
+
+std::string VeloraNetworkDiscovery::LocalIpAddress() {
+    return NetworkUtils::GetPrivateIpAddress("");
+}
+
+void VeloraNetworkDiscovery::Start() {
+    Timers::Every(Lifetime(), std::chrono::milliseconds(IntervalMillis), [this] { Poll(); });
+}
+
+void VeloraNetworkDiscovery::StartServerBroadcast(NetworkClientManagement& registry, int discoveryPort,
+                                                  std::uint16_t transportPort) {
+    trackedNetworkClients = &registry;
+    serverPort = transportPort;
+    if (discoveryStatus == DiscoveryStatus::AwaitingClients) return;
+    SetBroadcastPort(discoveryPort);
+    Begin(DiscoveryStatus::AwaitingClients, broadcastPort);
+    NetworkLog::Info("Server broadcast started on port {0}.", broadcastPort);
+}
+
+void VeloraNetworkDiscovery::StopServerBroadcast() {
+    if (discoveryStatus != DiscoveryStatus::AwaitingClients) return;
+    Stop();
+    NetworkLog::Info("Server broadcast stopped.");
+}
+
+void VeloraNetworkDiscovery::StartServerDiscovery(int discoveryPort) {
+    if (discoveryStatus == DiscoveryStatus::SearchingServers) return;
+    reportedServers.clear();
+    heardServers.clear();
+    SetBroadcastPort(discoveryPort);
+    Timers::Every(Begin(DiscoveryStatus::SearchingServers, 0), RequestInterval, [this] { BroadcastRequest(); });
+    NetworkLog::Info("Started server discovery on port {0}.", broadcastPort);
+    BroadcastRequest();
+}
+
+void VeloraNetworkDiscovery::StopServerDiscovery() {
+    if (discoveryStatus != DiscoveryStatus::SearchingServers) return;
+    Stop();
+    NetworkLog::Info("Stopped discovering servers.");
+}
+
+void VeloraNetworkDiscovery::SetBroadcastPort(int port) {
+    if (port < NetworkConstants::MinBroadcastPort || port >= NetworkConstants::MaxBroadcastPort) {
+        port = NetworkConstants::DefaultBroadcastPort;
+        NetworkLog::Warning("Invalid broadcast port number. Using default port {0}.", port);
+    }
+    broadcastPort = static_cast<std::uint16_t>(port);
+}
+
+Lifetime VeloraNetworkDiscovery::Begin(corvane::DiscoveryStatus status, std::uint16_t listenPort) {
+    Stop();
+    sockets.emplace(listenPort);
+    discoveryStatus = status;
+    auto lifetime = activity.RestartWithin(Lifetime());
+    Engine::Current().On(FramePhase::Input).Subscribe(lifetime, [this] { ReceiveDatagrams(); });
+    return lifetime;
+}
+
+void VeloraNetworkDiscovery::Stop() {
+    discoveryStatus = DiscoveryStatus::Inactive;
+    activity.End();
+    sockets.reset();
+}
+
+void VeloraNetworkDiscovery::ReceiveDatagrams() {
+    for (int count = 0; count < MaxDatagramsPerFrame; ++count) {
+        const auto datagram = sockets->Receive();
+        if (!datagram) return;
+        if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
+            Answer(*datagram);
+        } else if (const auto response = DiscoveryResponseExtensions::ReadDiscoveryResponse(datagram->Bytes)) {
+            ProcessResponse(*response, datagram->Sender);
+        }
+    }
+}
+
+void VeloraNetworkDiscovery::Poll() {
+    if (discoveryStatus == DiscoveryStatus::SearchingServers) {
+        ReportServers();
+    } else if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
+        trackedNetworkClients->UpdateDiscoveryTimePassed(static_cast<float>(Clock::FrameTime().count()));
+    }
+}
+
+void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
+    const auto request = DiscoveryRequestExtensions::ReadDiscoveryRequest(datagram.Bytes);
+    if (!request) return;
+    try {
+        const DiscoveryResponse response = ProcessRequest(*request, datagram.Sender);
+        sockets->Send(datagram.Sender, DiscoveryResponseExtensions::WriteDiscoveryResponse(response));
+    } catch (const std::exception& error) {
+        NetworkLog::Error("Could not answer the discovery request of {0}: {1}", datagram.Sender, error);
+    }
+}
+
+DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest request, const IpEndPoint& sender) {
+    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address, request.BuildVersion,
+                     request.ReqNumber);
+    Sanitize(request, sender);
+    trackedNetworkClients->AddOrUpdate(request, static_cast<float>(Clock::FrameTime().count()));
+
+    const VeloraClientInfo* client = FindClient(request.ClientId);
+    const bool isSameVersion = request.QualifiedVersion() == OwnVersion();
+    DiscoveryResponse response{
+        .Uri = ServerUri{.Host = NetworkUtils::GetPrivateIpAddress(NetworkConstants::EmptyIp), .Port = serverPort}
+                   .ToString(),
+        .ServerId = serverId,
+        .AppName = Device::Current().Application().ProductName(),
+        .DeviceName = DeviceInfo::Name(),
+        .QualifiedApplicationVersion = OwnVersion(),
+        .DoAutoConnectPlease = client != nullptr && isSameVersion && client->IsFlaggedForAutoConnect,
+        .DoUpdatePlease = client != nullptr && !isSameVersion && client->ShouldUpdate,
+    };
+    if (response.DoUpdatePlease) {
+        response.ApkUpdateUrl = request.SupportsRawApkUpdate ? NetworkConstants::HeadsetApkUrl()
+                                                             : NetworkConstants::HeadsetApkAssetBundleUrl();
+    }
+    return response;
+}
+
+void VeloraNetworkDiscovery::BroadcastRequest() {
+    sockets->Broadcast(broadcastPort, DiscoveryRequestExtensions::WriteDiscoveryRequest(GetRequest()));
+}
+
+DiscoveryRequest VeloraNetworkDiscovery::GetRequest() {
+    DiscoveryRequest request{
+        .ClientId = CorvaneApplicationContext::GetClientId(),
+        .ClientName = DeviceInfo::Name() + "-" + Device::Current().System().OperatingSystem,
+        .IpAddress = LocalIpAddress(),
+        .BuildVersion = OwnVersion(),
+        .ReqNumber = ++requestSequence,
+        .SupportsRawApkUpdate = true,
+    };
+    if (const auto* updater = ServiceLocator::TryGet<IUpdateProgress>(true)) {
+        request.UpdateStatus = updater->CurrentUpdateStatus();
+        request.UpdateError = updater->HeadsetUpdateError();
+    }
+    return request;
+}
+
+void VeloraNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const IpEndPoint& sender) {
+    if (!response.Uri) return NetworkLog::Warning("Dropped a DiscoveryResponse without a URI from {0}", sender);
+
+    // A tablet with several addresses cannot know which of them this headset reaches; the answer came from one.
+    ServerUri uri = ServerUri::Parse(*response.Uri);
+    uri.Host = sender.Address;
+    response.Uri = uri.ToString();
+    response.EndPoint = sender;
+
+    const auto known = std::ranges::find(heardServers, response, &HeardServer::Response);
+    if (known == heardServers.end()) {
+        heardServers.push_back({std::move(response), Clock::FrameTime()});
+    } else {
+        known->TimeHeard = Clock::FrameTime();
+    }
+}
+
+void VeloraNetworkDiscovery::ReportServers() {
+    std::erase_if(heardServers, [](const HeardServer& server) {
+        return Clock::FrameTime() - server.TimeHeard > DiscoveredServerAvailabilityTimeout;
+    });
+    std::vector<DiscoveryResponse> servers;
+    for (const HeardServer& server : heardServers) servers.push_back(server.Response);
+    if (servers == reportedServers) return;
+    reportedServers = servers;
+    serversDiscovered.Emit(servers);
+}
+
+}  // namespace corvane

@@ -1,0 +1,137 @@
+#include "net/server/network_client_management.h"
+
+#include <algorithm>
+
+#include "core/network/network_constants.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel_wrapper.h"
+#include "core/utilities/string_extensions.h"
+#include "net/network_log.h"
+#include "state/actions/headset_poses_state_actions.h"
+#include "state/actions/network_client_info_list_state_actions.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+namespace ClientList = NetworkClientInfoListStateActions;
+
+std::vector<VeloraClientInfo> ClientListSnapshot() {
+    return OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos;
+}
+
+}  // namespace
+
+bool IsUsableClientId(std::string_view clientId) {
+    const auto isForbidden = [](unsigned char each) { return each == ';' || each < ' ' || each == 0x7F; };
+    return !StringExtensions::IsBlank(clientId) && std::ranges::none_of(clientId, isForbidden);
+}
+
+void NetworkClientManagement::Startup() {
+    ClearConnections();
+    const auto clients = GetPersistedAutoConnectClients();
+    std::string lines;
+    for (const auto& client : clients) lines += Format("\n{0} @ {1}", client.ClientId, client.IpAddress);
+    NetworkLog::Info("Clients known on startup ({0}):{1}", clients.size(), lines);
+    OrinRedux::Dispatch(ClientList::SetClientInfoList(clients));
+}
+
+void NetworkClientManagement::AddOrUpdate(const DiscoveryRequest& request, float time) {
+    OrinRedux::Dispatch(ClientList::AddOrUpdateClientByDiscovery(request, time));
+}
+
+void NetworkClientManagement::UpdateDiscoveryTimePassed(float referenceTime) {
+    for (const auto& client : ClientListSnapshot()) {
+        if (client.ConnectionStatus == ConnectionStatus::Connected) continue;
+        const float age = referenceTime - client.TimeLastDiscoveryRequest;
+        const bool isDiscovering = age <= NetworkConstants::SecondsUntilClientDiscoveryInactive;
+        if (age > NetworkConstants::SecondsToRemoveClientAfterLastDiscoveryRequest && !client.IsFlaggedForAutoConnect) {
+            ForceRemoveClient(client.ClientId);
+        } else if (isDiscovering != client.IsActivelyDiscovering) {
+            OrinRedux::Dispatch(ClientList::SetClientActivelyDiscoveringFlag(client.ClientId, isDiscovering));
+        }
+    }
+}
+
+void NetworkClientManagement::AddConnectionToClient(const ClientIdentityMsg& identity,
+                                                    const NetworkConnection& connection) {
+    if (!IsUsableClientId(identity.ClientId)) {
+        return NetworkLog::Error("Ignored the identity of '{0}'({1}): ClientId empty", connection.Address,
+                                 connection.Id);
+    }
+    const std::string& knownId = connectionToClientMap.try_emplace(connection.Id, identity.ClientId).first->second;
+    if (knownId != identity.ClientId) {
+        return NetworkLog::Error("Ignored the identity '{0}' of '{1}'({2}), which is '{3}' already", identity.ClientId,
+                                 connection.Address, connection.Id, knownId);
+    }
+    OrinRedux::Dispatch(ClientList::AddOrUpdateClientByIdentity(identity));
+    OrinRedux::Dispatch(ClientList::SetClientConnectionState(identity.ClientId, ConnectionStatus::Connected));
+}
+
+bool NetworkClientManagement::RemoveConnectionToClient(const NetworkConnection& connection) {
+    const auto entry = connectionToClientMap.extract(connection.Id);
+    if (entry.empty()) {
+        NetworkLog::Info("Tried to remove untracked connection '{0}'({1})", connection.Address, connection.Id);
+        return false;
+    }
+    const std::string& clientId = entry.mapped();
+    if (GetConnection(clientId)) return true;
+
+    OrinRedux::Dispatch(ClientList::SetClientConnectionState(clientId, ConnectionStatus::Disconnected));
+    OrinRedux::Dispatch(ClientList::SetClientFirmwareVersion(clientId, ""));
+    OrinRedux::Dispatch(ClientList::SetClientFirmwareUpdateState(clientId, {FirmwareUpdateStatus::None, 0}));
+    OrinRedux::Dispatch(ClientList::SetClientCalibrationPhase(clientId, CalibrationPhase::None));
+    OrinRedux::Dispatch(HeadsetPosesStateActions::RemoveClientPose(clientId));
+    return true;
+}
+
+std::optional<ConnectionId> NetworkClientManagement::GetConnection(const std::string& clientId) const {
+    const auto newest = std::find_if(connectionToClientMap.rbegin(), connectionToClientMap.rend(),
+                                     [&](const auto& entry) { return entry.second == clientId; });
+    return newest == connectionToClientMap.rend() ? std::nullopt : std::optional(newest->first);
+}
+
+void NetworkClientManagement::ForceRemoveClient(const std::string& clientId) {
+    std::erase_if(connectionToClientMap, [&](const auto& entry) { return entry.second == clientId; });
+    OrinRedux::Dispatch(ClientList::RemoveClient(clientId));
+    OrinRedux::Dispatch(HeadsetPosesStateActions::RemoveClientPose(clientId));
+}
+
+void NetworkClientManagement::SetClientAutoConnectFlag(const std::string& clientId, bool flag) {
+    OrinRedux::Dispatch(ClientList::SetClientAutoConnectFlag(clientId, flag));
+    auto clients = ClientListSnapshot();
+    std::erase_if(clients, [](const auto& client) { return !client.IsFlaggedForAutoConnect; });
+    PersistAutoConnectClients(clients);
+}
+
+std::vector<VeloraClientInfo> NetworkClientManagement::GetPersistedAutoConnectClients() {
+    const auto ids = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds);
+    const auto addresses = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+    if (ids.size() != addresses.size()) {
+        NetworkLog::Error(
+            "Mismatching number of 'Auto-connect client ids' and 'Auto-connect client ips' (Tessel-persisted)");
+        PersistAutoConnectClients({});
+        NetworkLog::Warning("Wiping invalid config fields: client ids, ips and device ids");
+        return {};
+    }
+    std::vector<VeloraClientInfo> clients;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        clients.push_back(VeloraClientInfo::Create(ids[index], addresses[index], true));
+    }
+    return clients;
+}
+
+void NetworkClientManagement::PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients) {
+    std::vector<std::string> ids;
+    std::vector<std::string> addresses;
+    for (const auto& client : clients) {
+        ids.push_back(client.ClientId);
+        // A blank item would not be read back, and lists of unequal length are wiped.
+        addresses.emplace_back(StringExtensions::IsBlank(client.IpAddress) ? NetworkConstants::EmptyIp
+                                                                           : std::string_view(client.IpAddress));
+    }
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIds, ids);
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIps, addresses);
+}
+
+}  // namespace corvane

@@ -1,0 +1,210 @@
+#include "net/server/velora_network_server.h"
+
+#include <cmath>
+
+#include "core/network/network_utils.h"
+#include "core/services/service_locator.h"
+#include "net/discovery/velora_network_discovery.h"
+#include "net/network_log.h"
+#include "net/wire/message_text.h"
+#include "net/wire/wire_format.h"
+#include "state/i_action_map.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+constexpr auto GreetingText = "Greetings, please identify!";
+constexpr auto FarewellText = "Goodbye";
+
+// Whether a value holds no infinity and no NaN, in any of its fields.
+template <class T>
+bool HasOnlyFiniteNumbers(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(value);
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+    } else if constexpr (WireRecord<T>) {
+        return std::apply([](const auto&... fields) { return (HasOnlyFiniteNumbers(fields) && ...); },
+                          T::Fields(value));
+    } else {
+        return true;
+    }
+}
+
+IActionMap& ActionMap() {
+    return ServiceLocator::Get<IActionMap>();
+}
+
+}  // namespace
+
+// What becomes of one message of one headset.
+struct VeloraNetworkServer::MessageHandler {
+    VeloraNetworkServer& Server;
+    Peer& Sender;
+    std::string_view Name;
+
+    template <class Message>
+    void operator()(const Message& message) {
+        if constexpr (std::derived_from<Message, StateMsg> || std::derived_from<Message, ActionMsg>) {
+            Drop("it is not meant for the server");
+        } else if (!HasOnlyFiniteNumbers(message)) {
+            Drop("it holds a number that is not finite");
+        } else if constexpr (requires { message.ClientId; }) {
+            if (AcceptsId(message.ClientId)) Apply(message);
+        } else {
+            Apply(message);
+        }
+    }
+
+    // A headset speaks only for itself.
+    bool AcceptsId(const std::string& clientId) {
+        if (!IsUsableClientId(clientId)) {
+            Drop("ClientId empty");
+            return false;
+        }
+        if (!Sender.ClientId) Sender.ClientId = clientId;
+        if (Sender.ClientId != clientId)
+            Drop(Format("it names '{0}', but comes from '{1}'", clientId, Sender.ClientId));
+        return Sender.ClientId == clientId;
+    }
+
+    void Drop(std::string_view reason) const {
+        NetworkLog::Error("Dropped {0} from {1} ({2}): {3}", Name, Sender.Connection.Address, Sender.Connection.Id,
+                          reason);
+    }
+
+    void Apply(ClientIdentityMsg identity) const {
+        NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
+        if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
+            NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
+        }
+        identity.IpAddress = Sender.Connection.Address;
+        Server.registry.AddConnectionToClient(identity, Sender.Connection);
+    }
+    void Apply(const SetVehicleExteriorColorRequestMsg& message) const {
+        ActionMap().RequestSetVehicleExteriorColor(message.ColorId);
+    }
+    void Apply(const SetClientBatteryDataRequestMsg& message) const {
+        ActionMap().RequestSetClientBatteryData(message.ClientId, message.BatteryLevel, message.IsCharging);
+    }
+    void Apply(const SetClientPoseRequestMsg& message) const {
+        ActionMap().RequestSetClientPose(message.ClientId, message.Position, message.Rotation);
+    }
+    void Apply(const SetClientAssetSyncStateMsg& message) const {
+        ActionMap().RequestSetClientAssetSyncStatus(message.ClientId, message.Status);
+    }
+    void Apply(const SetClientAssetSyncProgressMsg& message) const {
+        ActionMap().RequestSetClientAssetSyncProgress(message.ClientId, message.Progress);
+    }
+    void Apply(const SetTriggerDurationRequestMsg& message) const {
+        ActionMap().RequestSetTriggerDuration(message.Id.value_or(""), message.Duration);
+    }
+    void Apply(const SetTriggerActiveRequestMsg& message) const {
+        ActionMap().RequestSetTriggerActive(message.Id.value_or(""), message.Active);
+    }
+    void Apply(const HeadsetCalibrationStateMsg& message) const {
+        ActionMap().RequestSetClientCalibrationPhase(message.ClientId, message.Phase);
+        Server.calibrationStateReceived.Emit({{message.ClientId}, message.Phase});
+    }
+    void Apply(const ClientLogMsg& message) const {
+        if (!message.LogEntry) return Drop("it has no entry");
+        Server.logReceived.Emit({{message.ClientId}, *message.LogEntry});
+    }
+    void Apply(const FirmwareVersionMsg& message) const {
+        ActionMap().RequestSetClientFirmwareVersion(message.ClientId, message.Version);
+    }
+    void Apply(const FirmwareUpdateStateMsg& message) const {
+        ActionMap().RequestSetClientFirmwareUpdateState(message.ClientId, message.State);
+    }
+};
+
+VeloraNetworkServer::VeloraNetworkServer(int port) : port(NetworkUtils::CheckedTransportPort(port)) {}
+
+void VeloraNetworkServer::StartNetworkServer() {
+    if (IsServerActive()) return;
+    try {
+        registry.Startup();
+        OpenTransport(port, {});
+        NetworkLog::Info("Server started @ {0}:{1}", NetworkUtils::GetLocalIpAddress(), port);
+        NetworkDiscovery().StartServerBroadcast(registry, VeloraNetworkDiscovery::VeloraDiscoveryPort, port);
+    } catch (const std::exception& error) {
+        CloseTransport();
+        NetworkLog::Error("Failed starting server: {0}", error);
+    }
+}
+
+void VeloraNetworkServer::StopNetworkServer() {
+    if (!IsServerActive()) return;
+    NetworkDiscovery().StopServerBroadcast();
+    CloseTransport();
+    for (const auto& [id, peer] : std::exchange(peers, {})) HandleDisconnected(peer.Connection);
+    NetworkLog::Info("Server stopped.");
+}
+
+void VeloraNetworkServer::SendStateUpdate(const AnyStateMsg& message) {
+    SendToAll(ToAnyMsg(message));
+}
+
+void VeloraNetworkServer::CommandClientDisconnect(const std::string& clientId) {
+    SendMessageToClient(clientId, ConnectionControlMsg{{}, ConnectionCmd::Disconnect, FarewellText});
+}
+
+void VeloraNetworkServer::SetClientAutoConnectFlag(const std::string& clientId, bool flag) {
+    registry.SetClientAutoConnectFlag(clientId, flag);
+}
+
+void VeloraNetworkServer::SendMessageToAllClients(const AnyActionMsg& message) {
+    const AnyMsg command = ToAnyMsg(message);
+    NetworkLog::Info("Send {0} to all clients", MessageText(command));
+    SendToAll(command);
+}
+
+void VeloraNetworkServer::SendMessageToClient(const std::string& clientId, const AnyActionMsg& message) {
+    if (const auto connection = registry.GetConnection(clientId)) Send(*connection, ToAnyMsg(message));
+}
+
+void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
+    peers[connection.Id] = {connection};
+    NetworkLog::Info("Client connected to server: {0}({1})", connection.Address, connection.Id);
+    Send(connection.Id, ConnectionControlMsg{{}, ConnectionCmd::Identify, GreetingText});
+    PushCompleteState(connection.Id);
+    clientConnected.Emit(connection.Id);
+}
+
+void VeloraNetworkServer::HandleMessage(const NetworkConnection& connection, const AnyMsg& message) {
+    std::visit(MessageHandler{*this, peers.at(connection.Id), MessageName(message)}, message);
+}
+
+void VeloraNetworkServer::HandleError(const NetworkConnection& connection, std::string_view kind,
+                                      std::string_view reason) {
+    NetworkLog::Info("Error({0}): {1} ({2}) - reason: {3}", kind, connection.Address, connection.Id, reason);
+}
+
+void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection) {
+    peers.erase(connection.Id);
+    NetworkLog::Info("Client disconnected: {0} ({1})", connection.Address, connection.Id);
+    registry.RemoveConnectionToClient(connection);
+    clientDisconnected.Emit(connection.Id);
+}
+
+void VeloraNetworkServer::PushCompleteState(ConnectionId connection) {
+    const VeloraState& state = OrinRedux::State();
+    Send(connection, VeloraStateMsg{{},
+                                    state.AssetHostState,
+                                    state.DomainState,
+                                    state.AudioState,
+                                    state.HeadsetState,
+                                    state.VehicleState,
+                                    state.EnvironmentState,
+                                    state.LocalizationState,
+                                    state.TriggerState});
+}
+
+void VeloraNetworkServer::SendToAll(const AnyMsg& message) {
+    std::vector<ConnectionId> connections;
+    for (const auto& [id, peer] : peers) connections.push_back(id);
+    Send(connections, message);
+}
+
+}  // namespace corvane

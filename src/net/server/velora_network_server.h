@@ -1,0 +1,70 @@
+// The tablet's end of the show protocol. It greets each headset with the whole shared state, learns who it is, hands
+// its requests and reports to the action map, and sends state updates and commands.
+#pragma once
+
+#include <map>
+
+#include "core/network/network_constants.h"
+#include "engine/streams/event.h"
+#include "net/network_endpoint.h"
+#include "net/server/network_client_management.h"
+#include "state/network/server_contracts.h"
+
+namespace corvane {
+
+class VeloraNetworkServer final : public NetworkEndpoint,
+                                  public IStateTransmitter,
+                                  public INetworkServer,
+                                  public INetworkServerMessageReceiver,
+                                  public INetworkServerSender {
+public:
+    explicit VeloraNetworkServer(int port = NetworkConstants::DefaultTransportPort);
+
+    // Accepts headsets and answers discovery. A failure is logged and leaves both off.
+    void StartNetworkServer();
+    void StopNetworkServer();
+    bool IsServerActive() const { return IsTransportOpen(); }
+
+    corvane::NetworkClientManagement& NetworkClientManagement() { return registry; }
+
+    void SendStateUpdate(const AnyStateMsg& message) override;
+
+    const Event<ConnectionId>& OnClientConnected() const override { return clientConnected; }
+    const Event<ConnectionId>& OnClientDisconnected() const override { return clientDisconnected; }
+
+    const Event<ClientMessages::ClientLogMsg>& OnClientLogMsgReceived() const override { return logReceived; }
+    const Event<ClientMessages::ClientCalibrationStateMsg>& OnClientCalibrationStateMsgReceived() const override {
+        return calibrationStateReceived;
+    }
+
+    void CommandClientDisconnect(const std::string& clientId) override;
+    void SetClientAutoConnectFlag(const std::string& clientId, bool flag) override;
+    void SendMessageToAllClients(const AnyActionMsg& message) override;
+    void SendMessageToClient(const std::string& clientId, const AnyActionMsg& message) override;
+
+private:
+    struct MessageHandler;
+
+    struct Peer {
+        NetworkConnection Connection;
+        std::optional<std::string> ClientId;  // The first that it named, in its identity or in an earlier report.
+    };
+
+    void HandleConnected(const NetworkConnection& connection) override;
+    void HandleMessage(const NetworkConnection& connection, const AnyMsg& message) override;
+    void HandleError(const NetworkConnection& connection, std::string_view kind, std::string_view reason) override;
+    void HandleDisconnected(const NetworkConnection& connection) override;
+
+    void PushCompleteState(ConnectionId connection);
+    void SendToAll(const AnyMsg& message);
+
+    std::uint16_t port;
+    corvane::NetworkClientManagement registry;
+    std::map<ConnectionId, Peer> peers;
+    Event<ConnectionId> clientConnected;
+    Event<ConnectionId> clientDisconnected;
+    Event<ClientMessages::ClientLogMsg> logReceived;
+    Event<ClientMessages::ClientCalibrationStateMsg> calibrationStateReceived;
+};
+
+}  // namespace corvane

@@ -1,0 +1,41 @@
+// What the reader and the writer of the show protocol agree on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace corvane {
+
+using WireBytes = std::vector<std::uint8_t>;
+
+// A value that does not fit the wire, or bytes that do not make a value.
+class WireError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A record lists its wire fields once, as `static auto Fields(auto& self) { return std::tie(...); }`.
+template <class T>
+concept WireRecord = requires(T& record) { T::Fields(record); };
+
+// A record that opens with a presence byte although it is never absent. A std::optional record always opens with one.
+template <class T>
+concept HasPresenceByte = T::HasPresenceByte;
+
+namespace WireFormat {
+
+inline constexpr std::size_t MaxStringBytes = 65'534;
+inline constexpr std::size_t MaxArrayElements = 16'777'216;
+
+// The first byte of a variable-length integer tells its form.
+inline constexpr std::uint64_t MaxOneByteValue = 240;
+inline constexpr std::uint64_t MaxTwoByteValue = 2'287;
+inline constexpr std::uint64_t MaxThreeByteValue = 67'823;
+inline constexpr std::uint8_t FirstTwoByteLead = 241;
+inline constexpr std::uint8_t ThreeByteLead = 249;
+inline constexpr std::uint8_t LongLeadBase = 247;  // Plus the number of bytes that follow, 3 to 8.
+
+}  // namespace WireFormat
+}  // namespace corvane

@@ -1,0 +1,225 @@
+#include "core/files/file_io_utility.h"
+#include "core/logging/application_log_collector.h"
+#include "core/logging/debug_console.h"
+#include "core/logging/log_constants.h"
+#include "diagnostics/logs/application_log_exporter.h"
+#include "diagnostics/logs/application_log_sender.h"
+#include "engine/text/format.h"
+#include "model/notifications/i_dialogs.h"
+#include "net/network_fixtures.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::_;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+struct Receiver final : INetworkServerMessageReceiver {
+    const Event<ClientMessages::ClientLogMsg>& OnClientLogMsgReceived() const override { return Lines; }
+    const Event<ClientMessages::ClientCalibrationStateMsg>& OnClientCalibrationStateMsgReceived() const override {
+        return Phases;
+    }
+
+    Event<ClientMessages::ClientLogMsg> Lines;
+    Event<ClientMessages::ClientCalibrationStateMsg> Phases;
+};
+
+class MockDialogs : public IDialogs {
+public:
+    using Text = std::string_view;
+    MOCK_METHOD(void, ShowDialogBox, (Text, Text, Text, Text, std::function<void()>, std::function<void()>),
+                (override));
+    MOCK_METHOD(void, ShowDialogBoxValue,
+                (Text, Text, Text, Text, float, float, float, float, std::function<void()>, std::function<void(float)>),
+                (override));
+    MOCK_METHOD(void, Hide, (), (override));
+    MOCK_METHOD(bool, IsActive, (), (const, override));
+};
+
+void EmptyTheQueue() {
+    ApplicationLogCollector::Attach();
+    while (ApplicationLogCollector::GetLogEntry()) {
+    }
+}
+
+void Say(std::string_view text) {
+    DebugConsole::LogInfo(LogScope::Vehicle, text);
+}
+
+std::vector<fs::path> Files(const char* folder) {
+    return FileIoUtility::GetFiles(LogConstants::LogsPath() / folder);
+}
+
+class LogFilesTest : public ShowTest {
+protected:
+    LogFilesTest() { EmptyTheQueue(); }
+
+    void Receive(const std::string& clientId, const std::string& text) {
+        receiver.Lines.Emit(
+            {{clientId}, {LogLevel::Warning, LogScope::UI, text, "trace", DateTime(2025, 1, 1, 9, 8, 7)}});
+    }
+
+    void Connect(const std::string& clientId, const std::string& address) {
+        AddHeadset(clientId, address);
+        Frames();
+    }
+
+    void Disconnect(const std::string& clientId) {
+        OrinRedux::Dispatch(
+            NetworkClientInfoListStateActions::SetClientConnectionState(clientId, ConnectionStatus::Disconnected));
+        Frames();
+    }
+
+    TestDevice device;
+    Receiver receiver;
+    ApplicationLogDispatcher dispatcher;
+};
+
+TEST_F(LogFilesTest, TheLocalFileTakesOneLinePerFrameAndTheRestAtShutdown) {
+    std::optional<LocalLogFileManager> local(std::in_place, dispatcher, 10);
+    for (const char* text : {"one", "two", "three"}) Say(text);
+    Frames();
+    const fs::path file = Files("Local").at(0);
+    EXPECT_EQ(file.filename(),
+              device->Application().ProductName() + Clock::LocalNow().ToString("_yyyy-MM-dd_HH-mm-ss.log"));
+    EXPECT_THAT(ContentOf(file), testing::MatchesRegex(R"(..:..:.. \[Info\] \(Vehicle\): one)"
+                                                       "\n"));
+
+    local->Pause();
+    Frames();
+    EXPECT_THAT(ContentOf(file), EndsWith("one\n"));
+    local->Dispose();
+    Say("from a service disposed later");
+    local.reset();
+    EXPECT_THAT(ContentOf(file), ContainsRegex("one\n.*two\n.*three\n.*later\n"));
+}
+
+TEST_F(LogFilesTest, AStartDeletesTheOneOldestFileOfAFullFolder) {
+    const fs::path folder = LogConstants::LogsPath() / "Local";
+    for (const auto& [name, age] : {std::pair("a.log", 1h), {"b.log", 3h}, {"c.log", 2h}, {"notes.txt", 9h}}) {
+        PutFile(folder / name, "");
+        last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    }
+    const LocalLogFileManager local(dispatcher, 2);
+    EXPECT_FALSE(exists(folder / "b.log"));
+    EXPECT_THAT(Files("Local"), SizeIs(4));
+}
+
+TEST_F(LogFilesTest, AFileErrorIsReportedOnceAndWritingRecovers) {
+    PutFile(LogConstants::LogsPath(), "a file in the folder's place");
+    const LocalLogFileManager local(dispatcher, 10);
+    Say("lost");
+    Frames(10);
+    EXPECT_THAT(log.Errors(), SizeIs(1));
+
+    fs::remove(LogConstants::LogsPath());
+    create_directories(local.LogFolderPath());
+    Say("kept");
+    Frames();
+    EXPECT_THAT(ContentOf(Files("Local").at(0)), EndsWith("kept\n"));
+}
+
+TEST_F(LogFilesTest, EachConnectionOfAHeadsetGetsAFileThatOpensWithItsRecord) {
+    const RemoteLogFileManager remote(receiver, 20);
+    Receive("a", "early");
+    Receive("b", "of another");
+    Connect("a", "10.0.0.7");
+    Receive("a", "late");
+    const std::string record = State().NetworkClientInfoListState.GetClient("a")->ToString();
+    Disconnect("a");
+    Receive("a", "between");
+    Connect("a", "10.0.0.7");
+
+    const auto files = Files("Remote");
+    ASSERT_THAT(files, SizeIs(2));
+    EXPECT_THAT(files[0].filename().string(), HasSubstr("_Client_Headset #7_20"));
+    EXPECT_EQ(ContentOf(files[0]), record + "\n\n09:08:07 [Warning] (UI): early\n09:08:07 [Warning] (UI): late\n");
+    EXPECT_THAT(ContentOf(files[1]), EndsWith("\n\n09:08:07 [Warning] (UI): between\n"));
+}
+
+TEST_F(LogFilesTest, RotationSparesOpenFilesAndNamesStayInTheFolder) {
+    const RemoteLogFileManager remote(receiver, 2);
+    Connect("old", "10.0.0.1");
+    Connect("gone", "10.0.0.2");
+    OrinRedux::Dispatch(NetworkClientInfoListStateActions::RemoveClient("gone"));
+    Connect("hostile", "1./x/\n" + std::string(300, 'y'));
+    Receive("old", "still here");
+
+    const auto files = Files("Remote");
+    ASSERT_THAT(files, SizeIs(2));
+    EXPECT_THAT(ContentOf(files[0]), EndsWith("still here\n"));
+    EXPECT_THAT(files[1].filename().string(), HasSubstr("Headset #_x__yyy"));
+}
+
+TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
+    const RemoteLogFileManager remote(receiver, 20);
+    for (int index = 0; index < 3000; ++index) Receive("a", Format("{0} <{1}>", std::string(1000, 'x'), index));
+    Connect("a", "10.0.0.7");
+    const std::string content = ContentOf(Files("Remote").at(0));
+    EXPECT_LT(content.size(), RemoteLogFileManager::MaxKeptBytes + 1000);
+    EXPECT_TRUE(content.starts_with("ClientId: a") && content.ends_with("<2999>\n"));
+}
+
+TEST_F(LogFilesTest, TheExportIsASoundArchiveAndLoggingGoesOnAfterAFailedOne) {
+    LocalLogFileManager local(dispatcher, 10);
+    RemoteLogFileManager remote(receiver, 20);
+    testing::StrictMock<MockDialogs> dialogs;
+    ApplicationLogExporter exporter(local, remote, dialogs);
+    Say("tablet line");
+    Connect("a", "10.0.0.7");
+    Receive("a", "headset line");
+
+    const testing::InSequence inOrder;
+    EXPECT_CALL(dialogs, ShowDialogBox("Info/Tabs/General/Logs/Success", "Dialog/ExportLogs/Success",
+                                       "Dialog/Buttons/Okay", _, _, _));
+    EXPECT_CALL(dialogs, ShowDialogBox("Info/Tabs/General/Logs/Error", "Dialog/ExportLogs/Failed",
+                                       "Dialog/Buttons/Okay", _, _, _));
+    exporter.ExportLogs();
+    Receive("a", "after the export");
+    exporter.ExportLogs();
+    Frames(2);
+
+    const auto archives = FileIoUtility::GetFiles(device->Folders().Download);
+    ASSERT_THAT(archives, SizeIs(1));
+    const TempFolder unpacked;
+    ASSERT_EQ(std::system(Format("unzip -tqq '{0}' && unzip -qq '{0}' -d '{1}'", archives[0], unpacked.Path()).c_str()),
+              0);
+    EXPECT_THAT(ContentOf(unpacked / "Local" / Files("Local").at(0).filename()), EndsWith("tablet line\n"));
+    EXPECT_THAT(ContentOf(unpacked / "Remote" / Files("Remote").at(0).filename()), EndsWith("headset line\n"));
+    EXPECT_THAT(ContentOf(Files("Local")[0]), ContainsRegex("Successfully exported logs.*Failed to export logs"));
+    EXPECT_THAT(ContentOf(Files("Remote")[0]), EndsWith("after the export\n"));
+}
+
+using LogSenderTest = HeadsetTest;
+
+TEST_F(LogSenderTest, EachEntryGoesEitherToTheTabletOrToTheHeadsetsOwnListeners) {
+    const ApplicationLogSender sender(client, client, "visitor");
+    const ApplicationLogDispatcher dispatcher;
+    const auto& own = Record(dispatcher.OnLogEntryReceived().AsStream().Select(&LogEntry::Message));
+    EmptyTheQueue();
+    Say("alone");
+    Frames();
+    EXPECT_THAT(own, ElementsAre("alone"));
+
+    ScriptedPeer& tablet = AddPeer("127.0.0.2");
+    client.ConnectToServer(SampleResponse(tablet.Uri(), OwnVersion()));
+    ASSERT_TRUE(RunUntil([&] { return Is(ConnectionStatus::Connected); }));
+    EmptyTheQueue();
+    Say("first");
+    Say("second");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto lines = tablet.All<ClientLogMsg>();
+        return !lines.empty() && lines.back().ClientId == "visitor" && lines.back().LogEntry->Message == "first";
+    }));
+    EXPECT_EQ(own.back(), "second");
+    EXPECT_THAT(own, Not(testing::Contains("first")));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,304 @@
+#include <cmath>
+
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel_wrapper.h"
+#include "model/triggers/i_trigger_service.h"
+#include "net/discovery/discovery_codec.h"
+#include "net/network_fixtures.h"
+#include "net/wire/message_text.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MockTriggers : public ITriggerService {
+public:
+    MOCK_METHOD(void, CallTrigger, (const std::string&), (override));
+    MOCK_METHOD(void, SetTriggerDuration, (const std::string&, float), (override));
+    MOCK_METHOD(void, SetTriggerActive, (const std::string&, bool), (override));
+    MOCK_METHOD(void, SetProvider, (TriggerProvider&), (override));
+};
+
+class ServerTest : public TabletTest {
+protected:
+    ServerTest() { Provide<ITriggerService>(triggers); }
+
+    void Expect(const std::function<bool()>& condition) {
+        if (!RunUntil(condition, 0s)) throw std::runtime_error("The network did not get there");
+    }
+
+    ScriptedPeer& Connect(const std::string& address = "127.0.0.11") {
+        ScriptedPeer& peer = AddPeer(address);
+        peer.Connect();
+        Expect([&] { return peer.Received.size() >= 2; });
+        return peer;
+    }
+
+    ScriptedPeer& Join(const std::string& id, const std::string& address = "127.0.0.11") {
+        ScriptedPeer& peer = Connect(address);
+        peer.Send(ClientIdentityMsg{id, "Visor", address, OwnVersion()});
+        Settle(peer);
+        return peer;
+    }
+
+    // Returns once the server has handled all that the peer sent, and the peer has all that was sent to it.
+    void Settle(ScriptedPeer& peer) {
+        const std::string mark = std::to_string(++marks);
+        peer.Send(SetVehicleExteriorColorRequestMsg{{}, mark});
+        Expect([&] {
+            const auto updates = peer.All<VehicleStateUpdateMsg>();
+            return !updates.empty() && updates.back().State->ActiveExteriorColorId == mark;
+        });
+    }
+
+    void Leave(ScriptedPeer& peer) {
+        const int before = log.Count("Client disconnected");
+        RemovePeer(peer);
+        Expect([&] { return log.Count("Client disconnected") > before; });
+    }
+
+    DiscoveryResponse Ask(const DiscoveryRequest& request) {
+        asker.Datagrams.clear();
+        asker.Broadcast(request);
+        Expect([&] { return !asker.Datagrams.empty(); });
+        return DiscoveryResponseExtensions::ReadDiscoveryResponse(asker.Datagrams[0].Bytes).value();
+    }
+
+    void RestartTablet() {
+        server.StopNetworkServer();
+        device.Restart();
+        server.StartNetworkServer();
+    }
+
+    static std::vector<std::string> Names(const std::vector<AnyMsg>& messages) {
+        std::vector<std::string> names;
+        for (const AnyMsg& message : messages) names.emplace_back(MessageName(message));
+        return names;
+    }
+
+    testing::StrictMock<MockTriggers> triggers;
+    ScriptedPeer& asker = AddPeer("127.0.0.30");
+    int marks = 0;
+};
+
+TEST_F(ServerTest, GreetsThenSendsTheLiveStateAndTrustsTheConnectionsAddress) {
+    const auto& connected = Record(server.OnClientConnected().AsStream());
+    actions.RequestSetActiveVehicle("coupe");
+    ScriptedPeer& peer = Connect();
+    EXPECT_EQ(MessageText(peer.Received[0]), "ConnectionCmd: Identify, BonjourText: Greetings, please identify!");
+    EXPECT_EQ(EncodeMessage(peer.Received[1]), SharedStateBytes(State()));
+    EXPECT_EQ(connected.size(), 1U);
+
+    peer.Send(ClientIdentityMsg{"a", "Visor", "10.9.9.9", OwnVersion()});
+    Expect([&] { return IsConnected("a"); });
+    EXPECT_EQ(Client("a")->IpAddress, "127.0.0.11");
+    EXPECT_EQ(log.Count("Client self-reported wrong IP address: 10.9.9.9"), 1);
+}
+
+TEST_F(ServerTest, OneFrameSendsOneUpdateForEachChangedSharedSubState) {
+    ScriptedPeer& peer = Connect();
+    peer.Received.clear();
+    actions.RequestSetActiveSkybox("dusk");
+    actions.RequestSetVehicleScale(95);
+    actions.RequestSetSkyboxExposure(2);
+    actions.RequestSetVehicleScale(97);
+    actions.RequestSetDomains({"brand"});
+    actions.RequestSetScreensaverDelay(5);
+    Frames();
+    proxy.Dispose();
+    actions.RequestSetVehicleScale(99);
+    Frames();
+    server.SendMessageToAllClients(AssetControlMsg());
+
+    Expect([&] { return !peer.All<AssetControlMsg>().empty(); });
+    EXPECT_THAT(Names(peer.Received), ElementsAre("DomainStateUpdateMsg", "VehicleStateUpdateMsg",
+                                                  "EnvironmentStateUpdateMsg", "AssetControlMsg"));
+    EXPECT_EQ(peer.All<VehicleStateUpdateMsg>().at(0).State->Scale, 97);
+    EXPECT_TRUE(log.Contains("Send AssetControlCmd: ForceResyncAssets to all clients"));
+}
+
+TEST_F(ServerTest, ReportsReachTheStoreAndAreForgottenOnDisconnection) {
+    const auto& lines = Record(server.OnClientLogMsgReceived().AsStream());
+    const auto& phases = Record(server.OnClientCalibrationStateMsgReceived().AsStream());
+    EXPECT_CALL(triggers, SetTriggerDuration("abc", 2));
+    EXPECT_CALL(triggers, SetTriggerActive("abc", true));
+    ScriptedPeer& peer = Join("h");
+    for (const auto& sample : SampleMessages()) peer.Send(sample.Message);
+    Settle(peer);
+
+    EXPECT_EQ(log.Count("it is not meant for the server"), 15);
+    EXPECT_EQ(lines.at(0).LogEntry.Message, "m");
+    EXPECT_EQ(phases.at(0).CalibrationPhase, Client("h")->CalibrationPhase);
+    EXPECT_EQ(Client("h")->BatteryLevel, 100);
+    EXPECT_EQ(Client("h")->AssetSyncStatus, AssetSyncStatus::Done);
+    EXPECT_EQ(Client("h")->AssetSyncProgress, 0.5f);
+    EXPECT_EQ(Client("h")->FirmwareVersion, "5.1");
+    EXPECT_EQ(Client("h")->FirmwareUpdateState.Progress, 2);
+    EXPECT_EQ(State().HeadsetPosesState.HeadsetPoses.at("h").Position, Vector3(1, 2, 3));
+
+    Leave(peer);
+    EXPECT_FALSE(IsConnected("h"));
+    EXPECT_EQ(Client("h")->FirmwareVersion, "");
+    EXPECT_EQ(Client("h")->FirmwareUpdateState, FirmwareUpdateState());
+    EXPECT_EQ(Client("h")->CalibrationPhase, CalibrationPhase::None);
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+}
+
+TEST_F(ServerTest, AConnectionSpeaksOnlyForTheFirstHeadsetItNames) {
+    Join("victim", "127.0.0.12");
+    Ask(SampleRequest("a", OwnVersion()));
+    ScriptedPeer& peer = Connect();
+    for (const char* unusable : {"  ", "a;b", "a\nb"}) peer.Send(ClientIdentityMsg{unusable});
+    peer.Send(SetClientBatteryDataRequestMsg{{}, "a", 40});
+    peer.Send(SetClientBatteryDataRequestMsg{{}, "victim", 1});
+    peer.Send(ClientIdentityMsg{"victim"});
+    peer.Send(ClientIdentityMsg{"a"});
+    peer.Send(ClientIdentityMsg{"other"});
+    Settle(peer);
+
+    EXPECT_EQ(log.Errors().size(), 6U);
+    EXPECT_EQ(Clients().size(), 2U);
+    EXPECT_TRUE(IsConnected("a"));
+    EXPECT_EQ(Client("a")->BatteryLevel, 40) << "a report before the identity is normal";
+    EXPECT_EQ(Client("victim")->BatteryLevel, -1);
+    EXPECT_EQ(Client("victim")->IpAddress, "127.0.0.12");
+}
+
+TEST_F(ServerTest, DropsNumbersThatAreNotFiniteAndALogMessageWithoutAnEntry) {
+    const auto& lines = Record(server.OnClientLogMsgReceived().AsStream());
+    ScriptedPeer& peer = Join("a");
+    peer.Send(SetClientPoseRequestMsg{{}, "a", {0, NAN, 0}});
+    peer.Send(SetClientPoseRequestMsg{{}, "a", {0, 0, 0}, {0, 0, 0, INFINITY}});
+    peer.Send(SetClientAssetSyncProgressMsg{{}, "a", NAN});
+    peer.Send(FirmwareUpdateStateMsg{{}, "a", {FirmwareUpdateStatus::Verifying, -INFINITY}});
+    peer.Send(SetTriggerDurationRequestMsg{{}, "door", NAN});
+    peer.Send(ClientLogMsg{{}, "a"});
+    Settle(peer);
+
+    EXPECT_EQ(log.Errors().size(), 6U);
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+    EXPECT_EQ(Client("a")->AssetSyncProgress, 0);
+    EXPECT_EQ(Client("a")->FirmwareUpdateState, FirmwareUpdateState());
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_F(ServerTest, AHeadsetWithTwoConnectionsIsReachedOnWhicheverRemains) {
+    const auto expectCommandOn = [&](ScriptedPeer& peer) {
+        EXPECT_TRUE(IsConnected("a"));
+        peer.Received.clear();
+        server.SendMessageToClient("a", StartFirmwareUpdate());
+        Settle(peer);
+        EXPECT_EQ(peer.All<StartFirmwareUpdate>().size(), 1U);
+    };
+    ScriptedPeer& first = Join("a");
+    ScriptedPeer& second = Join("a");
+    expectCommandOn(second);
+    Leave(second);
+    expectCommandOn(first);
+
+    ScriptedPeer& third = Join("a");
+    Leave(first);
+    expectCommandOn(third);
+    Leave(Connect());
+    EXPECT_TRUE(log.Contains("Tried to remove untracked connection '127.0.0.11'(4)"));
+    Leave(third);
+    EXPECT_FALSE(IsConnected("a"));
+    server.SendMessageToClient("a", StartFirmwareUpdate());
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(ServerTest, AMessageThatCannotBeWrittenIsLoggedAndNotSent) {
+    ScriptedPeer& peer = Connect();
+    actions.RequestSetActiveSkybox(std::string(70'000, 'x'));
+    Settle(peer);
+    EXPECT_THAT(peer.All<EnvironmentStateUpdateMsg>(), IsEmpty());
+    EXPECT_EQ(log.Count("Could not send EnvironmentStateUpdateMsg"), 1);
+}
+
+TEST_F(ServerTest, InvitesOnlyItsOwnVersionAndOffersUpdatesOnlyToOthers) {
+    DiscoveryRequest request = SampleRequest("a", OwnVersion());
+    const auto decisions = [&] {
+        const DiscoveryResponse response = Ask(request);
+        return std::tuple(response.DoAutoConnectPlease, response.DoUpdatePlease, response.ApkUpdateUrl);
+    };
+    EXPECT_EQ(decisions(), std::tuple(false, false, ""));
+    EXPECT_EQ(Ask(request).Uri, "enet://127.0.0.1:7777");
+
+    actions.RequestSetClientAutoConnectFlag("a", true);
+    actions.RequestSetClientUpdateFlag("a", true);
+    EXPECT_EQ(decisions(), std::tuple(true, false, ""));
+    request.BuildVersion = "0.9.0";
+    EXPECT_EQ(decisions(), std::tuple(false, true, "http://127.0.0.1:16187/headset-apk.apk"));
+    request.SupportsRawApkUpdate = false;
+    EXPECT_EQ(decisions(),
+              std::tuple(false, true, "http://127.0.0.1:16187/headset-apk-container_assets_apkasset.bundle"));
+}
+
+TEST_F(ServerTest, ADatagramCannotPlantAnIdOrAnAddress) {
+    for (const char* id : {"   ", "a;b", "a\n[Network]"}) Ask(SampleRequest(id, OwnVersion()));
+    EXPECT_THAT(Clients(), IsEmpty());
+
+    DiscoveryRequest request = SampleRequest("a", OwnVersion());
+    Ask(request);
+    EXPECT_EQ(Client("a")->IpAddress, "10.0.0.7");
+    for (const char* address : {"", "1.2.3.4/../../x", "host;other"}) {
+        request.IpAddress = address;
+        Ask(request);
+        EXPECT_EQ(Client("a")->IpAddress, "127.0.0.30");
+    }
+    Join("a");
+    Ask(SampleRequest("a", OwnVersion()));
+    EXPECT_EQ(Client("a")->IpAddress, "127.0.0.11");
+}
+
+TEST_F(ServerTest, SilentHeadsetsAgeOutUnlessFlaggedOrConnected) {
+    for (const char* id : {"passing", "flagged", "connected"}) Ask(SampleRequest(id, OwnVersion()));
+    actions.RequestSetClientAutoConnectFlag("flagged", true);
+    Join("connected");
+
+    Advance(6.9s);
+    EXPECT_TRUE(Client("passing")->IsActivelyDiscovering);
+    Advance(0.5s);
+    EXPECT_FALSE(Client("passing")->IsActivelyDiscovering);
+    Advance(12.5s);
+    EXPECT_EQ(Clients().size(), 3U);
+    Advance(0.5s);
+    EXPECT_EQ(Client("passing"), nullptr);
+    EXPECT_EQ(Clients().size(), 2U);
+}
+
+TEST_F(ServerTest, RemembersFlaggedHeadsetsEvenWithoutAnAddress) {
+    AddHeadset("a", "10.0.0.1");
+    AddHeadset("b", "");
+    AddHeadset("c", "10.0.0.3");
+    for (const char* id : {"c", "b", "a"}) actions.RequestSetClientAutoConnectFlag(id, true);
+    actions.RequestSetClientAutoConnectFlag("a", false);
+    RestartTablet();
+    EXPECT_THAT(Clients(), ElementsAre(VeloraClientInfo::Create("b", "0.0.0.0", true),
+                                       VeloraClientInfo::Create("c", "10.0.0.3", true)));
+    EXPECT_TRUE(log.Contains("Clients known on startup (2):\nb @ 0.0.0.0\nc @ 10.0.0.3"));
+
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIps, {"10.0.0.3"});
+    RestartTablet();
+    EXPECT_THAT(Clients(), IsEmpty());
+    EXPECT_THAT(TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds), IsEmpty());
+    EXPECT_TRUE(log.Contains("Wiping invalid config fields"));
+}
+
+TEST_F(ServerTest, StoppingClosesConnectionsAndATakenPortIsSurvived) {
+    ScriptedPeer& peer = Join("a");
+    server.StopNetworkServer();
+    EXPECT_FALSE(IsConnected("a"));
+    Expect([&] { return !peer.IsConnected(); });
+
+    const TransportHost squatter({"127.0.0.1", 7777});
+    server.StartNetworkServer();
+    EXPECT_TRUE(log.Contains("Failed starting server: "));
+    EXPECT_FALSE(server.IsServerActive());
+    EXPECT_EQ(discovery.DiscoveryStatus(), DiscoveryStatus::Inactive);
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <cmath>
+
+#include "net/discovery/discovery_codec.h"
+#include "net/sample_messages.h"
+#include "net/wire/message_text.h"
+#include "net/wire/ole_date.h"
+#include "net/wire/wire_reader.h"
+#include "net/wire/wire_writer.h"
+#include "support/log_capture.h"
+
+namespace corvane {
+namespace {
+
+using namespace DiscoveryRequestExtensions;
+using namespace DiscoveryResponseExtensions;
+
+template <class T>
+void ExpectEncoding(const T& value, std::string_view hex) {
+    SCOPED_TRACE(hex);
+    WireWriter writer;
+    writer.Write(value);
+    EXPECT_EQ(writer.Bytes(), Hex(hex));
+    EXPECT_EQ(WireReader(Hex(hex)).Read<T>(), value);
+}
+
+TEST(Wire, EveryMessageHasItsIdAndItsBytes) {
+    const auto samples = SampleMessages();
+    ASSERT_EQ(samples.size(), 27U);
+    for (std::uint8_t id = 1; const auto& [message, body] : samples) {
+        SCOPED_TRACE(MessageName(message));
+        WireBytes packet{id++, 0};
+        packet.insert(packet.end(), body.begin(), body.end());
+        EXPECT_EQ(EncodeMessage(message), packet);
+        EXPECT_EQ(EncodeMessage(DecodeMessage(packet)), packet);
+        for (std::size_t size = 0; size < packet.size(); ++size) {
+            EXPECT_THROW(DecodeMessage(std::span(packet).first(size)), WireError) << "cut to " << size;
+        }
+    }
+}
+
+TEST(Wire, SignedIntegers) {
+    const std::pair<int, const char*> cases[] = {{0, "00"},       {1, "02"},          {-1, "01"},
+                                                 {100, "C8"},     {120, "F0"},        {121, "F1 02"},
+                                                 {1024, "F8 10"}, {2000, "F9 06 B0"}, {INT_MIN, "FB FF FF FF FF"}};
+    for (const auto& [value, hex] : cases) ExpectEncoding(value, hex);
+    EXPECT_EQ(WireReader(Hex("FC 02 00 00 00 02")).Read<int>(), 1) << "only the low 32 bits count";
+}
+
+TEST(Wire, UnsignedIntegersAtTheEdgesOfEachForm) {
+    const std::pair<std::uint64_t, const char*> cases[] = {{240, "F0"},
+                                                           {241, "F1 01"},
+                                                           {2287, "F8 FF"},
+                                                           {2288, "F9 00 00"},
+                                                           {67823, "F9 FF FF"},
+                                                           {67824, "FA F0 08 01"},
+                                                           {0xFFFFFF, "FA FF FF FF"},
+                                                           {1 << 24, "FB 00 00 00 01"},
+                                                           {1ULL << 32, "FC 00 00 00 00 01"},
+                                                           {1ULL << 40, "FD 00 00 00 00 00 01"},
+                                                           {1ULL << 48, "FE 00 00 00 00 00 00 01"},
+                                                           {1ULL << 56, "FF 00 00 00 00 00 00 00 01"}};
+    for (const auto& [value, hex] : cases) {
+        WireWriter writer;
+        writer.WriteVarUInt(value);
+        EXPECT_EQ(writer.Bytes(), Hex(hex)) << hex;
+        EXPECT_EQ(WireReader(Hex(hex)).ReadVarUInt(), value) << hex;
+    }
+}
+
+TEST(Wire, NullIsNotEmpty) {
+    ExpectEncoding(NullableString(), "00 00");
+    ExpectEncoding(NullableString(""), "01 00");
+    ExpectEncoding(std::vector<std::string>(), "01");
+    EXPECT_THAT(WireReader(Hex("00")).Read<std::vector<std::string>>(), testing::IsEmpty());
+    EXPECT_TRUE(WireReader(Hex("7F")).Read<bool>());
+
+    const WireBytes nothing = Hex("01 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(EncodeMessage(VeloraStateMsg()), nothing);
+    EXPECT_FALSE(std::get<VeloraStateMsg>(DecodeMessage(nothing)).TriggerState);
+}
+
+TEST(Wire, RefusesWhatDoesNotFit) {
+    EXPECT_NO_THROW(DecodeMessage(EncodeMessage(FirmwareVersionMsg{{}, std::string(65534, 'x')})));
+    EXPECT_THROW(EncodeMessage(FirmwareVersionMsg{{}, std::string(65535, 'x')}), WireError);
+    for (const char* packet : {"00 00", "1C 00", "FF FF", "09 00 01 FB 01 00 00 01", "03 00 01 FF FFFFFFFF FFFFFFFF",
+                               "0A 00 FF FF 'short'", "08 00 01 01 00"}) {
+        EXPECT_THROW(DecodeMessage(Hex(packet)), WireError) << packet;
+    }
+}
+
+TEST(Wire, Dates) {
+    const std::pair<DateTime, double> cases[] = {{DateTime(1899, 12, 30), 0},
+                                                 {DateTime(1899, 12, 29, 6), -1.25},
+                                                 {DateTime(2000, 1, 1, 18), 36526.75},
+                                                 {DateTime(100, 1, 1), -657434}};
+    for (const auto& [date, days] : cases) {
+        EXPECT_EQ(ToOleDate(date), days);
+        EXPECT_EQ(FromOleDate(days), date);
+    }
+    const DateTime lastMillisecond = DateTime(9999, 12, 31, 23, 59, 59) + std::chrono::milliseconds(999);
+    EXPECT_EQ(FromOleDate(ToOleDate(DateTime::FromTicks(DateTime::MaxTicks))), lastMillisecond);
+    EXPECT_EQ(ToOleDate(DateTime()), 0);
+    EXPECT_THROW(ToOleDate(DateTime(99, 12, 31)), WireError);
+    for (const double days : {std::nan(""), HUGE_VAL, -657435.0, 2958466.0, 2958465.9999999995}) {
+        EXPECT_THROW(FromOleDate(days), WireError) << days;
+    }
+}
+
+TEST(Wire, TextForms) {
+    const auto samples = SampleMessages();
+    EXPECT_EQ(MessageText(samples[16].Message), "ConnectionCmd: Identify, BonjourText: Greetings, please identify!");
+    EXPECT_EQ(MessageText(samples[18].Message), "DateTime: 1900-01-01T12:00:00");
+    EXPECT_EQ(MessageText(samples[21].Message), "StartFirmwareUpdate");
+}
+
+const std::string RequestUpToNumber =
+    "'CORVANE1' 02 00 'h' 02 00 'n' 09 00 '10.0.0.7' 02 00 '1' 01 00 02 01 00 00 00 00 00 00 ";
+
+TEST(DiscoveryRecords, HaveTheirBytes) {
+    DiscoveryRequest request = SampleRequest("h", "1");
+    EXPECT_EQ(WriteDiscoveryRequest(request), Hex(RequestUpToNumber + "00 00 00 00 00 00 00 01"));
+    const WireBytes failed = Hex(RequestUpToNumber + "05 00 00 00 02 00 'e' 00 01");
+    request.UpdateStatus = UpdateStatus::Failed;
+    request.UpdateError = "e";
+    EXPECT_EQ(WriteDiscoveryRequest(request), failed);
+    EXPECT_EQ(WriteDiscoveryRequest(ReadDiscoveryRequest(failed).value()), failed);
+
+    const DiscoveryResponse response = SampleResponse("enet://t:7777", "1");
+    const WireBytes bytes =
+        Hex("'CORVANE1' 0E 00 'enet://t:7777' FEFFFFFF FFFFFFFF 04 00 'App' 07 00 'Tablet' 02 00 '1' 01 00 01 00");
+    EXPECT_EQ(WriteDiscoveryResponse(response), bytes);
+    EXPECT_EQ(ReadDiscoveryResponse(bytes), response);
+}
+
+TEST(DiscoveryRecords, WhatIsCutOffTakesDefaults) {
+    LogCapture log;
+    EXPECT_FALSE(ReadDiscoveryRequest(Hex("'CORVANE'")));
+    EXPECT_FALSE(ReadDiscoveryResponse(Hex("'CORVANE2' 01 00")));
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+
+    const DiscoveryRequest request = ReadDiscoveryRequest(Hex(RequestUpToNumber + "05")).value();
+    EXPECT_EQ(request, SampleRequest("h", "1"));
+    EXPECT_EQ(request.UpdateStatus, UpdateStatus::None);
+    EXPECT_EQ(request.UpdateError, "");
+    EXPECT_FALSE(request.SupportsRawApkUpdate);
+    EXPECT_EQ(log.Count("An exception occurred while reading DiscoverRequest. Error: "), 1);
+
+    const auto withUri = [](const char* uri) {
+        return *ReadDiscoveryResponse(WriteDiscoveryResponse(SampleResponse(uri, "1")));
+    };
+    EXPECT_EQ(withUri("  ").Uri, std::nullopt);
+    EXPECT_EQ(withUri("  ").AppName, "App");
+    for (const char* malformed : {"tablet", "enet://:1", "enet://t:65536", "enet://t:7 7"}) {
+        EXPECT_EQ(withUri(malformed), DiscoveryResponse()) << malformed;
+    }
+    EXPECT_EQ(log.Count("An exception occurred while reading DiscoveryResponse. Error: "), 4);
+}
+
+}  // namespace
+}  // namespace corvane

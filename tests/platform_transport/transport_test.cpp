@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/transport/datagram_socket.h"
+#include "platform/transport/transport_host.h"
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = TransportEvent::Type;
+
+// Polls the host, and the other end if it is alive, until the host has an event.
+TransportEvent NextEvent(TransportHost& host, TransportHost* other = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto event = host.Poll()) return *event;
+        if (other != nullptr) other->Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+    throw std::runtime_error("No event arrived");
+}
+
+TEST(TransportHost, DeliversWhatWasQueuedBeforeItCloses) {
+    TransportHost server({"127.0.0.1", 0});
+    std::optional<TransportHost> client(std::in_place, IpEndPoint{"127.0.0.11", 0});
+    const ConnectionId toServer = client->Connect(server.LocalEndPoint());
+    const TransportEvent connected = NextEvent(server, &*client);
+    EXPECT_EQ(connected.Kind, Type::Connected);
+    EXPECT_EQ(connected.Remote, client->LocalEndPoint());
+
+    const std::vector<std::uint8_t> packet{1, 2, 3};
+    client->Send(toServer, packet);
+    client->Flush();
+    EXPECT_EQ(NextEvent(server).Packet, packet);
+
+    client.reset();
+    const TransportEvent closed = NextEvent(server);
+    EXPECT_EQ(closed.Kind, Type::Closed);
+    EXPECT_EQ(closed.Connection, connected.Connection);
+    EXPECT_NO_THROW(server.Send(closed.Connection, packet));
+}
+
+TEST(TransportHost, GivesUpOnASilentPeerAndOnAnUnansweredAttempt) {
+    const TransportOptions impatient{.SilenceLimit = 2s};
+    TransportHost server({"127.0.0.1", 0}, impatient);
+    TransportHost client({"127.0.0.1", 0});
+    client.Connect(server.LocalEndPoint());
+    ASSERT_EQ(NextEvent(server, &client).Kind, Type::Connected);
+    EXPECT_EQ(NextEvent(server).Kind, Type::TimedOut);
+
+    const DatagramSocket deaf({"127.0.0.1", 0});
+    server.Connect(deaf.LocalEndPoint());
+    EXPECT_EQ(NextEvent(server).Kind, Type::TimedOut);
+}
+
+TEST(TransportHost, RefusesAPortInUseAndAHostName) {
+    TransportHost first({"127.0.0.1", 0});
+    EXPECT_THROW(TransportHost{first.LocalEndPoint()}, std::system_error);
+    EXPECT_THROW(first.Connect({"tablet.example", 7777}), std::invalid_argument);
+}
+
+TEST(IpEndPoint, AcceptsOnlyDottedIpv4) {
+    EXPECT_TRUE(IsDottedIpv4("192.168.1.23"));
+    using namespace std::string_view_literals;
+    for (const auto text : {""sv, "1.2.3"sv, "1.2.3.256"sv, "1.2.3.4/../x"sv, "1.2.3.4\0;x"sv, " 1.2.3.4"sv, "::1"sv}) {
+        EXPECT_FALSE(IsDottedIpv4(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace corvane
