@@ -1,0 +1,60 @@
+// One glTF file, as objects, meshes and materials of a bundle. What is wrong with it is thrown with the file's name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "pack/bundle_builder.h"
+
+namespace tinygltf {
+class Model;
+struct Primitive;
+}  // namespace tinygltf
+
+namespace corvane {
+
+class GltfFile {
+public:
+    struct SceneOptions {
+        // Applied to the whole scene.
+        Matrix4 Placement{1};
+        // The asset key of a material's name.
+        std::function<std::string(const std::string&)> MaterialKey;
+        // Materials that must not share a renderer with others. Their triangles move to a child object.
+        std::set<std::string> Isolated;
+    };
+
+    GltfFile(SourceFile file, BundleBuilder& bundle);
+    ~GltfFile();
+
+    // By name, which is made unique.
+    std::map<std::string, Json> DescribeMaterials();
+    // The scene's top nodes, as the children of a template.
+    Json DescribeScene(const SceneOptions& options);
+    // The key of a node's mesh; none if no node of that name has one.
+    std::optional<std::string> AddMeshOfNode(const std::string& nodeName);
+
+private:
+    using Primitives = std::vector<const tinygltf::Primitive*>;
+
+    template <class Work>
+    auto Reporting(Work work);
+
+    void Load();
+    std::string AddTexture(int index);
+    std::string AddMesh(const std::string& name, const Primitives& primitives);
+    const std::string& MaterialNameOf(const tinygltf::Primitive& primitive) const;
+
+    Json DescribeNodes(const std::vector<int>& indices, const Matrix4& placement, const SceneOptions& options);
+    void AddRenderers(int meshIndex, Json& object, const SceneOptions& options);
+
+    SourceFile file;
+    BundleBuilder& bundle;
+    std::unique_ptr<tinygltf::Model> model;
+    std::vector<std::string> materialNames;
+    std::set<int> describedNodes;
+};
+
+}  // namespace corvane

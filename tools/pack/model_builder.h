@@ -1,0 +1,63 @@
+// Turns an authored model into a template's object tree, adding the assets that it names to a bundle.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "pack/bundle_builder.h"
+
+namespace corvane {
+
+// What all models of one bundle share.
+struct ModelContext {
+    SourceTree& Source;
+    // The file names of the videos that a model may play.
+    const std::set<std::string>& Videos;
+    BundleBuilder Bundle;
+    // The models being built, outermost first.
+    std::vector<std::string> Nesting;
+};
+
+class ModelBuilder {
+public:
+    ModelBuilder(ModelContext& context, JsonFields& model);
+    ModelBuilder(const ModelBuilder&) = delete;
+    ~ModelBuilder();
+
+    // Takes the model's own fields and leaves any others to the caller. The materials that `paint` names become car
+    // paint, each on renderers of its own.
+    Json Build(std::string rootName, const std::vector<JsonNode>& paint = {});
+
+    std::string MaterialKey(const std::string& name) const;
+    // A component's fields, with the assets that they name replaced by their keys.
+    Json ImportFields(const JsonNode& value);
+
+    // Both take what is written in place or the path of a file, and return the asset's key.
+    static std::string AddTemplate(ModelContext& context, const JsonNode& field);
+    static std::string AddMaterial(ModelContext& context, const JsonNode& field);
+
+private:
+    void AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint);
+    void Amend(Json& object, JsonFields& fields);
+    void AmendNode(Json& tree, const std::string& path, const JsonNode& amendment);
+    void AmendRenderer(Json& object, JsonFields& fields);
+    Json BuildChild(const JsonNode& child);
+
+    std::string ImportText(const JsonNode& text);
+    std::string ImportMesh(const JsonNode& field);
+    std::string ImportMaterial(const JsonNode& field);
+    std::string NamedMaterial(const JsonNode& field, const std::string& name) const;
+
+    ModelContext& context;
+    JsonFields& model;
+    std::string key;
+};
+
+// Calls `visit` for each object below `object`, with its parent and its path from `object` on.
+void VisitDescendants(Json& object, const std::function<void(Json& parent, Json& child, const std::string& path)>& visit,
+                      const std::string& pathSoFar = {});
+
+// The object's first component of a type, or null.
+Json* FindComponent(Json& object, std::string_view type);
+
+}  // namespace corvane

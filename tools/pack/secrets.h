@@ -1,0 +1,34 @@
+// The keys and service addresses of one installation: the fields of the ServiceSettings, and "signingKey", which stays
+// with the packer.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/archives/content_encryption.h"
+#include "engine/json/json_reader.h"
+
+namespace corvane {
+
+class Secrets {
+public:
+    // With fresh keys, for its owner's eyes only. Never replaces a file.
+    static void CreateFile(const std::filesystem::path& file);
+
+    explicit Secrets(const std::filesystem::path& file);
+
+    const corvane::ContentKey& ContentKey() const { return contentKey; }
+    const std::string& SigningKey() const { return signingKey; }
+
+    // Anyone on the show's network can fetch the headset's package, so it gets only what a headset needs.
+    void WriteHeadsetSettings(const std::filesystem::path& package) const;
+    void WriteControlSettings(const std::filesystem::path& package) const;
+
+private:
+    Json services;
+    std::filesystem::path trustedAuthorityFile;
+    corvane::ContentKey contentKey;
+    std::string signingKey;
+};
+
+}  // namespace corvane

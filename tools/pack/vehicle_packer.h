@@ -1,0 +1,28 @@
+// Makes both halves of a vehicle from its one description: its settings, and the bundle with its model.
+#pragma once
+
+#include "pack/package_assets.h"
+
+namespace corvane {
+
+// What a vehicle takes from its domain.
+struct VehicleSurroundings {
+    SourceTree& Source;
+    PackageAssets& Assets;
+    std::set<std::string> Videos;
+    Json MaterialPresets;
+    Json ExteriorMaterialLibrary;
+};
+
+struct PackedVehicle {
+    Json Settings;
+    std::string GroupName;
+    std::string AssetKey;
+    std::string Bundle;
+
+    std::string BundleName() const { return GroupName + "_assets_all.bundle"; }
+};
+
+PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings& surroundings);
+
+}  // namespace corvane
