@@ -1,6 +1,5 @@
 // corvane-pack: the content build. docs/content.md describes its input and output.
 #include <fmt/format.h>
-
 #include <fmt/ranges.h>
 
 #include <map>
@@ -15,7 +14,8 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view Help = R"(Usage: corvane-pack --secrets FILE --application DIR --output DIR [OPTION]... SHOW...
+constexpr std::string_view Help =
+    R"(Usage: corvane-pack --secrets FILE --application DIR --output DIR [OPTION]... SHOW...
        corvane-pack --new-secrets FILE
        corvane-pack --components
 
@@ -44,7 +44,8 @@ using Options = std::map<std::string, std::string>;
 
 Options Parse(const std::vector<std::string>& arguments, std::vector<std::filesystem::path>& folders) {
     const std::set<std::string> flags{"--quiet", "--components", "--help"};
-    const std::set<std::string> valued{"--secrets", "--application", "--output", "--version", "--built-in", "--new-secrets"};
+    const std::set<std::string> valued{"--secrets", "--application", "--output",
+                                       "--version", "--built-in",    "--new-secrets"};
     Options options;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string& name = *argument;
@@ -70,7 +71,8 @@ void Run(const std::vector<std::string>& arguments) {
 
     Engine engine;
     RegisterPresentationComponents(engine.ComponentTypes());
-    if (options.contains("--components")) return fmt::print("{}\n", fmt::join(engine.ComponentTypes().TypeNames(), "\n"));
+    if (options.contains("--components"))
+        return fmt::print("{}\n", fmt::join(engine.ComponentTypes().TypeNames(), "\n"));
 
     for (const std::string name : {"--secrets", "--application", "--output"}) {
         if (options[name].empty()) throw UsageError(name + " is missing");
@@ -81,7 +83,8 @@ void Run(const std::vector<std::string>& arguments) {
         fmt::print("{}\n", step);
         std::fflush(stdout);
     };
-    Pack({folders, options["--application"], options["--secrets"], options["--output"], options["--version"], options["--built-in"]},
+    Pack({folders, options["--application"], options["--secrets"], options["--output"], options["--version"],
+          options["--built-in"]},
          progress);
     progress("Packed into " + options["--output"]);
 }

@@ -39,7 +39,8 @@ void AmendMaterial(ModelContext& context, Json& material, const JsonNode& field)
         const auto declared = shader.Properties.find(name);
         if (declared == shader.Properties.end()) value.Fail("is not a property of the shader " + shader.Name);
         const bool isTexture = std::holds_alternative<std::shared_ptr<Texture>>(declared->second) && !value.IsNull();
-        material["properties"][name] = isTexture ? Json(context.Bundle.AddFile(context.Source.Resolve(value))) : value.Value();
+        material["properties"][name] =
+            isTexture ? Json(context.Bundle.AddFile(context.Source.Resolve(value))) : value.Value();
     }
     if (const auto keywords = fields.Find("keywords")) material["keywords"] = keywords->Value();
     fields.RejectUnknown();
@@ -92,7 +93,8 @@ void ModelBuilder::AmendMaterials(std::map<std::string, Json> materials, const s
         const auto material = materials.find(field.As<std::string>());
         if (material != materials.end()) ChangeShader(material->second, "CarPaint");
     }
-    for (const auto& [name, amendment] : MembersOf(model, "materials")) AmendMaterial(context, materials[name], amendment);
+    for (const auto& [name, amendment] : MembersOf(model, "materials"))
+        AmendMaterial(context, materials[name], amendment);
     for (const auto& [name, material] : materials) context.Bundle.AddMaterial(MaterialKey(name), material);
     for (const JsonNode& field : paint) NamedMaterial(field, field.As<std::string>());
 }
@@ -126,7 +128,9 @@ void ModelBuilder::AmendNode(Json& tree, const std::string& path, const JsonNode
     fields.Optional("remove", isRemoved);
     Amend(*node, fields);
     fields.RejectUnknown();
-    if (isRemoved) std::erase_if((*parent)["children"].get_ref<Json::array_t&>(), [gone = *node](const Json& child) { return child == gone; });
+    if (isRemoved)
+        std::erase_if((*parent)["children"].get_ref<Json::array_t&>(),
+                      [gone = *node](const Json& child) { return child == gone; });
 }
 
 void ModelBuilder::AmendRenderer(Json& object, JsonFields& fields) {

@@ -54,7 +54,8 @@ private:
 };
 
 // Calls `visit` for each object below `object`, with its parent and its path from `object` on.
-void VisitDescendants(Json& object, const std::function<void(Json& parent, Json& child, const std::string& path)>& visit,
+void VisitDescendants(Json& object,
+                      const std::function<void(Json& parent, Json& child, const std::string& path)>& visit,
                       const std::string& pathSoFar = {});
 
 // The object's first component of a type, or null.

@@ -66,7 +66,8 @@ std::string PackageAssets::ImportPicture(const JsonNode& field) {
 std::string PackageAssets::ImportSound(const JsonNode& field) {
     const SourceFile file = source.Resolve(field);
     if (!BundleBuilder::IsSound(file)) field.Fail("must be an audio file");
-    return Place(file.Key, file.Extension(), [&](const fs::path& target) { WriteFileAtomically(target, ReadFile(file.Path)); });
+    return Place(file.Key, file.Extension(),
+                 [&](const fs::path& target) { WriteFileAtomically(target, ReadFile(file.Path)); });
 }
 
 std::string PackageAssets::ImportCubeMap(const JsonNode& field) {

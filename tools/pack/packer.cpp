@@ -22,7 +22,8 @@ void CopyApplication(const PackOptions& options, const fs::path& package) {
     ReadJsonFile<Version>(version);
     WriteFileAtomically(package / "version.json", ReadFile(version));
     for (const char* folder : {"settings", "texts", "assets"}) {
-        if (exists(options.Application / folder)) fs::copy(options.Application / folder, package / folder, fs::copy_options::recursive);
+        if (exists(options.Application / folder))
+            fs::copy(options.Application / folder, package / folder, fs::copy_options::recursive);
     }
 }
 
@@ -34,7 +35,8 @@ Json ContentVersion(const fs::path& package) {
     return version;
 }
 
-void WriteArchive(const BuiltDomain& domain, const fs::path& versionFile, const ContentKey& key, const fs::path& folder) {
+void WriteArchive(const BuiltDomain& domain, const fs::path& versionFile, const ContentKey& key,
+                  const fs::path& folder) {
     const fs::path archive = folder / (domain.Id + ".zip");
     create_directories(folder);
     ZipUtility::ZipFiles(archive, {versionFile}, true);
@@ -43,7 +45,8 @@ void WriteArchive(const BuiltDomain& domain, const fs::path& versionFile, const 
 }
 
 // Returns the names of the copies. The version file comes first: its name tells the tablet which domain this is.
-std::vector<std::string> CopyBuiltInDomain(const BuiltDomain& domain, const fs::path& versionFile, const fs::path& content) {
+std::vector<std::string> CopyBuiltInDomain(const BuiltDomain& domain, const fs::path& versionFile,
+                                           const fs::path& content) {
     std::vector<std::string> names;
     const auto copy = [&](const fs::path& file, const fs::path& folder) {
         create_directories(content / folder);
@@ -86,7 +89,8 @@ void PackInto(const fs::path& output, const PackOptions& options, const Progress
     secrets.WriteControlSettings(control);
 
     progress("Headset installer");
-    InjectInstaller(Installer::Create(headset, Installer::HeadsetApplicationId, secrets.SigningKey()), control, content, show.Catalog);
+    InjectInstaller(Installer::Create(headset, Installer::HeadsetApplicationId, secrets.SigningKey()), control, content,
+                    show.Catalog);
     WriteCatalog(show.Catalog, content);
 
     std::vector<std::string> bundledFiles;
@@ -98,7 +102,8 @@ void PackInto(const fs::path& output, const PackOptions& options, const Progress
         if (domain.Id == options.BuiltInDomain) bundledFiles = CopyBuiltInDomain(domain, versionFile, content);
     }
     const bool hasBundledDomain = !options.BuiltInDomain.empty();
-    if (hasBundledDomain && bundledFiles.empty()) throw std::runtime_error("The show has no domain '" + options.BuiltInDomain + "'");
+    if (hasBundledDomain && bundledFiles.empty())
+        throw std::runtime_error("The show has no domain '" + options.BuiltInDomain + "'");
     bundledFiles.emplace_back(Installer::ContainerBundleName);
     WriteFileAtomically(control / "settings/file_register.json",
                         Json{{"hasBundledDomain", hasBundledDomain}, {"bundledFiles", bundledFiles}}.dump(2));
@@ -112,8 +117,11 @@ void CheckIsReplaceable(const fs::path& output) {
     if (!exists(output)) return;
     for (const fs::path& entry : fs::directory_iterator(output)) {
         const bool isPackage = entry.filename() == "control" || entry.filename() == "headset";
-        const bool isOurs = isPackage ? is_empty(entry) || exists(entry / "version.json") : entry.filename() == "archives";
-        if (!isOurs) throw std::runtime_error(output.string() + ": holds other files than an earlier output, and would be replaced");
+        const bool isOurs =
+            isPackage ? is_empty(entry) || exists(entry / "version.json") : entry.filename() == "archives";
+        if (!isOurs)
+            throw std::runtime_error(output.string() +
+                                     ": holds other files than an earlier output, and would be replaced");
     }
 }
 

@@ -21,7 +21,8 @@ void AddToSettings(const fs::path& package, const Json& fields) {
 }  // namespace
 
 void Secrets::CreateFile(const fs::path& file) {
-    if (exists(file)) throw std::runtime_error(file.string() + ": exists already, and installed devices may depend on its keys");
+    if (exists(file))
+        throw std::runtime_error(file.string() + ": exists already, and installed devices may depend on its keys");
     const Json secrets{{"contentKey", Crypto::RandomHex(sizeof(corvane::ContentKey::Bytes))},
                        {"signingKey", Crypto::RandomHex(Crypto::SigningKeySize)}};
     WriteFileAtomically(absolute(file), secrets.dump(2) + '\n', FileAccess::OwnerOnly);

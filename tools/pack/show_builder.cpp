@@ -36,14 +36,18 @@ bool IsDomainId(const std::string& id) {
 void CheckDefaults(const DomainSettings& domain, const JsonNode& origin) {
     if (const auto id = domain.DefaultSkyboxId(); id && !domain.GetSkyboxById(id))
         JsonFields(origin).Fail("defaultSkyboxId", "this domain has no sky '" + *id + "'");
-    if (const auto id = domain.DefaultBackgroundMusicId(); id && domain.GetBackgroundMusicById(id) == BackgroundMusicInfo())
+    if (const auto id = domain.DefaultBackgroundMusicId();
+        id && domain.GetBackgroundMusicById(id) == BackgroundMusicInfo())
         JsonFields(origin).Fail("defaultBackgroundMusicId", "this domain has no music '" + *id + "'");
 }
 
 class ShowBuilder {
 public:
     ShowBuilder(SourceTree& source, fs::path package, fs::path bundleFolder, Progress progress)
-        : source(source), package(std::move(package)), bundleFolder(std::move(bundleFolder)), progress(std::move(progress)) {}
+        : source(source),
+          package(std::move(package)),
+          bundleFolder(std::move(bundleFolder)),
+          progress(std::move(progress)) {}
 
     BuiltShow Build() {
         for (const fs::path& folder : source.Folders()) ImportTexts(folder, package);
@@ -52,7 +56,8 @@ public:
         }
         if (!show.contains("domains")) JsonFields(source.ShowFiles().back()).Get("domains");
         std::vector<JsonNode> domains;
-        for (const JsonNode& field : show.extract("domains").mapped().Elements()) domains.push_back(source.Expand(field));
+        for (const JsonNode& field : show.extract("domains").mapped().Elements())
+            domains.push_back(source.Expand(field));
 
         for (const JsonNode& domain : domains) built.Domains.push_back(DeclareDomain(JsonFields(domain)));
         assets.emplace(source, package, NamesOf(built.Domains));
@@ -77,13 +82,15 @@ private:
 
     BuiltDomain DeclareDomain(JsonFields fields) {
         BuiltDomain domain{fields.Get("domainId").As<std::string>()};
-        if (!IsDomainId(domain.Id)) fields.Fail("domainId", "may hold only letters, digits, '-' and '_', and never \"apk\"");
+        if (!IsDomainId(domain.Id))
+            fields.Fail("domainId", "may hold only letters, digits, '-' and '_', and never \"apk\"");
         if (std::ranges::count(built.Domains, domain.Id, &BuiltDomain::Id) > 0)
             fields.Fail("domainId", "'" + domain.Id + "' is used twice");
         for (const JsonNode& field : ElementsOf(fields, "videoClipPaths")) {
             const fs::path video = source.Resolve(field).Path;
             // The videos of all domains share one folder on the devices.
-            if (videosByName.emplace(video.filename(), video).first->second != video) field.Fail("another video has this file name");
+            if (videosByName.emplace(video.filename(), video).first->second != video)
+                field.Fail("another video has this file name");
             domain.Videos.push_back(video);
         }
         return domain;
@@ -109,9 +116,12 @@ private:
         JsonFields fields(description);
         Json settings = MapMembers(description, [&](const JsonNode& field, const std::string& name) {
             const bool isBuiltBelow = name == "availableVehicles" || name == "videoClipPaths";
-            return isBuiltBelow ? Json::array() : assets->Import(name == "exteriorMaterialLibrary" ? source.Expand(field) : field, name);
+            return isBuiltBelow
+                       ? Json::array()
+                       : assets->Import(name == "exteriorMaterialLibrary" ? source.Expand(field) : field, name);
         });
-        for (const fs::path& video : domain.Videos) settings["videoClipPaths"].push_back(fs::path("Videos") / video.filename());
+        for (const fs::path& video : domain.Videos)
+            settings["videoClipPaths"].push_back(fs::path("Videos") / video.filename());
         CheckDefaults(DomainSettings(assets->Check<DomainDefinition>(settings, description), base), description);
 
         const VehicleSurroundings surroundings{source, *assets, NamesOf({domain}), presets,
@@ -140,10 +150,14 @@ private:
 
         // A device fetches every bundle whose name contains the group name of one of its vehicles.
         for (const auto& [group, domainId] : domainsByGroup) {
-            const bool overlaps = group.find(vehicle.GroupName) != group.npos || vehicle.GroupName.find(group) != group.npos;
+            const bool overlaps =
+                group.find(vehicle.GroupName) != group.npos || vehicle.GroupName.find(group) != group.npos;
             if (overlaps && group != vehicle.GroupName && domainId != domain.Id)
-                origin.Fail("vehicleId", fmt::format("'{}' and the '{}' of domain '{}' begin alike, so devices cannot tell their bundles apart",
-                                                     vehicle.GroupName, group, domainId));
+                origin.Fail(
+                    "vehicleId",
+                    fmt::format(
+                        "'{}' and the '{}' of domain '{}' begin alike, so devices cannot tell their bundles apart",
+                        vehicle.GroupName, group, domainId));
         }
         domainsByGroup.emplace(vehicle.GroupName, domain.Id);
     }
@@ -164,7 +178,8 @@ private:
 
 }  // namespace
 
-BuiltShow BuildShow(SourceTree& source, const fs::path& package, const fs::path& bundleFolder, const Progress& progress) {
+BuiltShow BuildShow(SourceTree& source, const fs::path& package, const fs::path& bundleFolder,
+                    const Progress& progress) {
     return ShowBuilder(source, package, bundleFolder, progress).Build();
 }
 

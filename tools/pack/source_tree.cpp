@@ -52,7 +52,8 @@ std::string SourceTree::KeyOf(const JsonNode& node) {
 
 JsonNode SourceTree::Load(const SourceFile& file) {
     if (!documents.contains(file.Path))
-        documents[file.Path] = {LoadJson(file.Path), {.Source = file.Key, .AssetRoot = fs::path(file.Key).parent_path()}};
+        documents[file.Path] = {LoadJson(file.Path),
+                                {.Source = file.Key, .AssetRoot = fs::path(file.Key).parent_path()}};
     const Document& document = documents[file.Path];
     return {document.Value, document.Context};
 }

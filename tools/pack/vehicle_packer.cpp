@@ -13,8 +13,14 @@ namespace {
 using Ids = std::set<std::string>;
 
 // Fields of both the settings and the model, of the model alone, and the parts of a trigger that belong to the model.
-constexpr std::array SharedFields{"vehicleId", "displayName", "brand", "availableModelVariants", "vehicleExteriorMaterials",
-                                  "vehicleDefaultExteriorColors", "dimensions", "generalInfos"};
+constexpr std::array SharedFields{"vehicleId",
+                                  "displayName",
+                                  "brand",
+                                  "availableModelVariants",
+                                  "vehicleExteriorMaterials",
+                                  "vehicleDefaultExteriorColors",
+                                  "dimensions",
+                                  "generalInfos"};
 constexpr std::array ProviderFields{"customPlateName", "dimensionComparisons", "interiorCameraAnchors", "fadeDuration"};
 constexpr std::array TriggerBindings{"objectToToggle", "callback", "interactiveTriggers", "linkedTriggersToDisable"};
 
@@ -59,8 +65,10 @@ void CheckColors(JsonFields& vehicle, VehicleSettings settings, const DomainExte
     for (std::size_t index = 0; const JsonNode& source : ElementsOf(vehicle, "vehicleExteriorMaterials")) {
         VehicleExteriorMaterial& color = settings.VehicleExteriorMaterials[index++];
         library.MergeInto(color);
-        if (color.MaterialSettingsList.empty()) source.Fail("has no materialSettingsList, and is not in the domain's library");
-        if (color.MaterialSettingsList.size() > elementCount) source.Fail("has more settings than 'paint' has elements");
+        if (color.MaterialSettingsList.empty())
+            source.Fail("has no materialSettingsList, and is not in the domain's library");
+        if (color.MaterialSettingsList.size() > elementCount)
+            source.Fail("has more settings than 'paint' has elements");
     }
 }
 
@@ -77,7 +85,8 @@ Json DescribeSettings(JsonFields& vehicle, PackageAssets& assets) {
         if (const auto field = vehicle.Find(name)) settings[name] = assets.Import(*field);
     }
     if (const auto icon = vehicle.Find("icon")) settings["icon"] = assets.Import(*icon, "icon");
-    for (const JsonNode& trigger : ElementsOf(vehicle, "triggers")) settings["availableTriggers"].push_back(TriggerInfoOf(trigger));
+    for (const JsonNode& trigger : ElementsOf(vehicle, "triggers"))
+        settings["availableTriggers"].push_back(TriggerInfoOf(trigger));
     if (settings.contains("dimensions")) {
         for (Json& dimensions : settings["dimensions"]) {
             for (const char* node : {"rulersParent", "frontAxleTransform", "rearAxleTransform"}) dimensions.erase(node);
@@ -139,12 +148,14 @@ Json DescribeTriggers(JsonFields& vehicle, ModelBuilder& model) {
 
 Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurroundings& surroundings) {
     std::vector<JsonNode> paint;
-    for (const JsonNode& element : ElementsOf(vehicle, "paint")) std::ranges::copy(element.Elements(), std::back_inserter(paint));
+    for (const JsonNode& element : ElementsOf(vehicle, "paint"))
+        std::ranges::copy(element.Elements(), std::back_inserter(paint));
     ModelBuilder model(context, vehicle);
     Json root = model.Build(vehicle.Get("vehicleId").As<std::string>(), paint);
     for (const char* type : {"VehicleDataProvider", "TriggerProvider"}) {
         if (FindComponent(root, type))
-            vehicle.Fail("components", std::string("the ") + type + " is made from the vehicle's fields, so that model and settings agree");
+            vehicle.Fail("components", std::string("the ") + type +
+                                           " is made from the vehicle's fields, so that model and settings agree");
     }
 
     Json provider = DescribeDataProvider(vehicle, surroundings);
@@ -152,9 +163,11 @@ Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurr
         provider["vehicleExteriorMaterialRenderers"].push_back(FindPaintedRenderers(root, element, model));
     root["components"].push_back(provider);
     for (const char* type : StandardComponents) {
-        if (!FindComponent(root, type) && Engine::Current().ComponentTypes().Create(type)) root["components"].push_back({{"type", type}});
+        if (!FindComponent(root, type) && Engine::Current().ComponentTypes().Create(type))
+            root["components"].push_back({{"type", type}});
     }
-    if (Json* const triggerProvider = FindComponent(root, "TriggerProvider")) (*triggerProvider)["triggers"] = DescribeTriggers(vehicle, model);
+    if (Json* const triggerProvider = FindComponent(root, "TriggerProvider"))
+        (*triggerProvider)["triggers"] = DescribeTriggers(vehicle, model);
     return root;
 }
 

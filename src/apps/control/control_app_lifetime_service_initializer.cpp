@@ -1,6 +1,8 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 
 #include "core/context/corvane_application_context.h"
+#include "presentation/materials/render_service.h"
+#include "presentation/materials/shader_service.h"
 #include "state/server_action_map.h"
 
 namespace corvane {
@@ -71,9 +73,9 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     // -> HeadsetTrackingModeService
 
-    // -> RenderService
+    Provide<RenderService>(settings.SupportedDevices);
 
-    // -> ShaderService
+    Provide<ShaderService>(settings.ShaderServiceResources);
 
     // -> HeadsetMeshingModeService
 }

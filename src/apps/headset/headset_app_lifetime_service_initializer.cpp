@@ -2,6 +2,8 @@
 
 #include "core/utilities/observable_utils.h"
 #include "platform/device/device.h"
+#include "presentation/materials/render_service.h"
+#include "presentation/materials/shader_service.h"
 
 namespace corvane {
 
@@ -33,9 +35,9 @@ void HeadsetAppLifetimeServiceInitializer::RegisterNetworkServices() {
 void HeadsetAppLifetimeServiceInitializer::RegisterPresentationServices() {
     // -> AudioMixerService
 
-    // -> RenderService
+    Provide<RenderService>(settings.SupportedDevices);
 
-    // -> ShaderService
+    Provide<ShaderService>(settings.ShaderServiceResources);
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterLogServices() {

@@ -6,6 +6,7 @@
 #include "core/context/corvane_application_context.h"
 #include "core/logging/application_log_collector.h"
 #include "engine/scene/scene.h"
+#include "presentation/presentation_components.h"
 
 namespace corvane {
 namespace {
@@ -17,6 +18,7 @@ std::atomic<bool> isTerminationRequested = false;
 Application::Application(const std::filesystem::path& deviceFolder)
     : device(deviceFolder), settings(LoadApplicationSettings(device.Folders().Package)) {
     ApplicationLogCollector::Attach();
+    RegisterPresentationComponents(engine.ComponentTypes());
     // A test process runs one application after another.
     CorvaneApplicationContext::SetServerFlag(false);
     CorvaneApplicationContext::SetAssetHostUri(CorvaneApplicationContext::DefaultAssetHostUri());

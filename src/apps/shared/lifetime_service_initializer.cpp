@@ -1,6 +1,8 @@
 #include "apps/shared/lifetime_service_initializer.h"
 
 #include "core/context/corvane_application_context.h"
+#include "platform/bundles/bundle_system.h"
+#include "platform/device/device.h"
 
 namespace corvane {
 
@@ -10,6 +12,7 @@ LifetimeServiceInitializer::LifetimeServiceInitializer(ApplicationSettings& sett
 
 void LifetimeServiceInitializer::RegisterCustomServices() {
     Provide<CorvaneApplicationContext>(GetRuntimeVersion());
+    Provide<BundleSystem>(Device::Current().Folders().Persistent);
 
     // -> AudioMixer
 

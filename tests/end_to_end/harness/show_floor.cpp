@@ -30,6 +30,12 @@ const std::string& ShowFloor::Display() {
 fs::path ShowFloor::LayOut(const std::string& id, const std::string& name, int host) {
     const fs::path device = folder / id;
     if (fs::exists(device)) return device;
+    if (content == Content::SampleShow) {
+        const std::string command = Format("'{0}' '{1}' '{2}' --only {3}", SourceFolder() / "scripts/lay-out-devices",
+                                           BuildFolder() / "sample/packed", folder.Path(), id);
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
+        return device;
+    }
     DescribeDevice(device, {{"id", id}, {"name", name}, {"address", Format("127.0.0.{0}", host)}});
     fs::create_directories(device / "persistent");
     fs::create_directories(device / "sdcard/Download");

@@ -13,9 +13,13 @@
 namespace corvane {
 
 enum class Window { None, Shown };
+// With the sample show, the devices are those of the demo: the tablet finds its archives in the download folder.
+enum class Content { None, SampleShow };
 
 class ShowFloor {
 public:
+    explicit ShowFloor(Content content = Content::None) : content(content) {}
+
     // A device's folder, laid out at the first call; change what is in it before the application starts.
     // The tablet has the address 127.0.0.1. Headset N has 127.0.0.(10 + N), the id "headset-N" and the name "Headset
     // N".
@@ -35,6 +39,7 @@ private:
     std::filesystem::path LayOut(const std::string& id, const std::string& name, int host);
     std::unique_ptr<RunningApp> Start(std::string_view program, const std::filesystem::path& device, Window window);
 
+    Content content;
     TempFolder folder;
     std::optional<VirtualDisplay> display;
     int runs = 0;

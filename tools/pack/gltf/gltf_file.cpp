@@ -14,8 +14,8 @@ namespace corvane {
 namespace {
 
 // Pictures stay in their files' encoding.
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }
@@ -79,8 +79,9 @@ void GltfFile::Load() {
     loader.SetImageLoader(KeepEncoded, nullptr);
     std::string error;
     std::string warning;
-    const bool isLoaded = file.Extension() == ".glb" ? loader.LoadBinaryFromFile(model.get(), &error, &warning, file.Path)
-                                                     : loader.LoadASCIIFromFile(model.get(), &error, &warning, file.Path);
+    const bool isLoaded = file.Extension() == ".glb"
+                              ? loader.LoadBinaryFromFile(model.get(), &error, &warning, file.Path)
+                              : loader.LoadASCIIFromFile(model.get(), &error, &warning, file.Path);
     if (!isLoaded) throw std::runtime_error("cannot be read as glTF: " + error.substr(0, error.find('\n')));
     for (const std::string& extension : model->extensionsRequired) {
         if (!IsSupported(extension)) throw std::runtime_error("needs " + extension + "; export it without");
@@ -99,7 +100,8 @@ std::map<std::string, Json> GltfFile::DescribeMaterials() {
     return Reporting([this] {
         std::map<std::string, Json> materials;
         for (std::size_t index = 0; index < materialNames.size(); ++index)
-            materials[materialNames[index]] = DescribeGltfMaterial(model->materials[index], std::bind_front(&GltfFile::AddTexture, this));
+            materials[materialNames[index]] =
+                DescribeGltfMaterial(model->materials[index], std::bind_front(&GltfFile::AddTexture, this));
         return materials;
     });
 }
@@ -135,7 +137,8 @@ std::optional<std::string> GltfFile::AddMeshOfNode(const std::string& nodeName) 
     if (node == model->nodes.end() || node->mesh < 0) return std::nullopt;
     return Reporting([&] {
         Primitives all;
-        for (const auto& primitive : GltfElement(model->meshes, node->mesh, "mesh").primitives) all.push_back(&primitive);
+        for (const auto& primitive : GltfElement(model->meshes, node->mesh, "mesh").primitives)
+            all.push_back(&primitive);
         return AddMesh(fmt::format("meshes[{}]", node->mesh), all);
     });
 }
@@ -153,7 +156,8 @@ Json GltfFile::DescribeNodes(const std::vector<int>& indices, const Matrix4& pla
     std::set<std::string> taken;
     for (const int index : indices) {
         const auto& node = GltfElement(model->nodes, index, "node");
-        if (!describedNodes.insert(index).second) throw std::runtime_error("the node '" + node.name + "' has two parents");
+        if (!describedNodes.insert(index).second)
+            throw std::runtime_error("the node '" + node.name + "' has two parents");
         Json object{{"name", ClaimName(node.name, "Node", index, taken)},
                     {"children", DescribeNodes(node.children, Matrix4(1), options)}};
         DescribeTransform(placement * LocalMatrix(node), object);
@@ -172,7 +176,8 @@ void GltfFile::AddRenderers(int meshIndex, Json& object, const SceneOptions& opt
     }
     for (const auto& [isolated, primitives] : groups) {
         Json renderer{{"type", "MeshRenderer"}, {"mesh", AddMesh(fmt::format("meshes[{}]", meshIndex), primitives)}};
-        for (const auto* primitive : primitives) renderer["materials"].push_back(options.MaterialKey(MaterialNameOf(*primitive)));
+        for (const auto* primitive : primitives)
+            renderer["materials"].push_back(options.MaterialKey(MaterialNameOf(*primitive)));
 
         const Json components = Json::array({renderer});
         if (!object.contains("components")) {

@@ -74,7 +74,8 @@ std::vector<Element> ReadElements(const tinygltf::Model& model, const Layout& la
 }
 
 std::uint32_t ToIndex(const Element& element, std::size_t count) {
-    if (!(element.x >= 0 && element.x < static_cast<double>(count))) throw std::runtime_error("an index is out of range");
+    if (!(element.x >= 0 && element.x < static_cast<double>(count)))
+        throw std::runtime_error("an index is out of range");
     return static_cast<std::uint32_t>(element.x);
 }
 
@@ -85,10 +86,12 @@ std::vector<Element> ReadAccessor(const tinygltf::Model& model, int index) {
                                          accessor.componentType, width, accessor.normalized});
     if (const auto& sparse = accessor.sparse; sparse.isSparse) {
         const auto count = static_cast<std::size_t>(sparse.count);
-        const auto places = ReadElements(model, {sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset),
-                                                 count, sparse.indices.componentType});
-        const auto values = ReadElements(model, {sparse.values.bufferView, static_cast<std::size_t>(sparse.values.byteOffset),
-                                                 count, accessor.componentType, width, accessor.normalized});
+        const auto places =
+            ReadElements(model, {sparse.indices.bufferView, static_cast<std::size_t>(sparse.indices.byteOffset), count,
+                                 sparse.indices.componentType});
+        const auto values =
+            ReadElements(model, {sparse.values.bufferView, static_cast<std::size_t>(sparse.values.byteOffset), count,
+                                 accessor.componentType, width, accessor.normalized});
         for (std::size_t at = 0; at < count; ++at) elements[ToIndex(places[at], elements.size())] = values[at];
     }
     return elements;
@@ -121,7 +124,8 @@ void AppendTriangles(const tinygltf::Model& model, const tinygltf::Primitive& pr
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES || indices.size() % 3 != 0)
         throw std::runtime_error("only lists of triangles can be packed");
 
-    mesh.SubMeshes.push_back({static_cast<std::uint32_t>(mesh.Indices.size()), static_cast<std::uint32_t>(indices.size())});
+    mesh.SubMeshes.push_back(
+        {static_cast<std::uint32_t>(mesh.Indices.size()), static_cast<std::uint32_t>(indices.size())});
     // Mirroring has turned every triangle over.
     for (std::size_t at = 0; at < indices.size(); at += 3)
         mesh.Indices.insert(mesh.Indices.end(), {indices[at], indices[at + 2], indices[at + 1]});

@@ -129,12 +129,11 @@ void AddRearViewMirror(const Workshop& shop, Part& interior) {
 void AddShelf(const Workshop& shop, const Layout& layout, Part& interior, float from) {
     const float to = shop.Plan.Top.RearWindowBase + 0.08f;
     const float y = std::min(shop.Surface.BeltHeight(from), shop.Plan.Body.Deck(to)) - 0.09f;
-    interior.Add(
-        Leather, AcrossCabin(shop.Surface.CabinHalfWidth(from), [&](float x) {
+    Mesh shelf = AcrossCabin(shop.Surface.CabinHalfWidth(from), [&](float x) {
         return Path{{from + 0.2f, layout.Floor}, {from + 0.01f, y - 0.02f}, {from - 0.01f, y}, {to + 0.24f * x * x, y}};
-        });
-    CutOut(shelf, [&](vec3 point) {
-        return shop.Surface.Arches({std::abs(point.x), point.y, point.z}) - 0.005f; }, 0.06f);
+    });
+    CutOut(
+        shelf, [&](vec3 point) { return shop.Surface.Arches({std::abs(point.x), point.y, point.z}) - 0.005f; }, 0.06f);
     interior.Add(Leather, shelf);
 }
 
