@@ -1,5 +1,6 @@
 #include "core/colors/hsv_color_comparer.h"
 #include "core/context/version.h"
+#include "core/geometry/rect_transform_extensions.h"
 #include "core/logging/log_level.h"
 #include "core/modules/modules.h"
 #include "core/scene/persistent_component.h"
@@ -134,6 +135,24 @@ TEST_F(UtilitiesTest, APersistentComponentOutlivesItsTreeAndAllowsNoSecond) {
     EXPECT_FALSE(second);
     tree.Destroy();
     EXPECT_TRUE(first);
+}
+
+TEST_F(UtilitiesTest, ARectangleHasItsLowerAndLeftEdgesButNotTheOthers) {
+    using namespace RectTransformExtensions;
+    const auto place = [&](Vector2 corner, float size) {
+        Transform& transform = Root().CreateChild("Rectangle").Transform();
+        transform.SetLocalPosition({corner, 0});
+        transform.SetLocalScale(Vector3(2));
+        return RectTransform{transform, {.Size = Vector2(size / 2), .Pivot = Vector2(0)}};
+    };
+    const RectTransform frame = place({8, 8}, 16);
+
+    EXPECT_TRUE(Overlaps(frame, place({4, 4}, 4)));
+    EXPECT_FALSE(Overlaps(frame, place({24, 12}, 4)));
+    EXPECT_FALSE(Overlaps(frame, place({12, 24}, 4)));
+    EXPECT_TRUE(Contains(frame, place({8, 8}, 4)));
+    EXPECT_FALSE(Contains(frame, place({22, 8}, 4)));
+    EXPECT_TRUE(ContainsMinRect(frame, place({22, 6}, 4)));
 }
 
 struct TestPlugin : IQuillPlugin {

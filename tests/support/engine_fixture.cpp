@@ -10,24 +10,24 @@ void EngineTest::TearDown() {
     EndLifetime();
 }
 
-void EngineTest::Frames(int count) {
+void SteppedTest::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         time.Advance(Engine::FramePeriod);
-        engine.RunFrame();
+        Engine::Current().RunFrame();
     }
 }
 
-void EngineTest::Advance(Seconds duration) {
+void SteppedTest::Advance(Seconds duration) {
     Frames(static_cast<int>(std::ceil((duration - TimeTolerance) / Engine::FramePeriod)));
 }
 
-bool EngineTest::RunUntil(const std::function<bool()>& condition, Seconds step) {
+bool SteppedTest::RunUntil(const std::function<bool()>& condition, Seconds step) {
     const auto deadline = std::chrono::steady_clock::now() + 1min;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(1ms);
         time.Advance(step);
-        engine.RunFrame();
+        Engine::Current().RunFrame();
     }
     return true;
 }

@@ -11,16 +11,9 @@ namespace corvane {
 
 using namespace std::chrono_literals;
 
-// An engine whose time passes only when the test says so. Lifetime() lasts as long as the test.
-class EngineTest : public testing::Test, public LifetimeOwner {
+// Steps the current engine: time passes only when the test says so.
+class SteppedTest : public testing::Test {
 protected:
-    ~EngineTest() override { EndLifetime(); }
-
-    // Destroys the scene while the members of derived fixtures are still there.
-    void TearDown() override;
-
-    SceneObject& Root() { return engine.Scene().Root(); }
-
     void Frames(int count = 1);
     // As many frames as fill that time.
     void Advance(Seconds duration);
@@ -37,6 +30,18 @@ protected:
 
     LogCapture log;
     ManualTime time;
+};
+
+// A stepped engine of the test's own. Lifetime() lasts as long as the test.
+class EngineTest : public SteppedTest, public LifetimeOwner {
+protected:
+    ~EngineTest() override { EndLifetime(); }
+
+    // Destroys the scene while the members of derived fixtures are still there.
+    void TearDown() override;
+
+    SceneObject& Root() { return engine.Scene().Root(); }
+
     Engine engine;
 };
 
