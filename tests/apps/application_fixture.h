@@ -3,8 +3,8 @@
 
 #include "apps/bare_package.h"
 #include "apps/shared/application.h"
-#include "support/files.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 
 namespace corvane {
 
