@@ -1,13 +1,15 @@
 #include "apps/control/control_scene.h"
 #include "apps/shared/command_line.h"
+#include "apps/shared/application_display.h"
 
 namespace corvane {
 namespace {
 
 void RunControl(const CommandLine& commandLine) {
     Application application(commandLine.DeviceFolder);
+    ApplicationDisplay display(application, "corvane-control");
     application.Start(BuildControlScene);
-    application.Run();
+    display.Run();
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "apps/headset/headset_scene.h"
 #include "apps/shared/command_line.h"
+#include "apps/shared/application_display.h"
+#include "platform/window/camera_window.h"
 
 namespace corvane {
 namespace {
 
 void RunHeadset(const CommandLine& commandLine) {
     Application application(commandLine.DeviceFolder);
+    ApplicationDisplay display(application, commandLine.HasWindow ? std::optional("corvane-headset") : std::nullopt);
     application.Start(BuildHeadsetScene);
-    application.Run();
+    std::optional<CameraWindow> lenses;
+    if (commandLine.HasWindow) lenses.emplace(display.Windows(), application.Device().Identity().Name);
+    display.Run();
 }
 
 }  // namespace

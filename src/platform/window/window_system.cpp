@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "platform/render/renderer.h"
+#include "platform/window/leak_check.h"
 #include "platform/window/render_texture_view.h"
 
 namespace corvane {
@@ -67,6 +68,7 @@ WindowSystem::WindowSystem(std::string applicationName) : name(std::move(applica
     auto shared = std::make_unique<SharedContext>();
     context = shared.get();
     renderer = std::make_unique<Renderer>(std::move(shared));
+    LeakCheck::KeepGraphicsDriverLoaded();
 }
 
 WindowSystem::~WindowSystem() = default;
@@ -90,6 +92,17 @@ void WindowSystem::RunUntil(const std::function<bool()>& isOver) {
     QGuiApplication::exec();
 }
 
+std::shared_ptr<Texture> WindowSystem::GrabQuickWindow() const {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick || !quick->isVisible()) continue;
+        const QImage image = quick->grabWindow().convertToFormat(QImage::Format_RGBX8888);
+        return std::make_shared<Texture>(image.width(), image.height(),
+                                         std::vector(image.bits(), image.bits() + image.sizeInBytes()));
+    }
+    return nullptr;
+}
+
 void WindowSystem::Present(const RenderTexture& texture, QWindow& window) {
     const QSize pixels = window.size() * window.devicePixelRatio();
     context->Paint(window, [&](unsigned framebuffer) {
@@ -98,3 +111,4 @@ void WindowSystem::Present(const RenderTexture& texture, QWindow& window) {
 }
 
 }  // namespace corvane
+

@@ -13,6 +13,7 @@ namespace corvane {
 
 class RenderTexture;
 class Renderer;
+class Texture;
 
 class WindowSystem {
 public:
@@ -25,6 +26,8 @@ public:
 
     // Fills a window of the surface type OpenGLSurface with the texture.
     void Present(const RenderTexture& texture, QWindow& window);
+    // What the first visible Qt Quick window shows; null without one.
+    std::shared_ptr<Texture> GrabQuickWindow() const;
 
 private:
     class SharedContext;
