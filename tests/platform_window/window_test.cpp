@@ -34,8 +34,8 @@ protected:
         windows->RunUntil([&] {
             const QImage image = window.screen()->grabWindow(window.winId()).toImage();
             const int right = image.width() - 5, bottom = image.height() - 5;
-            isShown = !image.isNull() && image.pixelColor(right, 5) == upperRight && image.pixelColor(5, 5) == Qt::blue &&
-                      image.pixelColor(right, bottom) == Qt::blue;
+            isShown = !image.isNull() && image.pixelColor(right, 5) == upperRight &&
+                      image.pixelColor(5, 5) == Qt::blue && image.pixelColor(right, bottom) == Qt::blue;
             return isShown || std::chrono::steady_clock::now() > deadline;
         });
         return isShown;

@@ -1,6 +1,6 @@
 #include "apps/control/control_scene.h"
-#include "apps/shared/command_line.h"
 #include "apps/shared/application_display.h"
+#include "apps/shared/command_line.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "apps/headset/headset_scene.h"
-#include "apps/shared/command_line.h"
 #include "apps/shared/application_display.h"
+#include "apps/shared/command_line.h"
 #include "platform/window/camera_window.h"
 
 namespace corvane {

@@ -30,7 +30,8 @@ std::shared_ptr<Texture> PictureOfMainCamera() {
 
 }  // namespace
 
-ApplicationDisplay::ApplicationDisplay(Application& application, const std::optional<std::string>& name) : application(application) {
+ApplicationDisplay::ApplicationDisplay(Application& application, const std::optional<std::string>& name)
+    : application(application) {
     if (name) windows.emplace(*name);
     application.Device().Commands().Add(Lifetime(), "screenshot", [this](JsonFields& request, Json& answer) {
         const auto path = request.Get("path").As<std::string>();

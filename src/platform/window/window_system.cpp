@@ -111,4 +111,3 @@ void WindowSystem::Present(const RenderTexture& texture, QWindow& window) {
 }
 
 }  // namespace corvane
-
