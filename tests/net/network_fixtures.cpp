@@ -16,8 +16,7 @@ WireBytes SharedStateBytes(const VeloraState& state) {
                                         state.TriggerState});
 }
 
-NetworkTest::NetworkTest(const Json& deviceFields, Version version)
-    : device(deviceFields), context(std::move(version)) {
+NetworkTest::NetworkTest(const Json& deviceFields) : device(deviceFields) {
     Provide<CorvaneApplicationContext>(context);
     engine.On(FramePhase::Draw).Subscribe(Lifetime(), [this] {
         for (ScriptedPeer& peer : peers) peer.Pump();
@@ -37,7 +36,7 @@ void NetworkTest::RemovePeer(const ScriptedPeer& peer) {
     peers.remove_if([&](const ScriptedPeer& each) { return &each == &peer; });
 }
 
-TabletTest::TabletTest(Version version) : NetworkTest(Json::object(), std::move(version)) {
+TabletTest::TabletTest() : NetworkTest(Json::object()) {
     Provide<INetworkServerSender>(server);
     server.StartNetworkServer();
 }
@@ -46,8 +45,7 @@ bool TabletTest::IsConnected(const std::string& id) {
     return Client(id) != nullptr && Client(id)->ConnectionStatus == ConnectionStatus::Connected;
 }
 
-HeadsetTest::HeadsetTest(Version version)
-    : NetworkTest({{"id", "visitor"}, {"address", "127.0.0.20"}}, std::move(version)) {
+HeadsetTest::HeadsetTest() : NetworkTest({{"id", "visitor"}, {"address", "127.0.0.20"}}) {
     client.SetStateUpdateHandler(std::make_unique<StateUpdateHandler>());
 }
 

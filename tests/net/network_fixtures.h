@@ -22,7 +22,7 @@ WireBytes SharedStateBytes(const VeloraState& state);
 
 class NetworkTest : public ShowTest {
 protected:
-    NetworkTest(const Json& deviceFields, Version version);
+    explicit NetworkTest(const Json& deviceFields);
 
     // Both are pumped in every frame.
     ScriptedPeer& AddPeer(const std::string& address, std::uint16_t discoveryPort = 0);
@@ -33,7 +33,7 @@ protected:
     const std::string& OwnVersion() const { return context.QualifiedVersion(); }
 
     TestDevice device;
-    CorvaneApplicationContext context;
+    CorvaneApplicationContext context{Version{"1", "0", "0"}};
     SceneObject& network = Root().CreateChild("Network");
     VeloraNetworkDiscovery& discovery = network.AddComponent<VeloraNetworkDiscovery>();
 
@@ -45,7 +45,7 @@ private:
 // A tablet at 127.0.0.1, whose server has been started.
 class TabletTest : public NetworkTest {
 protected:
-    explicit TabletTest(Version version = {"1", "0", "0"});
+    TabletTest();
 
     static const std::vector<VeloraClientInfo>& Clients() {
         return State().NetworkClientInfoListState.NetworkClientInfos;
@@ -62,7 +62,7 @@ protected:
 // A headset "visitor" at 127.0.0.20, whose auto-connector has not been run.
 class HeadsetTest : public NetworkTest {
 protected:
-    explicit HeadsetTest(Version version = {"1", "0", "0"});
+    HeadsetTest();
 
     bool Is(ConnectionStatus status) const { return client.ClientState().ConnectionState == status; }
 

@@ -3,6 +3,9 @@
 #include "core/context/corvane_application_context.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "diagnostics/logs/application_log_exporter.h"
+#include "net/server/state_sharing_proxy.h"
+#include "net/server/velora_network_server.h"
 #include "state/server_action_map.h"
 
 namespace corvane {
@@ -10,6 +13,8 @@ namespace corvane {
 using ServiceLocator::Get;
 
 void ControlAppLifetimeServiceInitializer::RegisterCustomServices() {
+    if (!NetworkServer) throw std::runtime_error("The start-up scene has no network server");
+
     Provide<ServerActionMap, IActionMap>();
     RegisterContentServices();
     LifetimeServiceInitializer::RegisterCustomServices();
@@ -37,7 +42,9 @@ void ControlAppLifetimeServiceInitializer::RegisterVehicleServices() {
 
     // -> ServerAutoRotationService
 
-    // -> the network server as INetworkServer, INetworkServerSender and INetworkServerMessageReceiver
+    Register<INetworkServer>(*NetworkServer);
+    Register<INetworkServerSender>(*NetworkServer);
+    Register<INetworkServerMessageReceiver>(*NetworkServer);
 
     // -> ServerTriggerService as ITriggerService
 }
@@ -53,7 +60,10 @@ void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
-    // -> ApplicationLogDispatcher, LocalLogFileManager, RemoteLogFileManager, ApplicationLogExporter
+    Provide<LocalLogFileManager>(Provide<ApplicationLogDispatcher>(), settings.LogSettings.LocalLogFileCount);
+    Provide<RemoteLogFileManager>(*NetworkServer, settings.LogSettings.RemoteLogFileCount);
+
+    // -> ApplicationLogExporter
 
     // -> HeadsetUpdateLogger
 }
@@ -61,7 +71,7 @@ void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
 void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
     // -> AudioService
 
-    // -> StateSharingProxy
+    Provide<StateSharingProxy>(*NetworkServer);
 
     // -> EnvironmentService
 
@@ -95,7 +105,7 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {
-    // -> StartNetworkServer
+    NetworkServer->StartNetworkServer();
 
     // -> FrameRateOverlayEnabler
 }

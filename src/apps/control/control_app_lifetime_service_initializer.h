@@ -6,9 +6,14 @@
 
 namespace corvane {
 
+class VeloraNetworkServer;
+
 class ControlAppLifetimeServiceInitializer final : public LifetimeServiceInitializer {
 public:
     using LifetimeServiceInitializer::LifetimeServiceInitializer;
+
+    // Required: start-up ends with an error without it.
+    Handle<VeloraNetworkServer> NetworkServer;
 
 private:
     void RegisterCustomServices() override;

@@ -2,6 +2,8 @@
 
 #include "apps/control/apk_debug_logger.h"
 #include "apps/control/control_app_lifetime_service_initializer.h"
+#include "net/discovery/velora_network_discovery.h"
+#include "net/server/velora_network_server.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -14,7 +16,9 @@ struct ControlScene {
     ControlAppLifetimeServiceInitializer& Root;
 
     void AddNetwork() {
-        // -> VeloraNetworkServer and its discovery
+        SceneObject& network = Top.CreateChild("Network");
+        network.AddComponent<VeloraNetworkDiscovery>();
+        Root.NetworkServer = network.AddComponent<VeloraNetworkServer>();
     }
 
     void AddAssets() {

@@ -1,9 +1,15 @@
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
 
+#include "core/context/corvane_application_context.h"
 #include "core/utilities/observable_utils.h"
+#include "diagnostics/logs/application_log_sender.h"
+#include "diagnostics/logs/local_log_file_manager.h"
+#include "net/client/state_update_handler.h"
+#include "net/client/velora_network_client.h"
 #include "platform/device/device.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "state/client_action_map.h"
 
 namespace corvane {
 
@@ -12,7 +18,8 @@ using ServiceLocator::Get;
 void HeadsetAppLifetimeServiceInitializer::RegisterCustomServices() {
     Device::Current().Application().Quitting.Subscribe(Lifetime(), [this] { QuitActions.Emit(); });
 
-    // -> ClientActionMap as IActionMap
+    if (!NetworkClient) throw std::runtime_error("The start-up scene has no network client");
+    Provide<ClientActionMap, IActionMap>(NetworkClient.Get());
 
     // -> ContentManager as IContentManager
 
@@ -29,7 +36,10 @@ void HeadsetAppLifetimeServiceInitializer::RegisterCustomServices() {
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterNetworkServices() {
-    // -> the network client as VeloraNetworkClient, INetworkClient and INetworkClientSender; its StateUpdateHandler
+    Register<VeloraNetworkClient>(*NetworkClient);
+    Register<INetworkClient>(*NetworkClient);
+    Register<INetworkClientSender>(*NetworkClient);
+    NetworkClient->SetStateUpdateHandler(std::make_unique<StateUpdateHandler>());
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterPresentationServices() {
@@ -41,7 +51,8 @@ void HeadsetAppLifetimeServiceInitializer::RegisterPresentationServices() {
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterLogServices() {
-    // -> ApplicationLogSender, ApplicationLogDispatcher, LocalLogFileManager
+    Provide<ApplicationLogSender>(*NetworkClient, *NetworkClient, CorvaneApplicationContext::DeviceId());
+    Provide<LocalLogFileManager>(Provide<ApplicationLogDispatcher>(), MaxLocalLogFileCount);
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterDeviceServices() {
@@ -71,7 +82,12 @@ void HeadsetAppLifetimeServiceInitializer::Start() {
 void HeadsetAppLifetimeServiceInitializer::DelayedBootstrap() {
     if (!StartNetworkAutoConnect) return;
 
-    // -> NetworkClientAutoConnector
+    networkAutoConnector.emplace(*NetworkClient).Run();
+}
+
+void HeadsetAppLifetimeServiceInitializer::OnDestroyed() {
+    LifetimeServiceInitializer::OnDestroyed();
+    networkAutoConnector.reset();
 }
 
 }  // namespace corvane

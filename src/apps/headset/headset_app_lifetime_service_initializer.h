@@ -4,6 +4,7 @@
 
 #include "apps/shared/lifetime_service_initializer.h"
 #include "engine/streams/event.h"
+#include "net/client/network_client_auto_connector.h"
 
 namespace corvane {
 
@@ -14,6 +15,9 @@ public:
 
     using LifetimeServiceInitializer::LifetimeServiceInitializer;
 
+    // Its object carries the discovery component too.
+    Handle<VeloraNetworkClient> NetworkClient;
+
     // Whether the headset connects on its own.
     bool StartNetworkAutoConnect = true;
 
@@ -23,12 +27,15 @@ public:
 private:
     void RegisterCustomServices() override;
     void Start() override;
+    void OnDestroyed() override;
     void DelayedBootstrap();
 
     void RegisterNetworkServices();
     void RegisterPresentationServices();
     void RegisterLogServices();
     void RegisterDeviceServices();
+
+    std::optional<NetworkClientAutoConnector> networkAutoConnector;
 };
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
 #include "apps/headset/headset_scene.h"
 
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
+#include "net/client/velora_network_client.h"
+#include "net/discovery/velora_network_discovery.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -13,7 +15,9 @@ struct HeadsetScene {
     HeadsetAppLifetimeServiceInitializer& Root;
 
     void AddNetwork() {
-        // -> VeloraNetworkClient and its discovery
+        SceneObject& network = Top.CreateChild("Network");
+        network.AddComponent<VeloraNetworkDiscovery>();
+        Root.NetworkClient = network.AddComponent<VeloraNetworkClient>();
     }
 
     void AddAssets() {
