@@ -5,15 +5,7 @@
 namespace corvane {
 
 WireBytes SharedStateBytes(const VeloraState& state) {
-    return EncodeMessage(VeloraStateMsg{{},
-                                        state.AssetHostState,
-                                        state.DomainState,
-                                        state.AudioState,
-                                        state.HeadsetState,
-                                        state.VehicleState,
-                                        state.EnvironmentState,
-                                        state.LocalizationState,
-                                        state.TriggerState});
+    return EncodeMessage(SharedStateOf(state));
 }
 
 NetworkTest::NetworkTest(const Json& deviceFields) : device(deviceFields) {

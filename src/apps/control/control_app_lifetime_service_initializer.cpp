@@ -1,11 +1,11 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 
 #include "core/context/corvane_application_context.h"
-#include "presentation/materials/render_service.h"
-#include "presentation/materials/shader_service.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
+#include "presentation/materials/render_service.h"
+#include "presentation/materials/shader_service.h"
 #include "state/server_action_map.h"
 
 namespace corvane {

@@ -20,4 +20,15 @@ StateSharingProxy::StateSharingProxy(IStateTransmitter& transmitter) {
     share(&VeloraState::TriggerState);
 }
 
+VeloraStateMsg SharedStateOf(const VeloraState& state) {
+    return {.AssetHostState = state.AssetHostState,
+            .DomainState = state.DomainState,
+            .AudioState = state.AudioState,
+            .HeadsetState = state.HeadsetState,
+            .VehicleState = state.VehicleState,
+            .EnvironmentState = state.EnvironmentState,
+            .LocalizationState = state.LocalizationState,
+            .TriggerState = state.TriggerState};
+}
+
 }  // namespace corvane

@@ -3,6 +3,7 @@
 
 #include "engine/lifetime/service.h"
 #include "state/network/server_contracts.h"
+#include "state/velora_state.h"
 
 namespace corvane {
 
@@ -10,5 +11,8 @@ class StateSharingProxy final : public Service {
 public:
     explicit StateSharingProxy(IStateTransmitter& transmitter);
 };
+
+// All eight at once, for a headset that has just connected.
+VeloraStateMsg SharedStateOf(const VeloraState& state);
 
 }  // namespace corvane

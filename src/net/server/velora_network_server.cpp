@@ -6,6 +6,7 @@
 #include "core/services/service_locator.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/network_log.h"
+#include "net/server/state_sharing_proxy.h"
 #include "net/wire/message_text.h"
 #include "net/wire/wire_format.h"
 #include "state/i_action_map.h"
@@ -189,16 +190,7 @@ void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection
 }
 
 void VeloraNetworkServer::PushCompleteState(ConnectionId connection) {
-    const VeloraState& state = OrinRedux::State();
-    Send(connection, VeloraStateMsg{{},
-                                    state.AssetHostState,
-                                    state.DomainState,
-                                    state.AudioState,
-                                    state.HeadsetState,
-                                    state.VehicleState,
-                                    state.EnvironmentState,
-                                    state.LocalizationState,
-                                    state.TriggerState});
+    Send(connection, SharedStateOf(OrinRedux::State()));
 }
 
 void VeloraNetworkServer::SendToAll(const AnyMsg& message) {
