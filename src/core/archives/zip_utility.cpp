@@ -42,6 +42,7 @@ struct Extraction {
     bool Overwrite = true;
     bool Decrypt = false;
     std::optional<ContentKey> Key;
+    CancellationToken Token;
 
     int Written = 0;
     int Failed = 0;
@@ -54,6 +55,7 @@ struct Extraction {
             try {
                 Extract(archive, entry, targetPath, {buffer.get(), BufferSize});
             } catch (const std::exception& error) {
+                Token.ThrowIfCancelled();
                 ++Failed;
                 DebugConsole::LogError(LogScope::Assets,
                                        Format("Error writing file '{0}' during {1} archive '{2}': {3}",
@@ -73,7 +75,10 @@ struct Extraction {
 
         const ByteSource stream = archive.Open(entry);
         AtomicFile file(*target);
-        const ByteSink write = [&](std::string_view bytes) { file.Write(bytes); };
+        const ByteSink write = [&](std::string_view bytes) {
+            Token.ThrowIfCancelled();
+            file.Write(bytes);
+        };
         if (isEncrypted) {
             ContentEncryption::DecryptEntry(stream, entry.Length, write, entry.Path, buffer, *Key);
         } else {
@@ -127,9 +132,10 @@ bool ShouldEncryptEntry(std::string_view entryName) {
     return name.starts_with(EncryptedEntryPrefix) || name.ends_with(EncryptedEntrySuffix);
 }
 
-int UnzipEncrypted(const fs::path& archivePath, const fs::path& targetPath, const std::optional<ContentKey>& key) {
+int UnzipEncrypted(const fs::path& archivePath, const fs::path& targetPath, const std::optional<ContentKey>& key,
+                   const CancellationToken& token) {
     const Stopwatch stopwatch;
-    Extraction extraction{.Operation = "UnzipEncrypted", .Decrypt = true, .Key = key};
+    Extraction extraction{.Operation = "UnzipEncrypted", .Decrypt = true, .Key = key, .Token = token};
     extraction.Run(archivePath, targetPath);
 
     const double megabytes = static_cast<double>(FileIoUtility::GetFileSize(archivePath)) / (1024 * 1024);

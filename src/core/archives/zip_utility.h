@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/archives/content_encryption.h"
+#include "engine/tasks/cancellation.h"
 
 namespace corvane::ZipUtility {
 
@@ -21,9 +22,10 @@ inline constexpr std::string_view ZipFilesSearchPattern = "*.zip";
 bool ShouldEncryptEntry(std::string_view entryName);
 
 // The extractors return the number of entries that failed. Each of those is logged, leaves an earlier file of its name
-// as it was and does not stop the others. Without a key, every encrypted entry fails.
+// as it was and does not stop the others. Without a key, every encrypted entry fails. A cancelled token throws
+// OperationCancelled, also in the middle of an entry.
 [[nodiscard]] int UnzipEncrypted(const std::filesystem::path& archivePath, const std::filesystem::path& targetPath,
-                                 const std::optional<ContentKey>& key);
+                                 const std::optional<ContentKey>& key, const CancellationToken& token = {});
 [[nodiscard]] int Unzip(const std::filesystem::path& archivePath, const std::filesystem::path& targetPath,
                         bool overwrite);
 [[nodiscard]] int UnzipAllFromDirectory(const std::filesystem::path& sourcePath,

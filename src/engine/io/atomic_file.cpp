@@ -29,6 +29,10 @@ AtomicFile::~AtomicFile() {
     if (!isCommitted) ::unlink(temporary.c_str());
 }
 
+bool AtomicFile::IsTemporary(const std::filesystem::path& file) {
+    return file.filename().native().starts_with('.') && file.extension() == ".partial";
+}
+
 void AtomicFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());

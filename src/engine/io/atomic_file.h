@@ -21,6 +21,9 @@ public:
     // Without a Commit, leaves the target as it was.
     ~AtomicFile();
 
+    // Whether the file is one of those temporaries.
+    static bool IsTemporary(const std::filesystem::path& file);
+
     void Write(std::string_view bytes);
     void Commit();
 

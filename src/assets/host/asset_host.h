@@ -1,0 +1,43 @@
+// Serves the hosting folder to the headsets once the import is done, and tells them where through the show state.
+#pragma once
+
+#include "assets/host/http_file_server.h"
+#include "core/scene/persistent_component.h"
+#include "engine/tasks/task.h"
+#include "model/content/content_status.h"
+
+namespace corvane {
+
+class IActionMap;
+
+class AssetHost final : public PersistentComponent<AssetHost> {
+public:
+    static constexpr int PrivateIpWaitRetries = 60;
+    static constexpr int PrivateIpRetryWaitSeconds = 1;
+    // No such file is served: the name only marks the host as ready.
+    static constexpr char SettingsFileName[] = "settings.json";
+    static constexpr int BufferSizeKByte = 16;
+    static constexpr std::string_view VideoAssetUrlFormat = "{0}/Videos/{1}";
+
+    void StopHost();
+
+private:
+    void Start() override;
+    void OnDestroyed() override { StopServer(); }
+
+    void OnImportStatus(ContentImportStatus status);
+    Task<> StartHostAsync();
+    static Task<std::string> RetryWaitGetLocalIpAddress();
+    void StartHttpServer();
+    void StopServer();
+    std::vector<std::string> GetVideoAssetUrls(const std::string& baseUrl) const;
+    void UpdateAssetHostStatus(AssetHostStatus status, std::string url = {}, std::string settingsFileName = {},
+                               std::vector<std::string> videoUrls = {});
+
+    IActionMap* actionMap = nullptr;
+    std::filesystem::path targetDirectory;
+    std::optional<HttpFileServer> httpServer;
+    Task<> starting;
+};
+
+}  // namespace corvane

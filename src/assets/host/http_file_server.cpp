@@ -1,0 +1,89 @@
+#include "assets/host/http_file_server.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <set>
+#include <vector>
+
+#include "core/logging/debug_console.h"
+#include "engine/io/file_descriptor.h"
+#include "engine/io/files.h"
+#include "platform/device/device.h"
+#include "platform/http/url.h"
+
+namespace corvane {
+namespace {
+
+constexpr int NotFound = 404;
+constexpr int InternalServerError = 500;
+
+void LogFailure(const HttpListenerRequest& request, std::string_view error) {
+    DebugConsole::LogError(LogScope::Networking, fmt::format("Failed to handle HTTP-Request: {0}@'{1}. Error: {2}",
+                                                             request.Method, request.Path, error));
+}
+
+HttpListenerResponse ServeFile(const HttpListenerRequest& request, const std::filesystem::path& path,
+                               std::size_t chunkBytes) {
+    const auto file = std::make_shared<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (file->Get() < 0 || ::fstat(file->Get(), &status) != 0) ThrowFileError("Cannot open", path);
+
+    auto readChunk = [request, file, chunk = std::vector<char>(chunkBytes)]() mutable -> std::string_view {
+        const ssize_t count = TEMP_FAILURE_RETRY(::read(file->Get(), chunk.data(), chunk.size()));
+        if (count > 0) return {chunk.data(), static_cast<std::size_t>(count)};
+        LogFailure(request, count == 0 ? "The file has shrunk" : std::generic_category().message(errno));
+        return {};
+    };
+    return {.ContentType = std::string(HttpFileServer::ContentType),
+            .ContentLength = status.st_size,
+            .ReadBody = std::move(readChunk)};
+}
+
+// A device that lives on loopback keeps its servers off the LAN, but still reaches its own as "localhost".
+std::set<std::string> ListeningAddresses() {
+    const auto& address = Device::Current().Network().FixedAddress();
+    if (address && address->starts_with("127.")) return {*address, "127.0.0.1"};
+    return {""};
+}
+
+}  // namespace
+
+HttpFileServer::HttpFileServer(std::filesystem::path path, int port, int bufferSizeKByte)
+    : path(std::move(path)), port(port), bufferSize(bufferSizeKByte) {}
+
+void HttpFileServer::Start() {
+    DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
+    for (const std::string& address : ListeningAddresses()) {
+        listeners.emplace_back(address, port, std::bind_front(&HttpFileServer::HandleRequest, this));
+    }
+}
+
+void HttpFileServer::Stop() {
+    DebugConsole::LogInfo(LogScope::Networking, "Stopping HTTP File Server.");
+    listeners.clear();
+}
+
+HttpListenerResponse HttpFileServer::HandleRequest(const HttpListenerRequest& request) const {
+    DebugConsole::LogInfo(LogScope::Networking, fmt::format("Received HTTP-Request from {0}: {1}@'{2}'",
+                                                            request.RemoteEndPoint, request.Method, request.Path));
+    try {
+        const auto file = FindFile(request.Path);
+        return file ? ServeFile(request, *file, bufferSize * 1024) : HttpListenerResponse{.StatusCode = NotFound};
+    } catch (const std::exception& error) {
+        LogFailure(request, error.what());
+        return {.StatusCode = InternalServerError};
+    }
+}
+
+std::optional<std::filesystem::path> HttpFileServer::FindFile(std::string_view urlPath) const {
+    if (!urlPath.starts_with('/')) return std::nullopt;
+    for (const std::string& name : Url::DecodePath(urlPath.substr(1))) {
+        std::error_code missing;
+        if (auto file = ResolveInside(path, name); file && is_regular_file(*file, missing)) return file;
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane

@@ -1,0 +1,32 @@
+// Answers every HTTP request, whatever its method, with a whole file of one folder.
+#pragma once
+
+#include <filesystem>
+#include <list>
+#include <optional>
+
+#include "platform/http/http_listener.h"
+
+namespace corvane {
+
+class HttpFileServer {
+public:
+    static constexpr std::string_view ContentType = "application/octet-stream";
+
+    HttpFileServer(std::filesystem::path path, int port, int bufferSizeKByte);
+
+    // Throws if the port cannot be bound.
+    void Start();
+    void Stop();
+
+private:
+    HttpListenerResponse HandleRequest(const HttpListenerRequest& request) const;
+    std::optional<std::filesystem::path> FindFile(std::string_view urlPath) const;
+
+    const std::filesystem::path path;
+    const int port;
+    const int bufferSize;
+    std::list<HttpListener> listeners;
+};
+
+}  // namespace corvane

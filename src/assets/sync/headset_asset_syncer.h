@@ -1,0 +1,41 @@
+// Keeps a headset's bundle cache in step with the tablet's asset host, and reports to the tablet how far it is.
+#pragma once
+
+#include "assets/sync/asset_syncer.h"
+#include "engine/tasks/semaphore.h"
+#include "model/headset/connection_status.h"
+#include "net/client/headset_hooks.h"
+#include "platform/bundles/catalog.h"
+
+namespace corvane {
+
+class INetworkClient;
+
+class HeadsetAssetSyncer final : public AssetSyncer, public IAssetCacheCleaner {
+public:
+    // The operator's forced resynchronisation.
+    void ForceCleanCacheOnAppRestart() override;
+    void ForceCleanCache();
+    void TriggerSyncAssets() { SyncAssets(); }
+
+private:
+    void Start() override;
+
+    void ReportToTablet();
+    void OnNetworkConnectionChanged(ConnectionStatus status);
+    bool IsAssetHostConnectedAndReady() const;
+    void SyncAssets();
+    Task<> SyncAllAsync();
+    Task<bool> RenewHostUrlAndCatalogIfRequired(CancellationToken token);
+    static Task<bool> RenewHostUrlAndCatalog(std::string hostUrl, CancellationToken token);
+    static Task<bool> CheckCatalogUpdates(CancellationToken token);
+    Task<> Download(std::vector<ResourceLocation> locations, CancellationToken token);
+
+    INetworkClient* networkClient = nullptr;
+    CancellationSource newestRun;
+    Semaphore semaphore;
+    // The host whose catalogue is loaded.
+    std::string lastAssetHostUrl;
+};
+
+}  // namespace corvane

@@ -1,0 +1,147 @@
+#include "assets/video/video_media_syncer.h"
+
+#include <set>
+
+#include "content/asset_host_constants.h"
+#include "core/context/corvane_application_context.h"
+#include "core/files/file_io_utility.h"
+#include "core/logging/debug_console.h"
+#include "core/network/network_utils.h"
+#include "core/utilities/aggregate_error.h"
+#include "engine/lifetime/scope_exit.h"
+#include "engine/tasks/waits.h"
+#include "engine/tasks/worker.h"
+#include "engine/text/format.h"
+#include "engine/time/clock.h"
+#include "platform/http/http.h"
+#include "platform/http/url.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+using AssetHostConstants::VideoClipsPath;
+
+struct Video {
+    std::string Url;
+    fs::path Target;
+};
+
+// The host lists its videos unescaped, and without its own address when it has none.
+Video Locate(std::string url) {
+    const std::string name(Url::LastSegment(url));
+    if (url.starts_with('/')) url = NetworkUtils::CombineUrlPath(CorvaneApplicationContext::AssetHostUri(), url);
+    if (!Url::IsHttp(url) || !Url::IsPlainFileName(name)) {
+        throw std::runtime_error(Format("'{0}' is not the HTTP address of a file", url));
+    }
+    return {url.substr(0, url.rfind('/') + 1) + Url::EncodeSegment(name), VideoClipsPath() / name};
+}
+
+Task<> RemoveObsoleteVideos(const std::vector<std::string>& urls, CancellationToken token) {
+    std::set<fs::path> kept;
+    for (const std::string& url : urls) kept.emplace(Url::LastSegment(url));
+    return RunOnWorker([folder = VideoClipsPath(), kept, token] {
+        for (const fs::path& file : FileIoUtility::GetFiles(folder)) {
+            if (!token.IsCancelled() && !kept.contains(file.filename())) fs::remove(file);
+        }
+    });
+}
+
+Task<HttpHeaders> Request(HttpRequest request, CancellationToken token) {
+    HttpResult result = co_await Http::Send(std::move(request), token);
+    if (!result.IsSuccess()) throw std::runtime_error(result.ErrorText());
+    co_return std::move(result.Headers);
+}
+
+Task<bool> IsVideoAlreadyDownloaded(Video video, CancellationToken token) {
+    if (!exists(video.Target)) co_return false;
+    const auto size = ContentLength(co_await Request({.Method = "HEAD", .Url = video.Url}, token));
+    if (!size) throw std::runtime_error("The host announced no size");
+    co_return size == FileIoUtility::GetFileSize(video.Target);
+}
+
+// A partial file that a crash leaves behind is on no list, so the next run removes it.
+Task<> Fetch(Video video, fs::path partial, CancellationToken token) {
+    if (co_await IsVideoAlreadyDownloaded(video, token)) co_return;
+    const ScopeExit discard([&] { fs::remove(partial); });
+    co_await Request({.Url = video.Url, .TargetFile = partial}, token);
+    fs::rename(partial, video.Target);
+}
+
+Task<> DownloadSingleVideo(std::string url, fs::path partial, CancellationToken token) {
+    const Video video = Locate(url);
+    AggregateError failures;
+    for (int retry = 1;; ++retry) {
+        try {
+            co_return co_await Fetch(video, partial, token);
+        } catch (const std::exception& error) {
+            token.ThrowIfCancelled();
+            failures.Add(Format("Failed to download video: {0}. Error: {1}", url, error));
+        }
+        if (retry > VideoMediaSyncer::MaxRetryCount) failures.ThrowIfAny();
+        DebugConsole::LogWarning(LogScope::Assets,
+                                 Format("Failed to download video: {0}. Retrying {1}/{2} in {3}s.", url, retry,
+                                        VideoMediaSyncer::MaxRetryCount, VideoMediaSyncer::RetryDelay));
+        co_await Delay(VideoMediaSyncer::RetryDelay, token);
+    }
+}
+
+}  // namespace
+
+VideoMediaSyncer::VideoMediaSyncer() {
+    Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState& host) {
+        // Only a host that is ready has looked at its videos: any other's empty list says nothing.
+        if (host.AssetHostStatus == AssetHostStatus::Ready)
+            SyncVideos(host.VideoAssetUrls, newestRun.Restart()).Forget(Lifetime());
+    });
+}
+
+Task<> VideoMediaSyncer::SyncVideos(std::vector<std::string> urls, CancellationToken token) {
+    const Seconds start = Clock::RealTime();
+    try {
+        UpdateSyncStatus(VideoMediaSyncStatus::Initializing);
+        const auto turn = co_await videoFolder.Acquire(token);
+        FileIoUtility::EnsureDirExists(VideoClipsPath());
+        co_await RemoveObsoleteVideos(urls, token);
+        token.ThrowIfCancelled();
+
+        UpdateSyncStatus(VideoMediaSyncStatus::Downloading);
+        co_await DownloadVideos(std::move(urls), token);
+        UpdateSyncStatus(VideoMediaSyncStatus::Done);
+        DebugConsole::LogSuccess(LogScope::Assets, Format("VideoMediaSyncer: Successfully synced all videos in {0}s",
+                                                          Clock::RealTime() - start));
+    } catch (const std::exception& error) {
+        if (token.IsCancelled())
+            co_return DebugConsole::LogWarning(LogScope::Assets, "VideoMediaSyncer: Video sync canceled.");
+        DebugConsole::LogError(LogScope::Assets,
+                               Format("VideoMediaSyncer: Failed to sync all videos. Error: {0}", error));
+        UpdateSyncStatus(VideoMediaSyncStatus::Failed);
+    }
+}
+
+// Ends with the first video that fails for good; the others go on in the background.
+Task<> VideoMediaSyncer::DownloadVideos(std::vector<std::string> urls, CancellationToken token) {
+    if (urls.empty()) co_return;
+    const CompletionSource<> outcome;
+    const auto remaining = std::make_shared<std::size_t>(urls.size());
+    for (std::size_t index = 0; index < urls.size(); ++index) {
+        StartTask(Lifetime(),
+                  [url = urls[index], partial = VideoClipsPath() / Format(".download-{0}", index), token, outcome,
+                   remaining]() -> Task<> {
+                      try {
+                          co_await DownloadSingleVideo(url, partial, token);
+                          if (--*remaining == 0) outcome.Complete();
+                      } catch (const std::exception&) {
+                          outcome.Fail(std::current_exception());
+                      }
+                  });
+    }
+    co_await outcome.GetTask(token);
+}
+
+void VideoMediaSyncer::UpdateSyncStatus(VideoMediaSyncStatus status) {
+    syncStatus.Set(status);
+    DebugConsole::LogInfo(LogScope::Assets, Format("VideoMediaSyncer: Status changed to: {0}", status));
+}
+
+}  // namespace corvane

@@ -1,0 +1,38 @@
+// Keeps this device's video folder equal to the list of videos that the asset host publishes.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/lifetime/service.h"
+#include "engine/streams/value_stream.h"
+#include "engine/tasks/semaphore.h"
+#include "engine/text/enum_names.h"
+
+namespace corvane {
+
+enum class VideoMediaSyncStatus { None, Initializing, Downloading, Failed, Done };
+CORVANE_ENUM_NAMES(VideoMediaSyncStatus, None, Initializing, Downloading, Failed, Done)
+
+class VideoMediaSyncer final : public Service {
+public:
+    static constexpr int MaxRetryCount = 3;
+    static constexpr Seconds RetryDelay{1};
+
+    VideoMediaSyncer();
+
+    // Always describes the newest list.
+    const ValueStream<VideoMediaSyncStatus>& SyncStatus() const { return syncStatus; }
+
+private:
+    Task<> SyncVideos(std::vector<std::string> urls, CancellationToken token);
+    Task<> DownloadVideos(std::vector<std::string> urls, CancellationToken token);
+    void UpdateSyncStatus(VideoMediaSyncStatus status);
+
+    ValueStream<VideoMediaSyncStatus> syncStatus{VideoMediaSyncStatus::None};
+    CancellationSource newestRun;
+    // Keeps a new run's files away from an old run's worker that is still deleting.
+    Semaphore videoFolder;
+};
+
+}  // namespace corvane

@@ -1,0 +1,182 @@
+#include "content/import/content_importer.h"
+
+#include "content/asset_host_constants.h"
+#include "content/domains/i_content_manager.h"
+#include "content/import/bundled_files.h"
+#include "content/import/domain_archives.h"
+#include "content/import/imported_content.h"
+#include "core/archives/zip_utility.h"
+#include "core/files/file_io_utility.h"
+#include "core/logging/debug_console.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel.h"
+#include "core/services/service_locator.h"
+#include "engine/tasks/worker.h"
+#include "engine/text/format.h"
+#include "model/settings/content_settings.h"
+#include "platform/device/device.h"
+#include "state/i_action_map.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+using AssetHostConstants::HostingPath;
+using PreferenceKeyConstants::ImportedBundledContentId;
+using PreferenceKeyConstants::ImportedContentVersion;
+
+fs::path GetBundledFileDirectory() {
+    const fs::path folder = Device::Current().Folders().Package / AssetHostConstants::HostingSubDirectory;
+    DebugConsole::LogInfo(LogScope::Assets, Format("ContentImporter.GetBundledFileDirectory: {0}", folder));
+    return folder;
+}
+
+void ForgetDownloadedContent() {
+    Tessel::SetString(ImportedContentVersion, "");
+    ImportedContent().Save();
+}
+
+}  // namespace
+
+ContentImporter::ContentImporter(Version applicationVersion, IActionMap& actionMap,
+                                 std::optional<ContentKey> contentKey)
+    : applicationVersion(std::move(applicationVersion)),
+      actionMap(actionMap),
+      contentKey(contentKey),
+      contentManager(ServiceLocator::Get<IContentManager>()),
+      assetBundleFileRegister(ServiceLocator::Get<AssetBundleFileRegister>()) {}
+
+void ContentImporter::OnDisposed() {
+    if (cancellation) cancellation->Cancel();
+}
+
+void ContentImporter::StartImport(fs::path importSourceDirectory, const CancellationToken& token) {
+    cancellation.emplace(token);
+    RunImport(std::move(importSourceDirectory)).Forget(Lifetime());
+}
+
+void ContentImporter::PublishResult(ContentImportStatus importStatus, const std::vector<std::string>& domainIds) {
+    actionMap.RequestSetContentImportStatus(importStatus);
+    actionMap.RequestSetDomains(domainIds);
+}
+
+Task<> ContentImporter::RunImport(fs::path source) {
+    actionMap.RequestSetContentImportStatus(ContentImportStatus::Importing);
+    DebugConsole::LogInfo(LogScope::Assets, "ContentImporter starting import using AssetBundleFileRegister: " +
+                                                assetBundleFileRegister.ToSummary());
+    try {
+        co_await Import(std::move(source));
+    } catch (const std::exception& error) {
+        if (cancellation->IsCancelled()) co_return;
+        DebugConsole::LogError(LogScope::Assets, Format("ContentImporter: Import failed. Error: {0}", error));
+        PublishResult(ContentImportStatus::Failed, {});
+    }
+}
+
+Task<> ContentImporter::Import(fs::path source) {
+    const CancellationToken token = cancellation->Token();
+    const BundledFiles bundled = ListBundledFiles();
+    std::optional<std::string> bundledDomainId;
+    if (const auto files = contentManager.FilterByKnownDomains(bundled.Others); !files.empty()) {
+        bundledDomainId = files.front().stem();
+    }
+
+    const bool cleared = co_await CleanDirectoryIfRequired(bundledDomainId);
+    const CopyTally tally = co_await RunOnWorker([bundled, cleared, token] {
+        const CopyTally copied = bundled.Copy(cleared, token);
+        if (!exists(bundled.HostingFolder / AssetHostConstants::HeadsetApkFileName)) bundled.ExportHeadsetApk();
+        return copied;
+    });
+    token.ThrowIfCancelled();
+
+    const auto status = tally.Success ? ContentImportStatus::Done : ContentImportStatus::Failed;
+    if (!assetBundleFileRegister.HasBundledDomain) {
+        PublishResult(status, co_await ImportArchives(source));
+    } else if (bundledDomainId) {
+        Tessel::SetString(ImportedBundledContentId, tally.Success ? BundledContentId(*bundledDomainId) : "");
+        PublishResult(status, {*bundledDomainId});
+    } else {
+        throw std::runtime_error("The package should carry a domain, but none of its files names a known one");
+    }
+}
+
+BundledFiles ContentImporter::ListBundledFiles() const {
+    const auto& catalogs = assetBundleFileRegister.CatalogNames;
+    BundledFiles files{GetBundledFileDirectory(), HostingPath(), {catalogs.begin(), catalogs.end()}};
+    for (const std::string& name : assetBundleFileRegister.BundledFiles) {
+        if (!name.ends_with(ZipUtility::ZipFileExtension) && std::ranges::count(catalogs, name) == 0)
+            files.Others.emplace_back(name);
+    }
+    return files;
+}
+
+// The record goes before the files do, so that a crash in between cleans again.
+Task<bool> ContentImporter::CleanDirectoryIfRequired(std::optional<std::string> bundledDomainId) {
+    std::string_view reason;
+    if (bundledDomainId) {
+        ForgetDownloadedContent();
+        if (Tessel::GetString(ImportedBundledContentId, "") == BundledContentId(*bundledDomainId)) co_return false;
+        reason = "ImportedBundledContentId mismatch: clearing bundledId";
+        Tessel::SetString(ImportedBundledContentId, "");
+    } else {
+        Tessel::SetString(ImportedBundledContentId, "");
+        if (Tessel::GetString(ImportedContentVersion, "") == applicationVersion.VersionString(true)) co_return false;
+        reason = "ImportedContentVersion mismatch: clearing content version";
+        ForgetDownloadedContent();
+    }
+    DebugConsole::LogInfo(LogScope::Assets,
+                          Format("ContentImporter {0}, deleting files in '{1}'", reason, HostingPath()));
+    co_await RunOnWorker([folder = HostingPath()] { FileIoUtility::DeleteFilesFromDirectory(folder, "*", true); });
+    co_return true;
+}
+
+Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source) {
+    const auto onDisk = contentManager.FilterByKnownDomains(DomainArchives::FindLatestCopies(source));
+    const auto valid = co_await RunOnWorker(
+        [onDisk, version = applicationVersion] { return DomainArchives::SelectValid(onDisk, version); });
+
+    ImportedContent imported = ImportedContent::Load();
+    int importedCount = 0;
+    for (const DomainArchive& archive : valid) {
+        if (imported.IsUpToDate(archive.DomainId, archive.BuildUnixMillis)) continue;
+        if (co_await Unpack(archive)) {
+            imported.Set(archive.DomainId, archive.BuildUnixMillis);
+            ++importedCount;
+        } else {
+            imported.Remove(archive.DomainId);
+        }
+    }
+    cancellation->Token().ThrowIfCancelled();
+    DebugConsole::LogInfo(LogScope::Assets,
+                          Format("{0}: {1}/{2} archives imported", "ContentImporter", importedCount, onDisk.size()));
+
+    for (const std::string& id : std::vector(imported.Ids())) {
+        if (std::ranges::count(valid, id, &DomainArchive::DomainId) == 0) imported.Remove(id);
+    }
+    imported.Save();
+    Tessel::SetString(ImportedContentVersion, applicationVersion.VersionString(true));
+    co_return imported.Ids();
+}
+
+Task<bool> ContentImporter::Unpack(DomainArchive archive) {
+    std::string problem;
+    try {
+        const int failed =
+            co_await RunOnWorker([archive, folder = HostingPath(), key = contentKey, token = cancellation->Token()] {
+                return ZipUtility::UnzipEncrypted(archive.Path, folder, key, token);
+            });
+        if (failed == 0) co_return true;
+        problem = Format("{0} of its files could not be written", failed);
+    } catch (const std::exception& error) {
+        cancellation->Token().ThrowIfCancelled();
+        problem = error.what();
+    }
+    DebugConsole::LogError(LogScope::Assets,
+                           Format("ContentImporter: Archive '{0}' is not imported: {1}", archive.Path, problem));
+    co_return false;
+}
+
+std::string ContentImporter::BundledContentId(const std::string& domainId) const {
+    return domainId + "_" + applicationVersion.BuildId;
+}
+
+}  // namespace corvane

@@ -1,0 +1,276 @@
+#include "assets/host/http_file_server.h"
+#include "assets/sync/control_asset_syncer.h"
+#include "assets/sync/headset_asset_syncer.h"
+#include "assets/video/video_media_syncer.h"
+#include "content/asset_host_constants.h"
+#include "content/content_files.h"
+#include "content/domains/content_manager.h"
+#include "core/context/corvane_application_context.h"
+#include "core/files/file_io_utility.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel.h"
+#include "model/settings/content_settings.h"
+#include "platform/bundles/bundle_system.h"
+#include "platform_device/test_device.h"
+#include "platform_http/scripted_server.h"
+#include "state/network/client_contracts.h"
+#include "state/show_fixture.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string HostUrl = "http://127.0.0.1:16187";
+
+// A running asset host, and a device that knows where it is.
+class HostedTest : public ShowTest {
+protected:
+    HostedTest() {
+        server.Start();
+        CorvaneApplicationContext::SetAssetHostUri(HostUrl);
+    }
+
+    void PublishHost(AssetHostStatus status = AssetHostStatus::Ready, std::vector<std::string> videos = {}) {
+        actions.RequestAssetHostSetAll({.AssetHostStatus = status,
+                                        .AssetHostUrl = HostUrl,
+                                        .SettingsFileName = status == AssetHostStatus::Ready ? "settings.json" : "",
+                                        .VideoAssetUrls = std::move(videos)});
+        Frames();
+    }
+
+    template <class Status>
+    Status Outcome(const ValueStream<Status>& status) {
+        EXPECT_TRUE(RunUntil([&] { return status.Value() == Status::Done || status.Value() == Status::Failed; }, 5ms));
+        return status.Value();
+    }
+
+    int Fetches(const std::string& path) const { return log.Count("GET@'/" + path); }
+
+    TestDevice device;
+    TempFolder hosted;
+    HttpFileServer server{hosted.Path(), 16187, 16};
+};
+
+class AssetSyncerTest : public HostedTest, public INetworkClient {
+protected:
+    using enum AssetSyncStatus;
+
+    AssetSyncerTest() {
+        Provide<CorvaneApplicationContext>(context);
+        Provide<AssetBundleFileRegister>(fileRegister);
+        Provide<IContentManager>(manager);
+        Provide<BundleSystem>(bundles);
+        Provide<INetworkClient>(*this);
+        Host({{"coupe.bundle", "coupe"},
+              {"saloon.bundle", "saloon"},
+              {"inactive.bundle", "other"},
+              {"headset-apk.bundle", "installer"}});
+        manager.SetActiveDomains({"active"});
+        AddHeadset(CorvaneApplicationContext::DeviceId(), "127.0.0.11");
+    }
+
+    void Host(const FileSet& files) {
+        for (const auto& [name, content] : files) PutFile(hosted / name, content);
+        WriteCatalog(hosted.Path(), files);
+    }
+
+    // As at a start of the application.
+    template <class Syncer>
+    Syncer& Start() {
+        if (object) object->Destroy();
+        object = &Root().CreateChild("Syncer");
+        auto& syncer = object->AddComponent<Syncer>();
+        statuses = &Record(syncer.SyncStatusSubject());
+        Frames();
+        return syncer;
+    }
+
+    void Reconnect() {
+        connection.Set({ConnectionStatus::Disconnected});
+        connection.Set({ConnectionStatus::Connected});
+    }
+
+    AssetSyncStatus Outcome() { return HostedTest::Outcome(object->GetComponent<IAssetSyncer>()->SyncStatusSubject()); }
+
+    const Event<DateTime>& OnServerDateTimeReceived() const override { throw std::logic_error("Not expected"); }
+    const Event<>& OnStartFirmwareUpdateReceived() const override { throw std::logic_error("Not expected"); }
+    Stream<NetworkClientState> NetworkClientStateSubject() const override { return connection; }
+    NetworkClientState ClientState() const override { return connection.Value(); }
+
+    CorvaneApplicationContext context{Version{"1", "0", "0"}};
+    AssetBundleFileRegister fileRegister;
+    ContentManager manager{
+        Share<DomainSettings>({DomainSettings({.DomainId = "active", .AddressableAssets = {"coupe", "saloon"}})})};
+    BundleSystem bundles{device->Folders().Persistent};
+    ValueStream<NetworkClientState> connection{{ConnectionStatus::Connected}};
+    SceneObject* object = nullptr;
+    const std::vector<AssetSyncStatus>* statuses = nullptr;
+};
+
+TEST_F(AssetSyncerTest, TheTabletFetchesItsDomainsAndTheInstallerOncePerVersion) {
+    Start<ControlAssetSyncer>();
+    PublishHost(AssetHostStatus::WaitingForNetwork);
+    PublishHost();
+    PublishHost();
+    Outcome();
+    EXPECT_THAT(*statuses, ElementsAre(None, SettingUpAssetBundles, Downloading, Done));
+    EXPECT_THAT((std::vector{Fetches("coupe"), Fetches("headset-apk"), Fetches("inactive")}), ElementsAre(1, 1, 0));
+
+    const auto& progress = Record(Start<ControlAssetSyncer>().SyncProgressSubject());
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 1);
+    EXPECT_TRUE(progress.size() > 10 && std::ranges::is_sorted(progress));
+
+    Tessel::SetString(PreferenceKeyConstants::AssetSyncVersion, "0.9.0");
+    Start<ControlAssetSyncer>();
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 2);
+}
+
+TEST_F(AssetSyncerTest, OnTheTabletEveryErrorEndsInFailed) {
+    const std::function<void()> faults[] = {
+        [&] { PutFile(hosted / "saloon.bundle", "forged"); },
+        [&] { fs::remove(hosted / "catalog_remote.json"); },
+        [&] { fileRegister.CatalogNames.clear(); },
+    };
+    for (const auto& spoil : faults) {
+        spoil();
+        Start<ControlAssetSyncer>();
+        PublishHost();
+        EXPECT_EQ(Outcome(), Failed);
+    }
+    Start<ControlAssetSyncer>();
+    PublishHost(AssetHostStatus::Failed);
+    EXPECT_THAT(*statuses, ElementsAre(None, Failed));
+    EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::AssetSyncVersion, ""), "");
+}
+
+TEST_F(AssetSyncerTest, AHeadsetFetchesWhatItLacksAtEveryConnectionAndReportsIt) {
+    fs::remove(hosted / "saloon.bundle");
+    Start<HeadsetAssetSyncer>();
+    PublishHost(AssetHostStatus::WaitingForNetwork);
+    PublishHost();
+    Outcome();
+    EXPECT_THAT(*statuses, ElementsAre(None, CheckingUpdates, Downloading, Failed));
+
+    Host({{"coupe.bundle", "coupe"}, {"saloon.bundle", "facelift"}, {"coupe-apk.bundle", "installer"}});
+    Reconnect();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 1);
+    EXPECT_EQ(Fetches("inactive"), 0);
+    EXPECT_EQ(log.Count("Renewed AssetHost url"), 1);
+    const auto& reported = State().NetworkClientInfoListState.NetworkClientInfos.at(0);
+    EXPECT_EQ(reported.AssetSyncStatus, Done);
+    EXPECT_EQ(reported.AssetSyncProgress, 1);
+}
+
+TEST_F(AssetSyncerTest, ACancelledRunNeverReportsDone) {
+    auto& syncer = Start<HeadsetAssetSyncer>();
+    const auto allButDone = syncer.SyncProgressSubject().Where([](float progress) { return progress == 1; }).Take(1);
+    allButDone.Subscribe(Lifetime(), [&](float) { connection.Set({ConnectionStatus::Disconnected}); });
+    PublishHost();
+    EXPECT_EQ(Outcome(), Failed);
+
+    Reconnect();
+    syncer.TriggerSyncAssets();
+    ASSERT_TRUE(RunUntil([&] { return syncer.SyncStatus() == Done; }));
+    EXPECT_THAT(*statuses, testing::Contains(Failed).Times(2));
+    EXPECT_THAT(*statuses, testing::Contains(Done).Times(1));
+}
+
+TEST_F(AssetSyncerTest, AForcedResyncOutlastsAReconnection) {
+    auto& syncer = Start<HeadsetAssetSyncer>();
+    PublishHost();
+    Outcome();
+    syncer.ForceCleanCacheOnAppRestart();
+    Reconnect();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 1);
+
+    Start<HeadsetAssetSyncer>();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 2);
+}
+
+class VideoMediaSyncerTest : public HostedTest {
+protected:
+    using enum VideoMediaSyncStatus;
+
+    VideoMediaSyncStatus Sync(std::vector<std::string> urls) {
+        PublishHost(AssetHostStatus::Ready, std::move(urls));
+        return Outcome(syncer.SyncStatus());
+    }
+
+    FileSet LocalVideos() const {
+        FileSet videos;
+        for (const auto& file : FileIoUtility::GetFiles(local)) videos[file.filename()] = ContentOf(file);
+        return videos;
+    }
+
+    const fs::path local = AssetHostConstants::VideoClipsPath();
+    VideoMediaSyncer syncer;
+};
+
+TEST_F(VideoMediaSyncerTest, TheFolderBecomesEqualToTheList) {
+    const FileSet videos{
+        {"kept.mp4", "same"}, {"cut.mp4", "whole"}, {"Prämie 100% a+b#1?.mp4", "odd"}, {"東京.mp4", "far"}};
+    std::vector<std::string> urls;
+    for (const auto& [name, content] : videos) {
+        PutFile(hosted / "Videos" / name, content);
+        urls.push_back((urls.empty() ? HostUrl : "") + "/Videos/" + name);
+    }
+    for (const auto& [name, content] : FileSet{{"kept.mp4", "same"}, {"cut.mp4", "who"}, {"old.mp4", "old"}})
+        PutFile(local / name, content);
+    const auto& statuses = Record(syncer.SyncStatus());
+
+    Sync(urls);
+    EXPECT_EQ(LocalVideos(), videos);
+    EXPECT_EQ(Fetches("Videos/kept"), 0);
+
+    PublishHost(AssetHostStatus::Stopped);
+    EXPECT_THAT(statuses, ElementsAre(None, Initializing, Downloading, Done));
+
+    EXPECT_EQ(Sync({}), Done);
+    EXPECT_THAT(LocalVideos(), IsEmpty());
+}
+
+TEST_F(VideoMediaSyncerTest, AVideoThatKeepsBreakingOffFailsAndLeavesTheOldFile) {
+    const ScriptedServer flaky({ScriptedReply::Of(200, "a new film").WithoutLast(10)});
+    PutFile(local / "film.mp4", "old");
+
+    EXPECT_EQ(Sync({flaky.Url("/film.mp4")}), Failed);
+
+    EXPECT_EQ(std::ranges::count(flaky.Requests(), "GET", &ScriptedRequest::Method), 4);
+    EXPECT_TRUE(log.Contains("Retrying 3/3 in 1s."));
+    EXPECT_EQ(LocalVideos(), (FileSet{{"film.mp4", "old"}}));
+}
+
+TEST_F(VideoMediaSyncerTest, OnlyHttpAddressesOfPlainFilesAreFetched) {
+    PutFile(hosted / "good.mp4", "good");
+    for (const std::string& url :
+         {"file://" + (hosted / "good.mp4").string(), HostUrl + "/..", HostUrl + "/", HostUrl + "/..\\a"}) {
+        EXPECT_EQ(Sync({url, "/good.mp4"}), Failed) << url;
+    }
+    EXPECT_TRUE(RunUntil([&] { return exists(local / "good.mp4"); }));
+    EXPECT_FALSE(log.Contains("Retrying"));
+}
+
+TEST_F(VideoMediaSyncerTest, TheStatusIsThatOfTheNewestList) {
+    const ScriptedServer stalling({ScriptedReply::Of(200, "a film").WithoutLast(2).ThenStall()});
+    const auto& statuses = Record(syncer.SyncStatus());
+    PublishHost(AssetHostStatus::Ready, {stalling.Url("/film.mp4")});
+    ASSERT_TRUE(RunUntil([&] { return !stalling.Requests().empty(); }));
+
+    Sync({});
+
+    EXPECT_THAT(statuses, ElementsAre(None, Initializing, Downloading, Initializing, Downloading, Done));
+    EXPECT_THAT(LocalVideos(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,173 @@
+#include "content/import/content_importer.h"
+
+#include "content/asset_host_constants.h"
+#include "content/content_files.h"
+#include "content/content_initializer.h"
+#include "content/domains/content_manager.h"
+#include "content/download/content_downloader.h"
+#include "content/http/streaming_http_client.h"
+#include "model/settings/content_settings.h"
+#include "model/settings/service_settings.h"
+#include "platform/bundles/installer.h"
+#include "platform_device/test_device.h"
+#include "state/show_fixture.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+
+using enum ContentImportStatus;
+using AssetHostConstants::HostingPath;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ContentImporterTest : public ShowTest {
+protected:
+    ContentImporterTest() {
+        Provide<IContentManager>(manager);
+        Provide<AssetBundleFileRegister>(fileRegister);
+        WriteCatalog(builtIn, {});
+        BuildIn(std::string(Installer::ContainerBundleName), InstallerBundle("installer"));
+    }
+
+    void BuildIn(const std::string& name, const std::string& content) {
+        PutFile(builtIn / name, content);
+        fileRegister.AddBundledFile(name);
+    }
+
+    void Deliver(const std::string& name, std::int64_t builtAt, const FileSet& files,
+                 const std::string& key = TestContentKey) {
+        WriteArchive(source / (name + ".zip"), {.BuildUnixMillis = builtAt}, files, key);
+    }
+
+    ContentImportStatus Import() {
+        log.Clear();
+        ContentImporter importer(version, actions, ContentKey::FromHex(TestContentKey));
+        importer.StartImport(source);
+        EXPECT_TRUE(RunUntil([] { return Status() != Importing; }));
+        return Status();
+    }
+
+    static ContentImportStatus Status() { return State().ContentImportState.ContentImportStatus; }
+    static std::vector<std::string> ActiveIds() { return State().DomainState.ActiveDomainIds; }
+    static std::string Hosted(const std::string& name) { return ContentOf(HostingPath() / name); }
+
+    TestDevice device;
+    const fs::path builtIn = device->Folders().Package / "CorvaneAssets";
+    const fs::path source = device->Folders().Download;
+    Version version{"1", "0", "0", "", "build", 1000};
+    AssetBundleFileRegister fileRegister;
+    ContentManager manager{{MakeDomain(FirstDomainId), MakeDomain(SecondDomainId)}};
+};
+
+TEST_F(ContentImporterTest, UnpacksOnlyWhatIsNewAndStartsAfreshWithANewVersion) {
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
+    Deliver(SecondDomainId, 2000, {{"b.bundle", "b"}});
+    Deliver("stranger", 2000, {{"a.bundle", "foreign"}});
+    EXPECT_EQ(Import(), Done);
+    EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId, SecondDomainId));
+    EXPECT_EQ(Hosted("a.bundle") + Hosted("Videos/film.mp4") + Hosted("headset-apk.apk"), "afilminstaller");
+
+    Import();
+    EXPECT_TRUE(log.Contains("0/2 archives imported"));
+    EXPECT_FALSE(log.Contains("Exporting headset APK"));
+
+    Deliver(FirstDomainId + " (2)", 4000, {{"a.bundle", "copy 2"}});
+    Deliver(FirstDomainId + " (10)", 3000, {{"a.bundle", "copy 10"}});
+    fs::remove(source / (SecondDomainId + ".zip"));
+    fs::remove(HostingPath() / "headset-apk.apk");
+    Import();
+    EXPECT_EQ(Hosted("a.bundle"), "copy 10");
+    EXPECT_EQ(Hosted("headset-apk.apk"), "installer");
+    EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId));
+
+    version.Build = "1";
+    Import();
+    EXPECT_EQ(Hosted("a.bundle") + Hosted("b.bundle"), "copy 10");
+}
+
+TEST_F(ContentImporterTest, ABadArchiveIsNotActiveSparesTheOthersAndIsTriedAgain) {
+    const std::map<std::string, std::function<void()>> faults{
+        {"wrong key",
+         [&] {
+             Deliver(FirstDomainId, 9000, {{"a.bundle", "a"}, {"c.bundle", "c"}, {"d.bundle", "d"}},
+                     std::string(32, '7'));
+         }},
+        {"no ZIP", [&] { PutFile(source / (FirstDomainId + ".zip"), "<html>"); }},
+        {"too old", [&] { Deliver(FirstDomainId, 999, {}); }},
+    };
+    Deliver(FirstDomainId, 1000, {});
+    Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});
+    Import();
+    for (const auto& [name, spoil] : faults) {
+        SCOPED_TRACE(name);
+        spoil();
+        EXPECT_EQ(Import(), Done);
+        EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
+
+        Deliver(FirstDomainId, 1000, {{"a.bundle", name}});
+        Import();
+        EXPECT_EQ(Hosted("a.bundle"), name);
+    }
+}
+
+TEST_F(ContentImporterTest, ABuiltInDomainIsCopiedOnceAndFailsWhileItsFilesAreMissing) {
+    fileRegister.HasBundledDomain = true;
+    EXPECT_EQ(Import(), Failed);
+    EXPECT_THAT(ActiveIds(), IsEmpty());
+
+    BuildIn(FirstDomainId + ".json", "{}");
+    fileRegister.AddBundledFile("a.bundle");
+    EXPECT_EQ(Import(), Failed);
+
+    BuildIn("a.bundle", "a");
+    EXPECT_EQ(Import(), Done);
+    EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId));
+    EXPECT_TRUE(log.Contains("5/5 bundled files copied"));
+    Import();
+    EXPECT_TRUE(log.Contains("2/5 bundled files copied"));
+}
+
+TEST_F(ContentImporterTest, WithoutBuiltInFilesItFailsButStillNamesTheDomains) {
+    fileRegister.BundledFiles.clear();
+    Deliver(FirstDomainId, 1000, {});
+    EXPECT_EQ(Import(), Failed);
+    EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId));
+}
+
+class ContentInitializerTest : public ContentImporterTest {
+protected:
+    ValueStream<bool> isOnline;
+    StreamingHttpClient client{isOnline, {}};
+    ContentDownloader downloader{client, version, {}, {}};
+    ContentImporter importer{version, actions, ContentKey::FromHex(TestContentKey)};
+};
+
+TEST_F(ContentInitializerTest, WaitsForThePermissionUnlessItIsDisposed) {
+    device->Storage().IsGranted = false;
+    ContentInitializer disposed(downloader, importer);
+    const ContentInitializer waiting(downloader, importer);
+    Advance(5s);
+    EXPECT_EQ(downloader.DownloadStatus().Value(), ContentDownloaderStatus::None);
+
+    disposed.Dispose();
+    device->Storage().IsGranted = true;
+    ASSERT_TRUE(RunUntil([] { return Status() == Done; }, 50ms));
+    EXPECT_EQ(log.Count("Starting content initialization."), 1);
+}
+
+TEST_F(ContentInitializerTest, DisposingItEndsTheImport) {
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}});
+    ContentInitializer initializer(downloader, importer);
+    ASSERT_TRUE(RunUntil([] { return Status() == Importing; }, 50ms));
+
+    initializer.Dispose();
+
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames == 300; }));
+    EXPECT_EQ(Status(), Importing);
+    EXPECT_EQ(Hosted("a.bundle"), "");
+}
+
+}  // namespace
+}  // namespace corvane
