@@ -47,4 +47,16 @@ Stream<Field> Observe(Sub VeloraState::* subState, Field Sub::* field) {
     }
 }
 
+// For whatever shows a field: calls the handler at once with the live value, and from then on as Observe does.
+template <class Sub, class Field>
+Subscription Follow(Lifetime lifetime, Sub VeloraState::* subState, Field Sub::* field,
+                    std::type_identity_t<std::function<void(const Field&)>> handler) {
+    const bool deliversFirstValue = (OrinRedux::State().*subState).Changed;
+    const auto shared = std::make_shared<decltype(handler)>(std::move(handler));
+    const auto subscription =
+        Observe(subState, field).Subscribe(std::move(lifetime), [shared](const Field& value) { (*shared)(value); });
+    if (!deliversFirstValue) RunGuarded([&] { (*shared)(Field(OrinRedux::State().*subState.*field)); });
+    return subscription;
+}
+
 }  // namespace corvane
