@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/engine.h"
+#include "engine/time/wall_clock.h"
 
 namespace corvane {
 namespace {
@@ -10,9 +11,16 @@ namespace {
 std::atomic<bool> isManual = false;
 std::atomic<double> manualSeconds = 0;
 std::atomic<std::int64_t> manualUtcTicksAtZero = 0;
+std::atomic<TimeSpan> wallClockOffset = TimeSpan::zero();
 
 TimeSpan ManualElapsed() {
     return std::chrono::round<TimeSpan>(Seconds(manualSeconds));
+}
+
+DateTime MachineUtcNow() {
+    if (isManual) return DateTime::FromTicks(manualUtcTicksAtZero, DateTimeKind::Utc) + ManualElapsed();
+    return DateTime::FromUnixMillis(0) +
+           std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
 }
 
 }  // namespace
@@ -34,9 +42,11 @@ Seconds Clock::RealTime() {
 }
 
 DateTime Clock::UtcNow() {
-    if (isManual) return DateTime::FromTicks(manualUtcTicksAtZero, DateTimeKind::Utc) + ManualElapsed();
-    return DateTime::FromUnixMillis(0) +
-           std::chrono::floor<TimeSpan>(std::chrono::system_clock::now().time_since_epoch());
+    return MachineUtcNow() + wallClockOffset.load();
+}
+
+void Clock::SetWallClockOffset(TimeSpan offset) {
+    wallClockOffset = offset;
 }
 
 DateTime Clock::LocalNow() {

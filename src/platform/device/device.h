@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+class IHeadset;
+
 enum class DeviceType { Unknown, Handheld, Console, Desktop };
 CORVANE_ENUM_NAMES(DeviceType, Unknown, Handheld, Console, Desktop)
 
@@ -110,6 +112,8 @@ public:
     virtual IDeviceNetwork& Network() = 0;
     virtual IDevicePower& Power() = 0;
     virtual IStorageAccess& Storage() = 0;
+    // Only the headset application may ask for it.
+    virtual IHeadset& Headset() = 0;
 };
 
 namespace Device {

@@ -13,6 +13,10 @@ public:
     const std::string& PackageVersionName() const override { return packageVersionName; }
     void Quit() override { isQuitRequested = true; }
 
+    // Quits, and has the program start again: after a reboot or an installation.
+    void Restart() { isQuitRequested = isRestartRequested = true; }
+
+    bool IsRestartRequested() const { return isRestartRequested; }
     bool IsQuitRequested() const { return isQuitRequested; }
     bool IsPaused() const { return isPaused; }
 
@@ -27,6 +31,7 @@ private:
     bool isPaused = false;
     bool isFocused = false;
     bool isQuitRequested = false;
+    bool isRestartRequested = false;
 };
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/json/json_reader.h"
 #include "engine/text/format.h"
+#include "platform/device/simulator/headset/simulated_headset.h"
 
 namespace corvane {
 namespace {
@@ -64,6 +65,17 @@ SimulatedDevice::SimulatedDevice(const fs::path& folder)
     AddLifeCycleCommands();
     AddHardwareCommands();
     AddJournalCommands();
+}
+
+SimulatedDevice::~SimulatedDevice() = default;
+
+IHeadset& SimulatedDevice::Headset() {
+    return HeadsetSimulator();
+}
+
+SimulatedHeadset& SimulatedDevice::HeadsetSimulator() {
+    if (!headset) headset = std::make_unique<SimulatedHeadset>(*this);
+    return *headset;
 }
 
 void SimulatedDevice::ReadDescription() {

@@ -12,12 +12,15 @@
 
 namespace corvane {
 
+class SimulatedHeadset;
+
 class SimulatedDevice final : public IDevice {
 public:
     static constexpr std::string_view SocketName = "simulator.sock";
 
     // Throws if the folder is no device, or if another process runs on it.
     explicit SimulatedDevice(const std::filesystem::path& folder);
+    ~SimulatedDevice() override;
 
     const DeviceIdentity& Identity() const override { return identity; }
     const DeviceFolders& Folders() const override { return folders; }
@@ -27,6 +30,9 @@ public:
     SimulatedNetwork& Network() override { return network; }
     SimulatedPower& Power() override { return power; }
     SimulatedStorageAccess& Storage() override { return storage; }
+    IHeadset& Headset() override;
+    // The device becomes a headset when it is first asked for one, which needs an engine.
+    SimulatedHeadset& HeadsetSimulator();
 
     const std::filesystem::path& Root() const { return root; }
     SimulatorCommands& Commands() { return commands; }
@@ -54,6 +60,7 @@ private:
 
     SimulatorCommands commands;
     CommandSocket socket;
+    std::unique_ptr<SimulatedHeadset> headset;
     Device::Scope scope{*this};
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/time/date_time.h"
+
+namespace corvane::Clock {
+
+// Lets UTC and local time run that far ahead of the machine's, for a simulated device with a clock of its own.
+void SetWallClockOffset(TimeSpan offset);
+
+}  // namespace corvane::Clock

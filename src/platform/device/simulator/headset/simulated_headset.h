@@ -1,0 +1,40 @@
+// A headset that exists only in this process and in its device folder (see docs/headset.md). Every call that changes
+// something is journalled and can be made to fail; each part adds its own commands to the simulator's socket.
+#pragma once
+
+#include "platform/device/simulator/headset/simulated_anchors.h"
+#include "platform/device/simulator/headset/simulated_screencast.h"
+#include "platform/device/simulator/headset/simulated_system.h"
+#include "platform/device/simulator/headset/simulated_tracking.h"
+#include "platform/device/simulator/headset/simulated_updates.h"
+
+namespace corvane {
+
+class SimulatedHeadset final : public IHeadset {
+public:
+    explicit SimulatedHeadset(SimulatedDevice& device)
+        : memory(device.Root()),
+          tracking(device, memory),
+          system(device, memory, tracking),
+          anchors(device, memory, tracking),
+          screencast(device, memory),
+          updates(device, memory) {}
+
+    SimulatedSystem& System() override { return system; }
+    SimulatedTracking& Tracking() override { return tracking; }
+    SimulatedAnchors& Anchors() override { return anchors; }
+    SimulatedScreencast& Screencast() override { return screencast; }
+    SimulatedUpdates& Updates() override { return updates; }
+
+    HeadsetMemory& Memory() { return memory; }
+
+private:
+    HeadsetMemory memory;
+    SimulatedTracking tracking;
+    SimulatedSystem system;
+    SimulatedAnchors anchors;
+    SimulatedScreencast screencast;
+    SimulatedUpdates updates;
+};
+
+}  // namespace corvane
