@@ -4,6 +4,7 @@
 #include "core/utilities/observable_utils.h"
 #include "diagnostics/logs/application_log_sender.h"
 #include "diagnostics/logs/local_log_file_manager.h"
+#include "headset/tracking/headset_tracking_service.h"
 #include "net/client/state_update_handler.h"
 #include "net/client/velora_network_client.h"
 #include "platform/device/device.h"
@@ -60,7 +61,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterDeviceServices() {
 
     // -> PicoEnterpriseService
 
-    // -> HeadsetTrackingService
+    Provide<HeadsetTrackingService>(*NetworkClient, *NetworkClient);
 
     // -> HeadsetBatteryService, HeadsetCastService, HeadsetPoseService, HeadsetSpaceWarpService
 

@@ -6,6 +6,7 @@
 #include "engine/time/clock.h"
 #include "headset/system_log.h"
 #include "headset/vendor/pico_api_bridge.h"
+#include "net/client/connection_status_of.h"
 #include "net/client/velora_network_client.h"
 #include "state/orin_redux.h"
 
@@ -73,7 +74,7 @@ void HeadsetTrackingService::OnHeadsetTrackingModeChanged(corvane::HeadsetTracki
             PicoApiBridge::StopSpatialAnchorProvider();
             return anchorStatusUpdate.Emit({AnchorResult::Disabled});
     }
-    SystemLog::Warning("OnHeadsetTrackingModeChanged, tracking mode not implemented {0}", mode);
+    SystemLog::Warning("OnHeadsetTrackingModeChanged, tracking mode not supported {0}", mode);
 }
 
 void HeadsetTrackingService::OnCalibrateSpace(float height) {

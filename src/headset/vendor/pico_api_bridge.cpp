@@ -30,7 +30,10 @@ void LogDelays(std::string_view heading) {
 void SetScreenOffDelay(ScreenOffDelayTimeEnum delay, const char* successPattern, const char* delaysHeading) {
     System().PropertySetScreenOffDelay(delay, [=](int result) {
         if (result == IHeadsetSystem::ScreenOffLongerThanSleepResult) {
-            SystemLog::Info("PicoApiBridge: Failed SetScreenOffDelay {0} - screen off timeout should not be longer than system sleep timeout", delay);
+            SystemLog::Info(
+                "PicoApiBridge: Failed SetScreenOffDelay {0} - screen off timeout should not be longer than system "
+                "sleep timeout",
+                delay);
         } else if (result == 1) {
             SystemLog::Info("PicoApiBridge: Failed SetScreenOffDelay {0}", delay);
         } else if (result == 0) {
@@ -42,7 +45,8 @@ void SetScreenOffDelay(ScreenOffDelayTimeEnum delay, const char* successPattern,
 }
 
 void SetDefaultScreenOffDelay() {
-    SetScreenOffDelay(DefaultScreenOffDelay, "PicoApiBridge: Success setScreenOffDelay {0}", "SetDefaultScreenOffDelay - Pico reports");
+    SetScreenOffDelay(DefaultScreenOffDelay, "PicoApiBridge: Success setScreenOffDelay {0}",
+                      "SetDefaultScreenOffDelay - Pico reports");
 }
 
 void SetDefaultSleepDelay() {
@@ -60,7 +64,8 @@ void DisableHeadsetSleep() {
 
 void DisableHeadsetScreenOff() {
     LogDelays("DisableHeadsetScreenOff: Pico reported values pre set -");
-    SetScreenOffDelay(ScreenOffDelayTimeEnum::NEVER, "PicoApiBridge: Success SetScreenOffDelay {0}", "DisableHeadsetScreenOff: Pico reports -");
+    SetScreenOffDelay(ScreenOffDelayTimeEnum::NEVER, "PicoApiBridge: Success SetScreenOffDelay {0}",
+                      "DisableHeadsetScreenOff: Pico reports -");
 }
 
 }  // namespace
@@ -86,7 +91,10 @@ void EnableWirelessDebugging() {
 }
 
 void DisableAutoUpdates() {
-    for (const auto function : {SFS_SYSTEM_AUTO_UPDATE, SFS_SYSTEM_UPDATE, SFS_SYSTEM_UPDATE_APP, SFS_SYSTEM_UPDATE_OTA}) { Switch(function, false); }
+    for (const auto function :
+         {SFS_SYSTEM_AUTO_UPDATE, SFS_SYSTEM_UPDATE, SFS_SYSTEM_UPDATE_APP, SFS_SYSTEM_UPDATE_OTA}) {
+        Switch(function, false);
+    }
 }
 
 void HideAllPrompts() {
@@ -103,9 +111,9 @@ void SetMaxAudioVolume() {
 
 void ForceEnableTracking(bool enableSafeguard) {
     System().GetSwitchSystemFunctionStatus(SFS_SIX_DOF_SWITCH, [enableSafeguard](int status) {
-    if (status != 0) return;
-    Switch(SFS_SIX_DOF_SWITCH, true);
-    ToggleSafeguard(enableSafeguard);
+        if (status != 0) return;
+        Switch(SFS_SIX_DOF_SWITCH, true);
+        ToggleSafeguard(enableSafeguard);
     });
 }
 
@@ -119,7 +127,7 @@ void SetInteractionControllerOnly() {
 
 void SetIpd(float ipd, ResultCallback errorCallback) {
     System().SetIPD(ipd, [errorCallback = std::move(errorCallback)](int result) {
-    if (result > 0) errorCallback(result);
+        if (result > 0) errorCallback(result);
     });
 }
 
@@ -129,11 +137,11 @@ void InitializePicoCast(ResultCallback callback) {
     cast.CastSetOption(CastOption::OPTION_BITRATE_LEVEL, CastOptionValue::OPTION_VALUE_BITRATE_LOW);
     cast.CastSetOption(CastOption::OPTION_RESOLUTION_LEVEL, CastOptionValue::OPTION_VALUE_RESOLUTION_MIDDLE);
     cast.CastInit([&cast, callback = std::move(callback)](int result) {
-    cast.CastStopCast();
-    cast.SetAcceptCastMode(1);
-    cast.SetScreenCastMode(1);
-    cast.CastSetShowAuthorization(1);
-    if (callback) callback(result);
+        cast.CastStopCast();
+        cast.SetAcceptCastMode(1);
+        cast.SetScreenCastMode(1);
+        cast.CastSetShowAuthorization(1);
+        if (callback) callback(result);
     });
 }
 
@@ -143,9 +151,9 @@ void EnableWiFi() {
 
 std::optional<std::string> GetConfiguredWifi(std::string_view ssidComparer) {
     for (std::string name : System().GetConfiguredWifi()) {
-    if (name.find(ssidComparer) == std::string::npos) continue;
-    name.erase(name.find_last_not_of('"') + 1);
-    return name.erase(0, name.find_first_not_of('"'));
+        if (name.find(ssidComparer) == std::string::npos) continue;
+        name.erase(name.find_last_not_of('"') + 1);
+        return name.erase(0, name.find_first_not_of('"'));
     }
     return std::nullopt;
 }
@@ -170,11 +178,11 @@ SleepDelayTimeEnum PicoSleepDelay() {
 void SetScreenOff(bool active) {
     SystemLog::Info("Setting screen off active: {0}", active);
     if (active) {
-    SetDefaultScreenOffDelay();
-    SetDefaultSleepDelay();
+        SetDefaultScreenOffDelay();
+        SetDefaultSleepDelay();
     } else {
-    DisableHeadsetSleep();
-    DisableHeadsetScreenOff();
+        DisableHeadsetSleep();
+        DisableHeadsetScreenOff();
     }
 }
 
@@ -204,8 +212,10 @@ float GetFloorHeight() {
     return Headset().Tracking().GetFloorHeight();
 }
 
-void OpenLargeSpaceQuickMode(int length, int width, int originType, bool openVst, float distance, int timeout, ResultCallback callback) {
-    Headset().Tracking().OpenLargeSpaceQuickMode(length, width, originType, openVst, distance, timeout, std::move(callback));
+void OpenLargeSpaceQuickMode(int length, int width, int originType, bool openVst, float distance, int timeout,
+                             ResultCallback callback) {
+    Headset().Tracking().OpenLargeSpaceQuickMode(length, width, originType, openVst, distance, timeout,
+                                                 std::move(callback));
 }
 
 void CloseLargeSpaceQuickMode() {
@@ -285,7 +295,8 @@ std::string GetFirmwareVersion() {
 }
 
 int InstallFirmwareUpdate(const std::filesystem::path& filePath, SystemUpdateCallback callback) {
-    return Headset().Updates().OfflineSystemUpdate({.OtaFilePath = filePath, .AutoReboot = false, .ShowProgress = false}, std::move(callback));
+    return Headset().Updates().OfflineSystemUpdate(
+        {.OtaFilePath = filePath, .AutoReboot = false, .ShowProgress = false}, std::move(callback));
 }
 
 void Reboot(ResultCallback callback) {

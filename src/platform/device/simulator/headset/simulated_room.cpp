@@ -54,7 +54,8 @@ struct Plan {
         constexpr float Z = -HalfDepth;
         Add(Wall, Graphite, {-3.6f, 0, Z}, {3.6f, Height, Z + 0.06f});
         for (int slat = -14; slat <= 14; ++slat) {
-            Blocks.push_back({Wall, {{static_cast<float>(slat) / 4, Height / 2, Z + 0.1f}, {0.085f, Height / 2, 0.04f}}, Oak});
+            Blocks.push_back(
+                {Wall, {{static_cast<float>(slat) / 4, Height / 2, Z + 0.1f}, {0.085f, Height / 2, 0.04f}}, Oak});
         }
         Add(WallArt, Felt, {-6.8f, 1.4f, Z}, {-4.8f, 2.8f, Z + 0.05f});
         Add(Screen, Graphite, {4.7f, 1.5f, Z}, {6.9f, 2.75f, Z + 0.06f});

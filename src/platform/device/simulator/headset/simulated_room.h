@@ -9,7 +9,21 @@
 
 namespace corvane {
 
-enum class RoomSurface { Floor, Ceiling, Wall, Door, Window, Table, Sofa, Chair, Cabinet, Screen, Lamp, Plant, WallArt };
+enum class RoomSurface {
+    Floor,
+    Ceiling,
+    Wall,
+    Door,
+    Window,
+    Table,
+    Sofa,
+    Chair,
+    Cabinet,
+    Screen,
+    Lamp,
+    Plant,
+    WallArt
+};
 
 struct RoomBlock {
     RoomSurface Surface;

@@ -22,7 +22,9 @@ bool CopyShare(const fs::path& source, const fs::path& target, int step) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(source, error);
     if (error) return false;
-    const auto boundary = [size](int at) { return static_cast<std::streamoff>(size * at / SimulatedUpdates::StepCount); };
+    const auto boundary = [size](int at) {
+        return static_cast<std::streamoff>(size * at / SimulatedUpdates::StepCount);
+    };
 
     std::string share(static_cast<size_t>(boundary(step + 1) - boundary(step)), '\0');
     std::ifstream input(source, std::ios::binary);
@@ -97,13 +99,15 @@ void SimulatedUpdates::Reboot(ResultCallback callback) {
     const auto error = Record("Reboot");
     Answer(std::move(callback), error.value_or(0));
     if (error) return;
-    if (!memory.PendingFirmwareVersion.empty()) memory.FirmwareVersion = std::exchange(memory.PendingFirmwareVersion, "");
+    if (!memory.PendingFirmwareVersion.empty())
+        memory.FirmwareVersion = std::exchange(memory.PendingFirmwareVersion, "");
     memory.Save();
     Timers::NextFrame(Lifetime(), [this] { device.Application().Restart(); });
 }
 
 void SimulatedUpdates::InstallPackageSilently(const fs::path& package, ResultCallback callback) {
-    if (const auto error = Record("InstallPackageSilently", {{"path", package}})) return Answer(std::move(callback), *error);
+    if (const auto error = Record("InstallPackageSilently", {{"path", package}}))
+        return Answer(std::move(callback), *error);
     InstallPackage(package, std::move(callback)).Forget(Lifetime());
 }
 
