@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/component_registry.h"
+#include "pack/arguments.h"
 #include "pack/packer.h"
 #include "pack/secrets.h"
 #include "presentation/presentation_components.h"
@@ -35,71 +36,34 @@ encrypted archive per domain. Several SHOW folders are laid over each other, the
 docs/content.md tells how to author a show.
 )";
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Options by name; one that takes no value has an empty one.
-using Options = std::map<std::string, std::string>;
-
-Options Parse(const std::vector<std::string>& arguments, std::vector<std::filesystem::path>& folders) {
-    const std::set<std::string> flags{"--quiet", "--components", "--help"};
-    const std::set<std::string> valued{"--secrets", "--application", "--output",
-                                       "--version", "--built-in",    "--new-secrets"};
-    Options options;
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const std::string& name = *argument;
-        if (flags.contains(name)) {
-            options[name];
-        } else if (valued.contains(name)) {
-            if (++argument == arguments.end()) throw UsageError(name + " needs a value");
-            options[name] = *argument;
-        } else if (name.starts_with('-')) {
-            throw UsageError(name + " is not an option");
-        } else {
-            folders.emplace_back(name);
-        }
-    }
-    return options;
-}
-
-void Run(const std::vector<std::string>& arguments) {
-    std::vector<std::filesystem::path> folders;
-    Options options = Parse(arguments, folders);
-    if (options.contains("--help")) return fmt::print("{}", Help);
-    if (options.contains("--new-secrets")) return Secrets::CreateFile(options["--new-secrets"]);
+void Run(const std::vector<std::string>& words) {
+    const Arguments arguments(words, {"--quiet", "--components", "--help"},
+                              {"--secrets", "--application", "--output", "--version", "--built-in", "--new-secrets"});
+    if (arguments.Find("--help")) return fmt::print("{}", Help);
+    if (const auto file = arguments.Find("--new-secrets")) return Secrets::CreateFile(*file);
 
     Engine engine;
     RegisterPresentationComponents(engine.ComponentTypes());
-    if (options.contains("--components"))
-        return fmt::print("{}\n", fmt::join(engine.ComponentTypes().TypeNames(), "\n"));
+    if (arguments.Find("--components")) return fmt::print("{}\n", fmt::join(engine.ComponentTypes().TypeNames(), "\n"));
 
-    for (const std::string name : {"--secrets", "--application", "--output"}) {
-        if (options[name].empty()) throw UsageError(name + " is missing");
-    }
-    if (folders.empty()) throw UsageError("no show folder is named");
-    const Progress progress = [isQuiet = options.contains("--quiet")](const std::string& step) {
+    const PackOptions options{.Sources = arguments.Folders(),
+                              .Application = arguments.Get("--application"),
+                              .Secrets = arguments.Get("--secrets"),
+                              .Output = arguments.Get("--output"),
+                              .VersionFile = arguments.Find("--version").value_or(""),
+                              .BuiltInDomain = arguments.Find("--built-in").value_or("")};
+    const Progress progress = [isQuiet = arguments.Find("--quiet").has_value()](const std::string& step) {
         if (isQuiet) return;
         fmt::print("{}\n", step);
         std::fflush(stdout);
     };
-    Pack({folders, options["--application"], options["--secrets"], options["--output"], options["--version"],
-          options["--built-in"]},
-         progress);
-    progress("Packed into " + options["--output"]);
+    Pack(options, progress);
+    progress("Packed into " + options.Output.string());
 }
 
 }  // namespace
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    try {
-        corvane::Run({argv + 1, argv + argc});
-    } catch (const corvane::UsageError& error) {
-        fmt::print(stderr, "corvane-pack: {}; see --help\n", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "corvane-pack: {}\n", error.what());
-        return 1;
-    }
+    return corvane::RunTool("corvane-pack", corvane::Run, argc, argv);
 }
