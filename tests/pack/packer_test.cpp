@@ -1,0 +1,291 @@
+#include "pack/packer.h"
+
+#include "core/archives/zip_utility.h"
+#include "engine/assets/audio_clip.h"
+#include "engine/graphics/cubemap.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_references.h"
+#include "engine/scene/scene_template.h"
+#include "model/settings/application_settings.h"
+#include "pack/secrets.h"
+#include "platform/bundles/built_in_assets.h"
+#include "platform/bundles/crypto.h"
+#include "platform/bundles/decoded_bundle.h"
+#include "platform/bundles/installer.h"
+#include "presentation/presentation_components.h"
+#include "presentation/vehicle/vehicle_data_provider.h"
+#include "support/engine_fixture.h"
+#include "support/files.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// One triangle that faces +Z, used by both primitives of the body. The door hangs on glTF's +X, the car's left.
+constexpr std::string_view Gltf = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
+  "nodes": [{"name": "Body", "mesh": 0, "children": [1]},
+            {"name": "Door", "translation": [1, 0, 2], "rotation": [0, 0.70710678, 0, 0.70710678]},
+            {"name": "Backdrop", "mesh": 1}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0, "targets": [{"POSITION": 0}]},
+                             {"attributes": {"POSITION": 0}, "material": 1}]},
+             {"primitives": [{"attributes": {"POSITION": 0}}]}],
+  "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}},
+                {"name": "Rubber", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]}}],
+  "textures": [{"source": 0}], "images": [{"uri": "icon.png"}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+  "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"uri": "car.bin", "byteLength": 36}]})";
+constexpr float Corners[]{0, 0, 0, 1, 0, 0, 0, 1, 0};
+
+constexpr std::string_view Vehicle = R"({"vehicleId": "Coupé 1", "icon": "icon.png", "model": "car.gltf",
+  "paint": [["Paint"]],
+  "availableModelVariants": [{"vehicleModelVariantId": "base", "icon": "/car/icon.png"}],
+  "vehicleExteriorMaterials": [{"colorId": "red", "materialSettingsList": [{"baseColor": "#FF0000"}]},
+                               {"colorId": "wrap", "materialSettingsList": [{"baseMap": "icon.png"}]}],
+  "dimensions": [{"length": 4000, "width": 1800, "height": 1400, "frontAxleTransform": "Door"}],
+  "triggers": [{"id": "door", "triggerType": "Toggle", "objectToToggle": "Door"}],
+  "nodes": {"Backdrop": {"remove": true},
+            "Door": {"children": [{"name": "Spot", "template": "/parts/spot.json", "scale": 2}]}}})";
+
+constexpr std::string_view Spot = R"({"materials": {"Glow": {"shader": "Lamp"}},
+  "children": [{"name": "Dot", "mesh": "/car/car.gltf#Backdrop", "material": "Glow"}],
+  "components": [{"type": "Probe", "target": "Dot", "sound": "beep.wav", "look": "material:Glow",
+                  "spawns": "/parts/floor.json", "video": "film.mp4"}]})";
+
+constexpr std::string_view Show = R"({
+  "domains": [{"domainId": "first", "displayName": "First", "availableVehicles": ["car/vehicle.json"],
+               "videoClipPaths": ["film.mp4"]}],
+  "environmentIlluminations": [{"type": "Dark", "environmentIlluminationMaterial": {"shader": "Sky"},
+                                "infiniteGroundMaterial": {"shader": "Ground"}}],
+  "backgroundMusicInfos": [{"name": "Beep", "backgroundMusicId": "beep", "audioClip": "parts/beep.wav"}]})";
+
+// A component of which the packer knows nothing.
+struct Probe final : Component {
+    void Read(JsonFields& fields) override {
+        fields.Optional("target", Target);
+        fields.Optional("sound", Sound);
+        fields.Optional("look", Look);
+        fields.Optional("spawns", Spawns);
+        fields.Find("video");
+    }
+
+    Handle<MeshRenderer> Target;
+    std::shared_ptr<AudioClip> Sound;
+    std::shared_ptr<Material> Look;
+    std::shared_ptr<SceneTemplate> Spawns;
+};
+
+class PackerTest : public EngineTest {
+protected:
+    PackerTest() {
+        RegisterPresentationComponents(engine.ComponentTypes());
+        engine.ComponentTypes().Add<Probe>("Probe");
+        Secrets::CreateFile(options.Secrets);
+        WriteShow();
+    }
+
+    void WriteShow() {
+        const auto png = Texture(2, 2, Rgba8{1, 2, 3, 255}).EncodePng();
+        const std::map<std::string, std::string_view> files{
+            {"show.json", Show},
+            {"car/vehicle.json", Vehicle},
+            {"car/car.gltf", Gltf},
+            {"car/car.bin", {reinterpret_cast<const char*>(Corners), sizeof Corners}},
+            {"car/icon.png", {reinterpret_cast<const char*>(png.data()), png.size()}},
+            {"parts/spot.json", Spot},
+            {"parts/floor.json", R"({"children": [{"name": "Tile"}]})"},
+            {"parts/beep.wav", "beep"},
+            {"film.mp4", "frames"},
+        };
+        for (const auto& [name, content] : files) PutFile(folder / "show" / name, content);
+    }
+
+    void Edit(const std::string& file, const std::string& pointer, const std::string& value) {
+        Json json = LoadJson(folder / "show" / file);
+        json[Json::json_pointer(pointer)] = Json::parse(value);
+        PutFile(folder / "show" / file, json.dump());
+    }
+
+    // Packs, and imports the archive as the tablet would.
+    ApplicationSettings PackAndImport() {
+        Pack(options, [](const std::string&) {});
+        ApplicationSettings settings = LoadApplicationSettings(output / "control");
+        const auto key = ContentKey::FromHex(settings.ServiceSettings.ContentKey);
+        EXPECT_EQ(ZipUtility::UnzipEncrypted(output / "archives/first.zip", hosted, key), 0);
+        return settings;
+    }
+
+    SceneObject& Spawn(const VehicleSettings& vehicle) {
+        DecodedBundle bundle(Bundle::Open(hosted / "vehicle-coupe1_assets_all.bundle"));
+        return bundle.Get<SceneTemplate>(vehicle.AssetReference.Key())->Instantiate(Root(), Activity::Inactive);
+    }
+
+    static const IDomain& Domain(const ApplicationSettings& settings) {
+        return *settings.DomainInclusionSettings.Domains.at(0);
+    }
+
+    TempFolder folder;
+    fs::path output = folder / "packed";
+    fs::path hosted = folder / "hosted";
+    PackOptions options{{folder / "show"}, SourceFolder() / "data", folder / "secrets.json", output};
+};
+
+TEST_F(PackerTest, ModelKeepsItsSidesAndFacesAndOnlyItsPaintTakesTheColour) {
+    const ApplicationSettings settings = PackAndImport();
+    const VehicleSettings& vehicle = *Domain(settings).AvailableVehicles().at(0);
+    SceneObject& car = Spawn(vehicle);
+
+    EXPECT_FALSE(car.Find("Backdrop"));
+    const Transform& door = car.Find("Body/Door")->Transform();
+    EXPECT_EQ(door.LocalPosition(), Vector3(-1, 0, 2));
+    EXPECT_NEAR((door.LocalRotation() * Directions::Forward).x, -1, 1e-5);
+
+    auto& paint = *car.Find("Body/Body.Paint")->GetComponent<MeshRenderer>();
+    const MeshData& mesh = paint.Mesh()->Data();
+    EXPECT_EQ(mesh.Positions.at(1), Vector3(-1, 0, 0));
+    EXPECT_EQ(mesh.BlendShape.PositionDeltas.at(1), Vector3(-1, 0, 0));
+    EXPECT_EQ(mesh.Normals.at(0), Directions::Forward);
+
+    auto& provider = *car.GetComponent<VehicleDataProvider>();
+    provider.SetExteriorMaterial(vehicle.VehicleExteriorMaterials.at(0));
+    EXPECT_EQ(paint.Material()->Shader().Name, "CarPaint");
+    EXPECT_EQ(paint.Material()->GetColor("_BaseColor"), (Color{1, 0, 0}));
+    const auto ownTexture = paint.Material()->GetTexture("_BaseMap");
+    EXPECT_EQ(ownTexture->Width(), 2);
+    EXPECT_NEAR(car.Find("Body")->GetComponent<MeshRenderer>()->Material()->GetColor("_BaseColor").R, 0.5, 0.01);
+
+    provider.SetExteriorMaterial(vehicle.VehicleExteriorMaterials.at(1));
+    EXPECT_EQ(paint.Material()->GetTexture("_BaseMap"), BuiltInAssets::Load<Texture>(vehicle.Icon));
+    EXPECT_EQ(provider.VehicleModelDimensions().at(0).FrontAxleTransform.Get(), &door);
+    EXPECT_EQ(vehicle.AvailableTriggers.at(0).Id, "door");
+}
+
+TEST_F(PackerTest, AnyRegisteredComponentGetsItsObjectsAndAssets) {
+    const ApplicationSettings settings = PackAndImport();
+    SceneObject& spot = *Spawn(*Domain(settings).AvailableVehicles().at(0)).Find("Body/Door/Spot");
+
+    const Probe& probe = *spot.GetComponent<Probe>();
+    EXPECT_EQ(spot.Transform().LocalScale(), Vector3(2));
+    EXPECT_EQ(probe.Sound->Encoded(), "beep");
+    EXPECT_EQ(probe.Look->Shader().Name, "Lamp");
+    EXPECT_EQ(probe.Target->SharedMaterial(), probe.Look);
+    EXPECT_TRUE(probe.Spawns->Instantiate(Root()).Find("Tile"));
+    EXPECT_EQ(ContentOf(hosted / "Videos/film.mp4"), "frames");
+}
+
+TEST_F(PackerTest, LaterFolderAddsTheEnvironmentAsBuiltInAssets) {
+    engine.ComponentTypes().Add<Probe>("GroundController");
+    options.Sources.push_back(folder / "more");
+    PutFile(folder / "more/parts/beep.wav", "louder");
+    PutFile(folder / "more/sky.hdr", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 4\n" + std::string(32, '\x80'));
+    PutFile(folder / "more/show.json",
+            R"({"skyboxes": [{"name": "Grey", "skyboxId": "grey", "reflectionCubeMap": "sky.hdr"}],
+        "grounds": [{"name": "Disc", "groundId": "disc", "groundController": {"components": [{"type": "GroundController"}]}}]})");
+
+    PackAndImport();
+
+    const ApplicationSettings headset = LoadApplicationSettings(output / "headset");
+    const IDomain& domain = Domain(headset);
+    EXPECT_TRUE(BuiltInAssets::Load<Cubemap>(domain.Skyboxes().at(0)->ReflectionCubeMap));
+    EXPECT_TRUE(BuiltInAssets::Load<SceneTemplate>(domain.Grounds().at(0)->GroundController));
+    EXPECT_EQ(BuiltInAssets::Load<AudioClip>(domain.BackgroundMusicInfos().at(0).AudioClip)->Encoded(), "louder");
+    EXPECT_EQ(
+        BuiltInAssets::Load<Material>(domain.EnvironmentIlluminations().at(0)->InfiniteGroundMaterial)->Shader().Name,
+        "Ground");
+}
+
+TEST_F(PackerTest, CatalogueMatchesTheBundlesAndTheInstallerHoldsNoSecretOfTheTablet) {
+    const ApplicationSettings settings = PackAndImport();
+    const fs::path content = output / "control/CorvaneAssets";
+    fs::copy(content, hosted);
+
+    const Catalog catalog = Catalog::Parse(ContentOf(hosted / "catalog_remote.json"), "catalog");
+    ASSERT_EQ(catalog.Bundles.size(), 2u);
+    for (const CatalogBundle& bundle : catalog.Bundles) EXPECT_EQ(Crypto::HashFile(hosted / bundle.Name), bundle.Hash);
+    EXPECT_GE(ReadJsonFile<Version>(hosted / "first.json").BuildUnixMillis,
+              settings.CorvaneVersion.RuntimeVersion.BuildUnixMillis);
+
+    const Bundle container = Bundle::Open(content / settings.AssetBundleFileRegister.BundledFiles.at(0));
+    const std::string installer(container.Get(Installer::ContainerAssetName, AssetKind::File));
+    EXPECT_EQ(std::ssize(installer), settings.ApkInjectionSettings.ApkByteLength);
+    EXPECT_EQ(installer.find(settings.ServiceSettings.ContentKey), installer.npos);
+    EXPECT_EQ(installer.find(Secrets(options.Secrets).SigningKey()), installer.npos);
+
+    PutFile(folder / "corvane.apk", installer);
+    Installer::Extract(folder / "corvane.apk", folder / "installed");
+    Installer::Verify(folder / "corvane.apk", Installer::HeadsetApplicationId,
+                      LoadApplicationSettings(folder / "installed").ServiceSettings.InstallerPublicKey);
+}
+
+TEST_F(PackerTest, BuiltInDomainTravelsInThePackage) {
+    options.BuiltInDomain = "first";
+    const AssetBundleFileRegister files = PackAndImport().AssetBundleFileRegister;
+
+    EXPECT_TRUE(files.HasBundledDomain);
+    EXPECT_THAT(files.BundledFiles, testing::ElementsAre("first.json", "vehicle-coupe1_assets_all.bundle",
+                                                         "Videos/film.mp4", Installer::ContainerBundleName));
+    for (const std::string& name : files.BundledFiles) EXPECT_TRUE(exists(output / "control/CorvaneAssets" / name));
+}
+
+TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
+    const struct {
+        std::string File, Pointer, Value, Message;
+    } cases[]{
+        {"car/vehicle.json", "/components", R"([{"type": "Rocket"}])",
+         "car/vehicle.json: Coupé 1.components[0].type: 'Rocket' is not a known"},
+        {"car/vehicle.json", "/components", R"([{"type": "TriggerProvider"}])",
+         "car/vehicle.json: components: the TriggerProvider is made from"},
+        {"car/vehicle.json", "/nodes/Boot", "{}", "car/vehicle.json: nodes.Boot: there is no such node"},
+        {"car/vehicle.json", "/dimensions/0/frontAxleTransform", R"("Axle")",
+         "frontAxleTransform: there is no object 'Axle'"},
+        {"car/vehicle.json", "/paint/0/0", R"("Lacquer")",
+         "car/vehicle.json: paint[0][0]: the model has no material 'Lacquer'"},
+        {"car/vehicle.json", "/paint", "[]",
+         "vehicleExteriorMaterials[0]: has more settings than 'paint' has elements"},
+        {"car/vehicle.json", "/vehicleExteriorMaterials/1/colorId", R"("red")", "[1].colorId: 'red' is used twice"},
+        {"car/vehicle.json", "/triggers/0/linkedTriggersToDisable", R"(["roof"])",
+         "triggers[0].linkedTriggersToDisable[0]: there is no trigger 'roof'"},
+        {"car/vehicle.json", "/triggers/0/triggerType", R"("Switch")",
+         "car/vehicle.json: triggers[0].triggerType: must be one of"},
+        {"car/vehicle.json", "/colour", "1", "car/vehicle.json: colour: is not a known field"},
+        {"car/vehicle.json", "/icon", R"("../../secrets.json")",
+         "car/vehicle.json: icon: '../../secrets.json' lies outside"},
+        {"car/vehicle.json", "/vehicleId", R"("Snapkit")", "car/vehicle.json: vehicleId: may hold only"},
+        {"car/car.gltf", "/accessors/0/count", "6", "car/car.gltf: an accessor reaches beyond its buffer"},
+        {"car/car.gltf", "/nodes/1/children", "[0]", "car/car.gltf: the node 'Body' has two parents"},
+        {"car/car.gltf", "/images/0/uri", R"("lost.png")", "car/car.gltf: the picture 'lost.png' cannot be read"},
+        {"parts/spot.json", "/components/0/sound", R"("boom.wav")",
+         "parts/spot.json: components[0].sound: there is no file 'parts/boom.wav'"},
+        {"parts/spot.json", "/components/0/video", R"("other.mp4")",
+         "parts/spot.json: components[0].video: 'other.mp4' is not among"},
+        {"parts/spot.json", "/components/0/spawns", R"("spot.json")", "parts/spot.json: the model contains itself"},
+        {"parts/spot.json", "/materials/Glow/properties", R"({"_Shine": 1})",
+         "parts/spot.json: materials.Glow.properties._Shine: is not a property"},
+        {"show.json", "/defaultBackgroundMusicId", R"("waltz")",
+         "defaultBackgroundMusicId: this domain has no music 'waltz'"},
+        {"show.json", "/domains/1",
+         R"({"domainId": "second", "displayName": "", "availableVehicles": [{"vehicleId": "coupe"}]})",
+         "show.json: domains[1].availableVehicles[0].vehicleId: 'vehicle-coupe' and the 'vehicle-coupe1'"},
+    };
+    PackAndImport();
+    const std::string archive = ContentOf(output / "archives/first.zip");
+
+    for (const auto& wrong : cases) {
+        WriteShow();
+        Edit(wrong.File, wrong.Pointer, wrong.Value);
+        EXPECT_THAT([&] { PackAndImport(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(wrong.Message)));
+    }
+    EXPECT_TRUE(ContentOf(output / "archives/first.zip") == archive);
+    EXPECT_FALSE(exists(folder / "packed.packing"));
+}
+
+TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {
+    PutFile(output / "thesis.txt", "years of work");
+    EXPECT_THROW(PackAndImport(), std::runtime_error);
+    EXPECT_TRUE(exists(output / "thesis.txt"));
+    EXPECT_THROW(Secrets::CreateFile(options.Secrets), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace corvane
