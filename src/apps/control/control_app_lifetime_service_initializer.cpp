@@ -1,5 +1,11 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 
+#include "content/content_initializer.h"
+#include "content/domains/content_manager.h"
+#include "content/download/content_downloader.h"
+#include "content/http/internet_connectivity_watcher.h"
+#include "content/http/streaming_http_client.h"
+#include "content/import/content_importer.h"
 #include "core/context/corvane_application_context.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "net/server/state_sharing_proxy.h"
@@ -30,11 +36,17 @@ void ControlAppLifetimeServiceInitializer::RegisterCustomServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterContentServices() {
-    // -> InternetConnectivityWatcher (not registered)
+    const ServiceSettings& services = settings.ServiceSettings;
+    const std::filesystem::path& authorities = services.TrustedAuthorityFile.Path;
 
-    // -> StreamingHttpClient as IHttpClient
-
-    // -> ContentManager as IContentManager, ContentImporter, ContentDownloader, ContentInitializer
+    auto& watcher = Create<InternetConnectivityWatcher>(services.ConnectivityProbeUrl, authorities);
+    auto& httpClient = Provide<StreamingHttpClient, IHttpClient>(watcher.IsConnected(), authorities);
+    auto& manager = Provide<ContentManager, IContentManager>(settings.DomainInclusionSettings.Domains);
+    auto& importer =
+        Provide<ContentImporter>(GetRuntimeVersion(), Get<IActionMap>(), ContentKey::FromHex(services.ContentKey));
+    auto& downloader =
+        Provide<ContentDownloader>(httpClient, GetRuntimeVersion(), manager.GetKnownDomainIds(), services);
+    Provide<ContentInitializer>(downloader, importer);
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterVehicleServices() {

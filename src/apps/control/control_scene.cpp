@@ -2,6 +2,8 @@
 
 #include "apps/control/apk_debug_logger.h"
 #include "apps/control/control_app_lifetime_service_initializer.h"
+#include "assets/host/asset_host.h"
+#include "assets/sync/control_asset_syncer.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/server/velora_network_server.h"
 #include "state/orin_redux.h"
@@ -22,7 +24,8 @@ struct ControlScene {
     }
 
     void AddAssets() {
-        // -> the asset host and ControlAssetSyncer
+        Top.CreateChild("AssetHost").AddComponent<AssetHost>();
+        Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<ControlAssetSyncer>());
 
         // -> network video output
     }

@@ -1,5 +1,7 @@
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
 
+#include "assets/sync/headset_asset_syncer.h"
+#include "content/domains/content_manager.h"
 #include "core/context/corvane_application_context.h"
 #include "core/utilities/observable_utils.h"
 #include "diagnostics/logs/application_log_sender.h"
@@ -22,7 +24,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterCustomServices() {
     if (!NetworkClient) throw std::runtime_error("The start-up scene has no network client");
     Provide<ClientActionMap, IActionMap>(NetworkClient.Get());
 
-    // -> ContentManager as IContentManager
+    Provide<ContentManager, IContentManager>(settings.DomainInclusionSettings.Domains);
 
     LifetimeServiceInitializer::RegisterCustomServices();
 
@@ -40,6 +42,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterNetworkServices() {
     Register<VeloraNetworkClient>(*NetworkClient);
     Register<INetworkClient>(*NetworkClient);
     Register<INetworkClientSender>(*NetworkClient);
+    Register<IAssetCacheCleaner>(Get<HeadsetAssetSyncer>());
     NetworkClient->SetStateUpdateHandler(std::make_unique<StateUpdateHandler>());
 }
 

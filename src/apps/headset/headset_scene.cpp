@@ -1,6 +1,7 @@
 #include "apps/headset/headset_scene.h"
 
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
+#include "assets/sync/headset_asset_syncer.h"
 #include "net/client/velora_network_client.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "state/orin_redux.h"
@@ -20,9 +21,7 @@ struct HeadsetScene {
         Root.NetworkClient = network.AddComponent<VeloraNetworkClient>();
     }
 
-    void AddAssets() {
-        // -> HeadsetAssetSyncer
-    }
+    void AddAssets() { Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<HeadsetAssetSyncer>()); }
 
     void AddRig() {
         // -> head camera and HeadsetPoseTracker

@@ -1,5 +1,6 @@
 #include "apps/shared/lifetime_service_initializer.h"
 
+#include "assets/video/video_media_syncer.h"
 #include "core/context/corvane_application_context.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
@@ -20,7 +21,7 @@ void LifetimeServiceInitializer::RegisterCustomServices() {
 
     // -> SystemInfoLogger
 
-    // -> VideoMediaSyncer
+    Provide<VideoMediaSyncer>();
 }
 
 }  // namespace corvane

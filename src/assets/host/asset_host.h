@@ -2,7 +2,7 @@
 #pragma once
 
 #include "assets/host/http_file_server.h"
-#include "core/scene/persistent_component.h"
+#include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "model/content/content_status.h"
 
@@ -10,7 +10,7 @@ namespace corvane {
 
 class IActionMap;
 
-class AssetHost final : public PersistentComponent<AssetHost> {
+class AssetHost final : public Component {
 public:
     static constexpr int PrivateIpWaitRetries = 60;
     static constexpr int PrivateIpRetryWaitSeconds = 1;
