@@ -13,6 +13,12 @@
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
 #include "state/server_action_map.h"
+#include "assets/sync/control_asset_syncer.h"
+#include "engine/input/input_actions.h"
+#include "services/notices/operator_notices.h"
+#include "services/notices/quit_button_control_service.h"
+#include "ui/feedback/dialog_box_controller.h"
+#include "ui/shell/operator_screen.h"
 
 namespace corvane {
 
@@ -62,11 +68,11 @@ void ControlAppLifetimeServiceInitializer::RegisterVehicleServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
-    // -> InputActions
+    Provide<InputActions>().Enable();
 
     // -> ShortcutsService
 
-    // -> DialogBoxController
+    Register<IDialogs>(Provide<DialogBoxController>(Get<OperatorScreen>().DialogLayer()));
 
     // -> ScreensaverService
 }
@@ -87,7 +93,7 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     // -> EnvironmentService
 
-    // -> QuitButtonControlService
+    Provide<QuitButtonControlService>();
 
     // -> ServerSystemTimeService
 
@@ -109,11 +115,11 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 
     // -> ScreenSleepTimeoutService
 
-    // -> SafetyNotificationService
+    Provide<SafetyNotificationService>(Get<IDialogs>());
 
-    // -> NoDomainsAvailableService
+    Provide<NoDomainsAvailableService>(Get<IDialogs>());
 
-    // -> ContentInitializationNotificationService
+    Provide<ContentInitializationNotificationService>(Get<ContentDownloader>().DownloadStatus(), Get<ControlAssetSyncer>().SyncStatusSubject(), Get<IDialogs>());
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {

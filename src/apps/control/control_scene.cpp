@@ -7,6 +7,11 @@
 #include "net/discovery/velora_network_discovery.h"
 #include "net/server/velora_network_server.h"
 #include "state/orin_redux.h"
+#include "services/notices/quit_button_control_service.h"
+#include "ui/loading/loading_screen_initializer.h"
+#include "ui/quick/operator_window.h"
+#include "ui/shell/operator_screen.h"
+#include "views/operator_tabs.h"
 
 namespace corvane {
 namespace {
@@ -49,7 +54,14 @@ struct ControlScene {
     }
 
     void AddOperatorScreen() {
-        // -> shell, tabs, overlays, toasts and loading screen
+        auto& object = Top.CreateChild("OperatorScreen");
+        auto& screen = Root.AddComponentService(object.AddComponent<OperatorScreen>(
+            CreateOperatorTab, [] { return ServiceLocator::Get<QuitButtonControlService>().IsQuitButtonAvailable(); }));
+        Root.AddAssetService(screen.Toasts());
+        Root.AddAssetService<IToasts>(screen.Toasts());
+        Root.AddAssetService(screen.Scale());
+        object.AddComponent<LoadingScreenInitializer>(screen.LoadingLayer());
+        Root.AddComponentService(object.AddComponent<OperatorWindow>(screen.Canvas()));
     }
 
     void AddDiagnostics() {

@@ -13,6 +13,7 @@
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
 #include "state/client_action_map.h"
+#include "engine/input/input_actions.h"
 
 namespace corvane {
 
@@ -30,7 +31,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterCustomServices() {
 
     // -> ClientTriggerService as ITriggerService
 
-    // -> InputActions
+    Provide<InputActions>().Enable();
 
     RegisterNetworkServices();
     RegisterPresentationServices();

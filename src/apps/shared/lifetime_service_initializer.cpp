@@ -4,6 +4,8 @@
 #include "core/context/corvane_application_context.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
+#include "platform/device/device.h"
+#include "ui/localization/localization_service.h"
 
 namespace corvane {
 
@@ -17,7 +19,7 @@ void LifetimeServiceInitializer::RegisterCustomServices() {
 
     // -> AudioMixer
 
-    // -> LocalizationService
+    Provide<LocalizationService>(settings.LocalizationSettings, Device::Current().Folders().Package / "texts");
 
     // -> SystemInfoLogger
 

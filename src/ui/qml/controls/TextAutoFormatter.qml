@@ -14,5 +14,5 @@ PlainText {
     font.pixelSize: fitted.pixelSize
     font.weight: weight
     horizontalAlignment: Text.AlignHCenter
-    elide: Text.ElideNone
+    wrapMode: Text.Wrap
 }

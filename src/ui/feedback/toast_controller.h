@@ -1,0 +1,24 @@
+// Shows toasts, the newest first. Those that have slid out are kept and used again.
+#pragma once
+
+#include "model/notifications/i_toasts.h"
+#include "ui/controls/control_list.h"
+#include "ui/feedback/toast.h"
+
+namespace corvane {
+
+class ToastController final : public Control, public IToasts {
+public:
+    using Control::Control;
+
+    void ShowToastLocalized(ToastType type, std::string_view messageKey) override;
+    void ShowToastLocalized(ToastType type, std::string_view messageKey, std::string_view argument) override;
+
+private:
+    void ShowToast(ToastType type, RichText messageText);
+    Toast& TakeFromPool();
+
+    ItemList<Toast> toasts{this, "toasts"};
+};
+
+}  // namespace corvane

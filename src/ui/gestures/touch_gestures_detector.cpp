@@ -1,0 +1,56 @@
+#include "ui/gestures/touch_gestures_detector.h"
+
+#include <utility>
+
+namespace corvane {
+
+void TouchGesturesDetector::TurnWheel(float notches) {
+    if (!AcceptsInput() || notches == 0) return;
+    OnPinchDetected.Emit(notches * PinchPerWheelNotch);
+    OnPinchCompleted.Emit(0);
+}
+
+void TouchGesturesDetector::Receive(std::string_view command, const Json& argument) {
+    command == "wheel" ? TurnWheel(argument.get<float>()) : DragArea::Receive(command, argument);
+}
+
+void TouchGesturesDetector::OnBeginDrag(int pointerId, Vector2 position) {
+    if (IsPinching()) return;
+    slots[slots[0] ? 1 : 0] = Pointer{pointerId, position, position};
+    if (IsPinching()) {
+        pinchDistance = Spread();
+    } else {
+        OnDragStarted.Emit(Vector2(0));
+    }
+}
+
+void TouchGesturesDetector::OnDrag(int pointerId, Vector2 position) {
+    auto* slot = SlotOf(pointerId);
+    if (!slot) return;
+    (*slot)->Current = position;
+    if (IsPinching()) {
+        OnPinchDetected.Emit(Spread() - std::exchange(pinchDistance, Spread()));
+    } else {
+        OnDragDetected.Emit(position - (*slot)->Start);
+    }
+}
+
+void TouchGesturesDetector::OnEndDrag(int pointerId, Vector2) {
+    auto* slot = SlotOf(pointerId);
+    if (!slot) return;
+    if (IsPinching()) {
+        OnPinchCompleted.Emit(Spread() - pinchDistance);
+    } else {
+        OnDragCompleted.Emit((*slot)->Current - (*slot)->Start);
+    }
+    slot->reset();
+}
+
+TouchGesturesDetector::Slot* TouchGesturesDetector::SlotOf(int pointerId) {
+    for (auto& slot : slots) {
+        if (slot && slot->Id == pointerId) return &slot;
+    }
+    return nullptr;
+}
+
+}  // namespace corvane

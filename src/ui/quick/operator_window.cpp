@@ -1,0 +1,84 @@
+#include "ui/quick/operator_window.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "core/services/service_locator.h"
+#include "engine/io/files.h"
+#include "engine/lifetime/scope_exit.h"
+#include "model/settings/interface_settings.h"
+#include "platform/device/device.h"
+#include "ui/quick/control_proxy.h"
+#include "platform/window/input_forwarder.h"
+#include "ui/quick/texts.h"
+
+namespace corvane {
+namespace {
+
+constexpr QSize TabletSize(1920, 1080);
+
+QImage LoadPackageImage(const std::string& file) {
+    const auto path = ResolveInside(Device::Current().Folders().Package, file);
+    return path ? QImage(QString::fromStdString(path->string())) : QImage();
+}
+
+// The only way by which a name from the content becomes a picture: it can reach nothing outside the package.
+class PackageImages final : public QQuickImageProvider {
+public:
+    PackageImages() : QQuickImageProvider(Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const auto image = LoadPackageImage(id.toStdString());
+        *size = image.size();
+        return image;
+    }
+};
+
+void RegisterQmlTypes() {
+    [[maybe_unused]] static const int once =
+        qmlRegisterSingletonType<Texts>("Corvane", 1, 0, "Texts", [](QQmlEngine*, QJSEngine*) { return new Texts; });
+}
+
+}  // namespace
+
+OperatorWindow::OperatorWindow(Control& canvas) : canvas(canvas) {}
+
+OperatorWindow::~OperatorWindow() = default;
+
+void OperatorWindow::Start() {
+    if (!qGuiApp) return;
+    // Nobody could steer, or end, an application that has no window.
+    ScopeExit quitOnFailure([] { Device::Current().Application().Quit(); });
+    Open();
+    quitOnFailure.Dismiss();
+}
+
+void OperatorWindow::Open() {
+    RegisterQmlTypes();
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImageProvider("package", new PackageImages);
+    proxy = std::make_unique<ControlProxy>(canvas, nullptr);
+
+    QQmlComponent layout(engine.get(), QUrl("qrc:/qml/OperatorWindow.qml"));
+    window.reset(qobject_cast<QQuickWindow*>(
+        layout.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(proxy.get())}})));
+    if (!window) throw std::runtime_error("The operator screen failed to load: " + layout.errorString().toStdString());
+
+    InputForwarder::Attach(*window);
+    window->setIcon(QPixmap::fromImage(LoadPackageImage(ServiceLocator::Get<UISettings>().GetAppData(false).AppIcon)));
+    window->resize(TabletSize.boundedTo(window->screen()->availableSize()));
+    window->show();
+}
+
+void OperatorWindow::OnDestroyed() {
+    window.reset();
+    engine.reset();
+    proxy.reset();
+}
+
+}  // namespace corvane
