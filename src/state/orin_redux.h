@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "engine/log/engine_log.h"
 #include "engine/scene/component.h"
 #include "state/store.h"
 

@@ -23,7 +23,8 @@ TEST_F(ControlsTest, AGroupRaisesOffBeforeOnAndNothingWhenSetSilently) {
     std::vector<std::string> events;
     for (auto& toggle : toggles.Items()) {
         toggle.SetToggleGroup(&group);
-        toggle.OnValueChanged.Subscribe(Lifetime(), [&](bool on) { events.push_back(toggle.Name() + (on ? "+" : "-")); });
+        toggle.OnValueChanged.Subscribe(Lifetime(),
+                                        [&](bool on) { events.push_back(toggle.Name() + (on ? "+" : "-")); });
     }
 
     toggles[0].Click();

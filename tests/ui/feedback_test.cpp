@@ -44,10 +44,13 @@ TEST_F(FeedbackTest, ToastsStandNewestFirstLeaveByThemselvesAndAreUsedAgain) {
 TEST_F(FeedbackTest, OnlyTheLatestActionsRunAndTheyMayShowADialogOrThrow) {
     std::string ran;
     dialogs.ShowDialogBox(Okay, Okay, Okay, Okay, [&] { ran += "old"; }, [&] { ran += "old"; });
-    dialogs.ShowDialogBox(Okay, Okay, Okay, "", [&, word = std::string(64, 'x')] {
-        dialogs.ShowDialogBox(Okay, Okay, Okay, Okay, nullptr, nullptr);
-        ran += word.substr(63);
-    }, nullptr);
+    dialogs.ShowDialogBox(
+        Okay, Okay, Okay, "",
+        [&, word = std::string(64, 'x')] {
+            dialogs.ShowDialogBox(Okay, Okay, Okay, Okay, nullptr, nullptr);
+            ran += word.substr(63);
+        },
+        nullptr);
     AcceptDialog();
     TopDialog().Find<Button>("backgroundButton").Click();
     EXPECT_EQ(ran, "x");
@@ -60,7 +63,8 @@ TEST_F(FeedbackTest, OnlyTheLatestActionsRunAndTheyMayShowADialogOrThrow) {
 
 TEST_F(FeedbackTest, TheValueDialogStepsWithinItsLimits) {
     float accepted = 0;
-    dialogs.ShowDialogBoxValue(Okay, Okay, Okay, Okay, 1.7f, 1, 2.2f, 0.05f, nullptr, [&](float value) { accepted = value; });
+    dialogs.ShowDialogBoxValue(Okay, Okay, Okay, Okay, 1.7f, 1, 2.2f, 0.05f, nullptr,
+                               [&](float value) { accepted = value; });
     const auto after = [&](const char* button, int clicks) {
         for (int i = 0; i < clicks; ++i) TopDialog().Find<Button>(button).Click();
         return TopDialog().Find<Label>("valueText").Text();
@@ -124,7 +128,8 @@ protected:
     ValueStream<float> downloadProgress;
     ValueStream<AssetSyncStatus> sync;
     ValueStream<float> syncProgress;
-    LoadingScreen screen{settings.UISettings.GetAppData(false), "1.0.0", {download, downloadProgress, sync, syncProgress}};
+    LoadingScreen screen{
+        settings.UISettings.GetAppData(false), "1.0.0", {download, downloadProgress, sync, syncProgress}};
     int closings = 0;
 };
 

@@ -64,7 +64,8 @@ protected:
 
     TestDevice device;
     TempFolder texts;
-    LocalizationSettings settings{{{DE, "Deutsch"}, {EN, "English"}}, {{LocalizationStoreType::Generic}}, {EN, "English"}};
+    LocalizationSettings settings{
+        {{DE, "Deutsch"}, {EN, "English"}}, {{LocalizationStoreType::Generic}}, {EN, "English"}};
     std::unique_ptr<LocalizationService> service;
 };
 

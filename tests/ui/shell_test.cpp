@@ -146,7 +146,8 @@ TEST_F(TriggersTabTest, TheDomainOrdersTheGroups) {
     tab.Initialize();
 
     std::vector<std::string> order;
-    for (const auto& group : tab.Find<ItemList<ViewsGroup>>("groups").Items()) order.push_back(group.LocalizedCategoryName());
+    for (const auto& group : tab.Find<ItemList<ViewsGroup>>("groups").Items())
+        order.push_back(group.LocalizedCategoryName());
     EXPECT_THAT(order, ElementsAre("Tabs/Help", "Tabs/Colors", "Tabs/Info"));
 }
 

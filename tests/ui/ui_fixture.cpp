@@ -27,7 +27,8 @@ void UiTest::UseDomains(const SharedList<DomainSettings>& domains) {
 }
 
 void UiTest::SetLanguage(VeloraLocaleType type) {
-    actions.RequestSetLocale(*std::ranges::find(settings.LocalizationSettings.Locales, type, &VeloraLocale::LocaleType));
+    actions.RequestSetLocale(
+        *std::ranges::find(settings.LocalizationSettings.Locales, type, &VeloraLocale::LocaleType));
     Frames();
 }
 

@@ -48,7 +48,9 @@ QPointF PointOf(const QQuickItem& item, Vector2 point = {0.5f, 0.5f}) {
     return item.mapToScene({item.width() * point.x, item.height() * point.y});
 }
 
-ulong Timestamp() { return static_cast<ulong>(Clock::RealTime().count() * 1000); }
+ulong Timestamp() {
+    return static_cast<ulong>(Clock::RealTime().count() * 1000);
+}
 
 void SendMouse(QQuickWindow& window, QEvent::Type type, QPointF position) {
     QMouseEvent event(type, position, window.mapToGlobal(position),
@@ -72,8 +74,9 @@ bool ScrollTowards(QQuickWindow& window, const QQuickItem& item) {
         const auto bounds = area->mapRectToScene(area->boundingRect());
         if (!area->inherits("QQuickFlickable") || bounds.contains(centre)) continue;
         const auto towards = [](qreal position, qreal min, qreal max) { return (position < min) - (position > max); };
-        SendWheel(window, bounds.center(),
-                  {towards(centre.x(), bounds.left(), bounds.right()), towards(centre.y(), bounds.top(), bounds.bottom())});
+        SendWheel(
+            window, bounds.center(),
+            {towards(centre.x(), bounds.left(), bounds.right()), towards(centre.y(), bounds.top(), bounds.bottom())});
         return true;
     }
     return false;
@@ -134,7 +137,8 @@ QQuickItem* ScreenDriver::Find(const std::string& path) const {
 std::string ScreenDriver::TextOf(const std::string& path) const {
     std::string lines;
     if (const auto* item = Find(path)) {
-        VisitTexts(*item, [&](const QQuickItem&, const std::string& text) { lines += (lines.empty() ? "" : "\n") + text; });
+        VisitTexts(*item,
+                   [&](const QQuickItem&, const std::string& text) { lines += (lines.empty() ? "" : "\n") + text; });
     }
     return lines;
 }
@@ -228,16 +232,19 @@ void ScreenDriver::SaveScreenshot(const std::filesystem::path& file) {
 
 QtWarnings::QtWarnings() {
     warnings.clear();
-    previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
-            const std::scoped_lock lock(warningsMutex);
-            warnings.push_back(message.toStdString());
-        }
-        previousHandler(type, context, message);
-    });
+    previousHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type != QtDebugMsg && type != QtInfoMsg) {
+                const std::scoped_lock lock(warningsMutex);
+                warnings.push_back(message.toStdString());
+            }
+            previousHandler(type, context, message);
+        });
 }
 
-QtWarnings::~QtWarnings() { qInstallMessageHandler(previousHandler); }
+QtWarnings::~QtWarnings() {
+    qInstallMessageHandler(previousHandler);
+}
 
 std::vector<std::string> QtWarnings::Lines() const {
     const std::scoped_lock lock(warningsMutex);

@@ -1,5 +1,6 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 
+#include "assets/sync/control_asset_syncer.h"
 #include "content/content_initializer.h"
 #include "content/domains/content_manager.h"
 #include "content/download/content_downloader.h"
@@ -8,15 +9,14 @@
 #include "content/import/content_importer.h"
 #include "core/context/corvane_application_context.h"
 #include "diagnostics/logs/application_log_exporter.h"
+#include "engine/input/input_actions.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
-#include "state/server_action_map.h"
-#include "assets/sync/control_asset_syncer.h"
-#include "engine/input/input_actions.h"
 #include "services/notices/operator_notices.h"
 #include "services/notices/quit_button_control_service.h"
+#include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/operator_screen.h"
 
@@ -81,7 +81,7 @@ void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
     Provide<LocalLogFileManager>(Provide<ApplicationLogDispatcher>(), settings.LogSettings.LocalLogFileCount);
     Provide<RemoteLogFileManager>(*NetworkServer, settings.LogSettings.RemoteLogFileCount);
 
-    // -> ApplicationLogExporter
+    Provide<ApplicationLogExporter>(Get<LocalLogFileManager>(), Get<RemoteLogFileManager>(), Get<IDialogs>());
 
     // -> HeadsetUpdateLogger
 }
@@ -119,7 +119,8 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 
     Provide<NoDomainsAvailableService>(Get<IDialogs>());
 
-    Provide<ContentInitializationNotificationService>(Get<ContentDownloader>().DownloadStatus(), Get<ControlAssetSyncer>().SyncStatusSubject(), Get<IDialogs>());
+    Provide<ContentInitializationNotificationService>(Get<ContentDownloader>().DownloadStatus(),
+                                                      Get<ControlAssetSyncer>().SyncStatusSubject(), Get<IDialogs>());
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {

@@ -6,6 +6,7 @@
 #include "core/utilities/observable_utils.h"
 #include "diagnostics/logs/application_log_sender.h"
 #include "diagnostics/logs/local_log_file_manager.h"
+#include "engine/input/input_actions.h"
 #include "headset/tracking/headset_tracking_service.h"
 #include "net/client/state_update_handler.h"
 #include "net/client/velora_network_client.h"
@@ -13,7 +14,6 @@
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
 #include "state/client_action_map.h"
-#include "engine/input/input_actions.h"
 
 namespace corvane {
 

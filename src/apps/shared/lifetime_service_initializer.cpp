@@ -4,7 +4,6 @@
 #include "core/context/corvane_application_context.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
-#include "platform/device/device.h"
 #include "ui/localization/localization_service.h"
 
 namespace corvane {

@@ -13,8 +13,9 @@ namespace corvane {
 QuitButtonControlService::QuitButtonControlService() {
     constexpr std::array NonReleaseTags{BranchTag::Develop, BranchTag::Feature, BranchTag::Local};
     const auto& version = ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion();
-    isReleaseBuild = std::ranges::none_of(
-        NonReleaseTags, [&](BranchTag tag) { return version.find(BranchTagExtensions::ToStringTag(tag)) != version.npos; });
+    isReleaseBuild = std::ranges::none_of(NonReleaseTags, [&](BranchTag tag) {
+        return version.find(BranchTagExtensions::ToStringTag(tag)) != version.npos;
+    });
 }
 
 bool QuitButtonControlService::IsQuitButtonAvailable() const {

@@ -7,7 +7,9 @@ namespace corvane {
 
 class ActiveItemsDisplay final : public Label {
 public:
-    ActiveItemsDisplay(Control* parent, std::string name) : Label(parent, std::move(name)) { UpdateActiveItemsAmount(0); }
+    ActiveItemsDisplay(Control* parent, std::string name) : Label(parent, std::move(name)) {
+        UpdateActiveItemsAmount(0);
+    }
 
     void UpdateActiveItemsAmount(int amount) {
         SetText(std::to_string(amount));

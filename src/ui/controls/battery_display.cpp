@@ -22,7 +22,9 @@ void BatteryDisplay::UpdateBatteryDisplay(float batteryLevel, bool isPluggedIn) 
     const bool isLow = level <= BatteryLowThreshold;
     fill.Set(level);
     charging.Set(isPluggedIn);
-    color.Set(isLow ? StatusColorConstants::Red : isPluggedIn ? StatusColorConstants::Green : StatusColorConstants::White);
+    color.Set(isLow         ? StatusColorConstants::Red
+              : isPluggedIn ? StatusColorConstants::Green
+                            : StatusColorConstants::White);
     levelText.SetText(Format("{0}%", static_cast<int>(level * 100 + PercentTolerance)));
 
     const bool needsWarning = isLow && !isPluggedIn;

@@ -16,7 +16,8 @@ public:
 
     // Does nothing if this is what the last such call asked for.
     void FadeCanvasGroup(float targetAlpha);
-    void FadeCanvasGroup(float targetAlpha, Seconds duration, Seconds delay = {}, std::function<void()> completion = {});
+    void FadeCanvasGroup(float targetAlpha, Seconds duration, Seconds delay = {},
+                         std::function<void()> completion = {});
     void KillFadeAnimation(float toAlpha);
 
 private:

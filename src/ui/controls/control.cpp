@@ -12,17 +12,25 @@ std::string ToLayoutColor(const Color& color) {
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.A), byte(color.R), byte(color.G), byte(color.B));
 }
 
-LayoutValue ToLayoutValue(const Color& color) { return ToLayoutValue(ToLayoutColor(color)); }
+LayoutValue ToLayoutValue(const Color& color) {
+    return ToLayoutValue(ToLayoutColor(color));
+}
 
-LayoutValue ToLayoutValue(const std::optional<Color>& color) { return ToLayoutValue(color ? ToLayoutColor(*color) : ""); }
+LayoutValue ToLayoutValue(const std::optional<Color>& color) {
+    return ToLayoutValue(color ? ToLayoutColor(*color) : "");
+}
 
-LayoutValue ToLayoutValue(const std::shared_ptr<RenderTexture>& texture) { return LayoutValue(std::in_place_index<1>, texture); }
+LayoutValue ToLayoutValue(const std::shared_ptr<RenderTexture>& texture) {
+    return LayoutValue(std::in_place_index<1>, texture);
+}
 
 PropertyBase::PropertyBase(Control* owner, const char* name) : owner(owner), name(name) {
     owner->properties.push_back(this);
 }
 
-void PropertyBase::NotifyChanged() const { owner->propertyChanged.Emit(this); }
+void PropertyBase::NotifyChanged() const {
+    owner->propertyChanged.Emit(this);
+}
 
 Control::Control(Control* parent, std::string name) : parent(parent), name(this, "name", std::move(name)) {
     if (parent) parent->children.push_back(this);
@@ -33,9 +41,13 @@ Control::~Control() {
     for (auto* child : children) child->parent = nullptr;
 }
 
-void Control::RemoveChild(Control& child) { std::erase(children, &child); }
+void Control::RemoveChild(Control& child) {
+    std::erase(children, &child);
+}
 
-bool Control::IsActiveInHierarchy() const { return IsActiveSelf() && (!parent || parent->IsActiveInHierarchy()); }
+bool Control::IsActiveInHierarchy() const {
+    return IsActiveSelf() && (!parent || parent->IsActiveInHierarchy());
+}
 
 void Control::SetActive(bool value) {
     const bool hides = IsActiveSelf() && !value;

@@ -55,7 +55,8 @@ private:
 template <class T>
 class Property final : public PropertyBase {
 public:
-    Property(Control* owner, const char* name, T initial = T()) : PropertyBase(owner, name), value(std::move(initial)) {}
+    Property(Control* owner, const char* name, T initial = T())
+        : PropertyBase(owner, name), value(std::move(initial)) {}
 
     const T& Get() const { return value; }
     void Set(T newValue) {

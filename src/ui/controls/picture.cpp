@@ -1,6 +1,12 @@
 #include "ui/controls/picture.h"
 
+#include "engine/assets/asset.h"
+
 namespace corvane {
+
+void Picture::SetSprite(const AssetFile& file) {
+    SetSprite(file ? std::filesystem::absolute(file.Path).string() : std::string());
+}
 
 void Picture::SetSprite(std::string value) {
     sprite = std::move(value);

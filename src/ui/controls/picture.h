@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+struct AssetFile;
+
 class Picture : public Control {
 public:
     using Control::Control;
@@ -13,6 +15,7 @@ public:
     // for nothing.
     const std::string& Sprite() const { return sprite; }
     void SetSprite(std::string value);
+    void SetSprite(const AssetFile& file);
 
     // Tints an icon. Absent while the layout's own colour is used.
     const std::optional<Color>& GetColor() const { return color.Get(); }

@@ -20,7 +20,8 @@ void DialogBoxController::ShowDialogBox(std::string_view header, std::string_vie
 void DialogBoxController::ShowDialogBoxValue(std::string_view header, std::string_view description,
                                              std::string_view denyText, std::string_view acceptText, float initialValue,
                                              float minValue, float maxValue, float incrementValue,
-                                             std::function<void()> denyAction, std::function<void(float)> acceptAction) {
+                                             std::function<void()> denyAction,
+                                             std::function<void(float)> acceptAction) {
     dialogBoxWithValue.Init({header, description, denyText, acceptText},
                             {initialValue, minValue, maxValue, incrementValue}, std::move(denyAction),
                             std::move(acceptAction));

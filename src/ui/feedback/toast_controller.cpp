@@ -7,7 +7,9 @@
 namespace corvane {
 namespace {
 
-std::string Resolve(std::string_view key) { return ServiceLocator::Get<LocalizationService>().ResolveTextKey(key); }
+std::string Resolve(std::string_view key) {
+    return ServiceLocator::Get<LocalizationService>().ResolveTextKey(key);
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "ui/lists/blockable_toggle_item.h"
 
 #include "core/services/service_locator.h"
-#include "ui/controls/control_tweens.h"
 #include "state/i_action_map.h"
+#include "ui/controls/control_tweens.h"
 
 namespace corvane {
 
@@ -11,7 +11,9 @@ BlockableToggleItem::BlockableToggleItem(bool isBlockedOnValueChanged)
     toggle.OnValueChanged.Subscribe(Lifetime(), [this](bool value) { OnToggleValueChangedAction(value); });
 }
 
-IActionMap& BlockableToggleItem::ActionMap() { return ServiceLocator::Get<IActionMap>(); }
+IActionMap& BlockableToggleItem::ActionMap() {
+    return ServiceLocator::Get<IActionMap>();
+}
 
 void BlockableToggleItem::SetItemId(std::string id) {
     SetName(id);
@@ -27,9 +29,9 @@ void BlockableToggleItem::Block() {
     Tweens::Kill(*this);
     SetReceivesInput(false);
     SetAlpha(BlockedAlpha);
-    FadeTo(*this, 1.0f, UnblockDuration)
-        .SetDelay(UnblockDelay)
-        .OnComplete(Lifetime(), [this] { SetReceivesInput(true); });
+    FadeTo(*this, 1.0f, UnblockDuration).SetDelay(UnblockDelay).OnComplete(Lifetime(), [this] {
+        SetReceivesInput(true);
+    });
 }
 
 }  // namespace corvane

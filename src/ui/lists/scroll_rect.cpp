@@ -52,7 +52,9 @@ void ScrollRect::ScrollToItem(const ScrollItem& item, float padding) {
     }).EndWith(item.Lifetime());
 }
 
-void ScrollRect::ScrollToTop() { SetNormalizedPosition(horizontal.Get() ? 0 : 1); }
+void ScrollRect::ScrollToTop() {
+    SetNormalizedPosition(horizontal.Get() ? 0 : 1);
+}
 
 void ScrollRect::Receive(std::string_view command, const Json& argument) {
     if (command == "measureViewport") return SetViewportExtent(argument.get<float>());
@@ -62,6 +64,8 @@ void ScrollRect::Receive(std::string_view command, const Json& argument) {
     SetOffset(argument.get<float>());
 }
 
-float ScrollRect::MaxOffset() const { return std::max(0.0f, ContentSize() - viewportExtent); }
+float ScrollRect::MaxOffset() const {
+    return std::max(0.0f, ContentSize() - viewportExtent);
+}
 
 }  // namespace corvane

@@ -55,7 +55,8 @@ AssetStatus ToAssetStatus(AssetSyncStatus status) {
 std::string PercentageText(AssetStatus status, float progress) {
     if (status == AssetStatus::AllDone) return std::string(FullPercentageText);
     const bool hasProgress = status == AssetStatus::DownloadingUpdates || status == AssetStatus::Loading;
-    return hasProgress && progress >= LoadingScreen::PercentageThreshold ? Format(PercentageFormat, progress * 100) : "";
+    return hasProgress && progress >= LoadingScreen::PercentageThreshold ? Format(PercentageFormat, progress * 100)
+                                                                         : "";
 }
 
 }  // namespace
@@ -83,9 +84,10 @@ void LoadingScreen::FollowSources(const LoadingSources& sources) {
         progress.Subscribe(Lifetime(), update);
     };
     follow(sources.DownloadStatus, sources.DownloadProgress);
-    Observe(&VeloraState::AssetHostState, &AssetHostState::AssetHostStatus).Subscribe(Lifetime(), [this](AssetHostStatus status) {
-        if (status == AssetHostStatus::WaitingForNetwork) UpdateStatus(AssetStatus::WaitingForNetwork, 0);
-    });
+    Observe(&VeloraState::AssetHostState, &AssetHostState::AssetHostStatus)
+        .Subscribe(Lifetime(), [this](AssetHostStatus status) {
+            if (status == AssetHostStatus::WaitingForNetwork) UpdateStatus(AssetStatus::WaitingForNetwork, 0);
+        });
     follow(sources.SyncStatus, sources.SyncProgress);
 }
 
@@ -100,7 +102,8 @@ void LoadingScreen::Open() {
 }
 
 void LoadingScreen::UpdateStatus(AssetStatus status, float progress) {
-    loadingDescription = ServiceLocator::Get<LocalizationService>().ResolveTextKey(StatusKeys[static_cast<int>(status)]);
+    loadingDescription =
+        ServiceLocator::Get<LocalizationService>().ResolveTextKey(StatusKeys[static_cast<int>(status)]);
     loadingPercentageText = PercentageText(status, progress);
     if (status == AssetStatus::AllDone || status == AssetStatus::Failed) {
         isAssetLoadingCompleted = true;

@@ -25,7 +25,14 @@ struct LoadingSources {
 class LoadingScreen final : public Control {
 public:
     enum class AssetStatus {
-        CheckingUpdates, DownloadingUpdates, ResumingDownload, Initializing, WaitingForNetwork, Loading, AllDone, Failed
+        CheckingUpdates,
+        DownloadingUpdates,
+        ResumingDownload,
+        Initializing,
+        WaitingForNetwork,
+        Loading,
+        AllDone,
+        Failed
     };
 
     static constexpr Seconds FadeDuration{0.6};

@@ -12,7 +12,8 @@ void LoadingScreenInitializer::Start() {
     using ServiceLocator::Get;
     const auto& downloader = Get<ContentDownloader>();
     const auto& syncer = Get<ControlAssetSyncer>();
-    auto& screen = layer.Add<LoadingScreen>(Get<UISettings>().GetAppData(false), Get<CorvaneApplicationContext>().QualifiedVersion(),
+    auto& screen = layer.Add<LoadingScreen>(Get<UISettings>().GetAppData(false),
+                                            Get<CorvaneApplicationContext>().QualifiedVersion(),
                                             LoadingSources{downloader.DownloadStatus(), downloader.DownloadProgress(),
                                                            syncer.SyncStatusSubject(), syncer.SyncProgressSubject()});
     screen.OnClosed.Subscribe(Lifetime(), [this, &screen] { layer.Remove(screen); });

@@ -27,7 +27,8 @@ LocalizationService::LocalizationService(const LocalizationSettings& settings, c
         throw std::invalid_argument("Failed to instantiate LocalizationService: LocalizationSettings are not valid!");
     }
     for (const auto& store : settings.LocalizationStores) {
-        textLocalizationResolvers.emplace(store.Type, TextLocalizationResolver::Load(textsFolder / EnumName(store.Type)));
+        textLocalizationResolvers.emplace(store.Type,
+                                          TextLocalizationResolver::Load(textsFolder / EnumName(store.Type)));
     }
 
     currentLocale = GetUserPreferencesLocale(settings);
@@ -38,7 +39,9 @@ LocalizationService::LocalizationService(const LocalizationSettings& settings, c
     });
 }
 
-const VeloraLocale& LocalizationService::ActiveLocale() const { return OrinRedux::State().LocalizationState.ActiveLocale; }
+const VeloraLocale& LocalizationService::ActiveLocale() const {
+    return OrinRedux::State().LocalizationState.ActiveLocale;
+}
 
 std::string LocalizationService::ResolveTextKey(std::string_view key, LocalizationStoreType storeType) const {
     const auto resolver = textLocalizationResolvers.find(storeType);
@@ -50,7 +53,8 @@ std::string LocalizationService::ResolveTextKey(std::string_view key, Localizati
 
     const auto active = ActiveLocale().LocaleType;
     auto text = resolver->second.Resolve(active, key);
-    if (text.empty() && active != defaultLocale.LocaleType) text = resolver->second.Resolve(defaultLocale.LocaleType, key);
+    if (text.empty() && active != defaultLocale.LocaleType)
+        text = resolver->second.Resolve(defaultLocale.LocaleType, key);
     if (!text.empty()) return std::string(text);
 
     DebugConsole::LogError(LogScope::Localization, Format("[{0},{1}] resolved to null", currentLocale.LocaleType, key));

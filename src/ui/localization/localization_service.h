@@ -14,7 +14,8 @@ public:
     LocalizationService(const LocalizationSettings& settings, const std::filesystem::path& textsFolder);
 
     // Falls back to the default language, and then to a marker that shows the key. Empty for an unknown store.
-    std::string ResolveTextKey(std::string_view key, LocalizationStoreType storeType = LocalizationStoreType::Generic) const;
+    std::string ResolveTextKey(std::string_view key,
+                               LocalizationStoreType storeType = LocalizationStoreType::Generic) const;
 
     const VeloraLocale& ActiveLocale() const;
 

@@ -36,7 +36,8 @@ TextLocalizationResolver TextLocalizationResolver::Load(const std::filesystem::p
         const auto document = JsonDocument::Load(file);
         for (auto [key, translations] : document.Root().Members()) {
             while (!keys.insert(key).second) {
-                DebugConsole::LogWarning(LogScope::Localization, Format("{0} repeats the key {1}", file.filename(), key));
+                DebugConsole::LogWarning(LogScope::Localization,
+                                         Format("{0} repeats the key {1}", file.filename(), key));
                 key = Format("{0}-{1:N0}", key, keys.size());
             }
             for (const auto& [code, text] : translations.Members()) {

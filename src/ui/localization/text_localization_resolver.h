@@ -19,7 +19,8 @@ public:
     explicit TextLocalizationResolver(Tables tables) : tables(std::move(tables)) {}
 
     // Reads the folder's topic files, {"Key": {"de": ..., "en": ...}}, in the order of their names. A folder that does
-    // not exist is an empty store. A key that comes again is kept as "Key-<position>", with a warning. Throws JsonError.
+    // not exist is an empty store. A key that comes again is kept as "Key-<position>", with a warning. Throws
+    // JsonError.
     static TextLocalizationResolver Load(const std::filesystem::path& folder);
 
     // Empty if there is no such text.

@@ -9,7 +9,9 @@
 namespace corvane {
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
 
 QVariant ToVariant(const Json& value) {
     if (value.is_boolean()) return value.get<bool>();

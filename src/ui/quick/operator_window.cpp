@@ -13,8 +13,8 @@
 #include "engine/lifetime/scope_exit.h"
 #include "model/settings/interface_settings.h"
 #include "platform/device/device.h"
-#include "ui/quick/control_proxy.h"
 #include "platform/window/input_forwarder.h"
+#include "ui/quick/control_proxy.h"
 #include "ui/quick/texts.h"
 
 namespace corvane {
@@ -23,8 +23,9 @@ namespace {
 constexpr QSize TabletSize(1920, 1080);
 
 QImage LoadPackageImage(const std::string& file) {
-    const auto path = ResolveInside(Device::Current().Folders().Package, file);
-    return path ? QImage(QString::fromStdString(path->string())) : QImage();
+    const auto& package = Device::Current().Folders().Package;
+    const auto path = package / file;
+    return IsInside(package, path) ? QImage(QString::fromStdString(path.string())) : QImage();
 }
 
 // The only way by which a name from the content becomes a picture: it can reach nothing outside the package.

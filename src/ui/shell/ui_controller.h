@@ -48,8 +48,8 @@ private:
 
     InteractiveToggleGroup toggleGroup{false};
     Panel menuContainer{this, "menuContainer"};
-    ItemList<TabToggle> tabTogglesParent{this, "tabTogglesParent"};
-    ItemList<Tab> tabsParent{this, "tabsParent"};
+    ItemList<TabToggle> tabTogglesParent{&menuContainer, "tabTogglesParent"};
+    ItemList<Tab> tabsParent{&menuContainer, "tabsParent"};
     ToggleHiddenTabsButton toggleHiddenTabsButton{this, "toggleHiddenTabsButton"};
     Button maximizeButton{this, "maximizeButton"};
     Button minimizeButton{this, "minimizeButton"};

@@ -104,6 +104,8 @@ void ClockDisplay::UseFixTime(bool useFixTime) {
     SetTime();
 }
 
-void ClockDisplay::SetTime() { SetText(hasFixTime ? "08:11" : Clock::LocalNow().ToString(ClockFormat)); }
+void ClockDisplay::SetTime() {
+    SetText(hasFixTime ? "08:11" : Clock::LocalNow().ToString(ClockFormat));
+}
 
 }  // namespace corvane

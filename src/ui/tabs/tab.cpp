@@ -2,7 +2,8 @@
 
 namespace corvane {
 
-Tab::Tab(std::string localizedName, std::string layout) : localizedName(this, "localizedName", std::move(localizedName)) {
+Tab::Tab(std::string localizedName, std::string layout)
+    : localizedName(this, "localizedName", std::move(localizedName)) {
     SetLayout(std::move(layout));
 }
 

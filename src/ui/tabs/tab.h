@@ -1,4 +1,5 @@
-// The base of the operator screen's tabs. Each has a primary panel beside the rail and a secondary one below the viewer.
+// The base of the operator screen's tabs. Each has a primary panel beside the rail and a secondary one below the
+// viewer.
 #pragma once
 
 #include "ui/controls/control.h"

@@ -9,7 +9,8 @@ namespace {
 // A category that the order does not name goes to the end.
 std::size_t PositionOf(std::string_view categoryName, const std::vector<std::string>& order) {
     const auto lastPart = categoryName.substr(categoryName.rfind('/') + 1);
-    const auto entry = std::ranges::find_if(order, [&](const auto& word) { return lastPart.find(word) != lastPart.npos; });
+    const auto entry =
+        std::ranges::find_if(order, [&](const auto& word) { return lastPart.find(word) != lastPart.npos; });
     return entry == order.end() ? SIZE_MAX : entry - order.begin();
 }
 

@@ -64,7 +64,9 @@ void ViewsTab::OnActivation() {
     }
 }
 
-void ViewsTab::OnDeactivation() { DeactivateCurrentView(); }
+void ViewsTab::OnDeactivation() {
+    DeactivateCurrentView();
+}
 
 void ViewsTab::SelectView(const std::string& viewName) {
     if (!IsActive() || ActivateFirst([&](const View& view) { return view.LocalizedName() == viewName; })) return;

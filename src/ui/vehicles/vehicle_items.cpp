@@ -24,7 +24,9 @@ void VehicleItem::Setup(const VehicleSettings& settings, InteractiveToggleGroup&
     UpdateLoadingDisplay(OrinRedux::State().VehicleInfoListState.VehicleInfos);
 }
 
-void VehicleItem::OnToggleValueChangedAction(bool value) { ActionMap().RequestSetActiveVehicle(value ? ItemId() : ""); }
+void VehicleItem::OnToggleValueChangedAction(bool value) {
+    ActionMap().RequestSetActiveVehicle(value ? ItemId() : "");
+}
 
 void VehicleItem::UpdateLoadingDisplay(const std::vector<VehicleInfo>& vehicleInfos) {
     const auto info = std::ranges::find(vehicleInfos, ItemId(), &VehicleInfo::VehicleId);

@@ -44,7 +44,8 @@ float VehiclesGroupCollapsable::Height() const {
 VehicleScrollView::VehicleScrollView(Control* parent, std::string name)
     : LoopScrollView(parent, std::move(name), {.ItemSize = VehiclesGroupCollapsable::HeaderHeight}) {}
 
-void VehicleScrollView::SetVehiclesData(std::vector<std::shared_ptr<VehiclesData>> groups, InteractiveToggleGroup& group) {
+void VehicleScrollView::SetVehiclesData(std::vector<std::shared_ptr<VehiclesData>> groups,
+                                        InteractiveToggleGroup& group) {
     toggleGroup = &group;
     const auto isActive = [](const auto& vehicle) {
         return vehicle->VehicleId == OrinRedux::State().VehicleState.ActiveVehicleId;

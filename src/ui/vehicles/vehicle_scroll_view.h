@@ -53,7 +53,8 @@ public:
 
 private:
     void SetupItem(VehiclesGroupCollapsable& item) override { item.SetScrollView(*this); }
-    void Bind(VehiclesGroupCollapsable& item, const std::shared_ptr<VehiclesData>& data, std::size_t dataIndex) override;
+    void Bind(VehiclesGroupCollapsable& item, const std::shared_ptr<VehiclesData>& data,
+              std::size_t dataIndex) override;
 
     InteractiveToggleGroup* toggleGroup = nullptr;
     std::optional<std::size_t> initialItemIndex;

@@ -23,7 +23,7 @@ Element {
         anchors.fill: parent
         control: shell.control.menuContainer
 
-        ControlLayer { anchors.fill: parent; control: shell.control.tabsParent }
+        ControlLayer { anchors.fill: parent; control: shell.control.menuContainer.tabsParent }
         Rectangle {
             x: shell.control.menuX
             width: Theme.railWidth
@@ -46,7 +46,7 @@ Element {
                 anchors { top: secret.bottom; horizontalCenter: parent.horizontalCenter }
 
                 Repeater {
-                    model: shell.control.tabTogglesParent.entries
+                    model: shell.control.menuContainer.tabTogglesParent.entries
 
                     RailToggle {
                         required property var entry
