@@ -3,6 +3,7 @@
 #include "core/network/network_constants.h"
 #include "core/network/network_utils.h"
 #include "engine/text/format.h"
+#include "platform/bundles/installer.h"
 
 namespace corvane::NetworkConstants {
 namespace {
@@ -18,7 +19,7 @@ std::string HeadsetApkUrl() {
 }
 
 std::string HeadsetApkAssetBundleUrl() {
-    return HostedFileUrl("headset-apk-container_assets_apkasset.bundle");
+    return HostedFileUrl(Installer::ContainerBundleName);
 }
 
 }  // namespace corvane::NetworkConstants
