@@ -84,7 +84,7 @@ void AddPlate(Workshop& shop, End end, float height) {
     float reach = 0;
     for (const float y : {height - 0.055f, height, height + 0.055f})
         reach = std::max(reach, std::abs(shop.Surface.OnEnd(end, {0, y}).Position.z));
-    const Vertex place{vec3(0, height, 0) + (reach + 0.005f) * outwards, outwards};
+    const Vertex place{vec3(0, height, 0) + (reach + 0.012f) * outwards, outwards};
     shop.Body.Add(Plastic, Mounted(Moved(RoundedBox({0.5, 0.122, 0.06}, 0.008f), {0, 0, -0.032f}), place));
     shop.Body.Add(Plate, Mounted(Panel({0.48, 0.102}), place));
     shop.Vehicle.Add({front ? "PlateFront" : "PlateRear", "", place.Position + 0.002f * outwards, front ? Pi : 0});
