@@ -14,6 +14,8 @@
 #include "net/server/velora_network_server.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "services/headset/headset_update_services.h"
+#include "services/headset/system_time_services.h"
 #include "services/notices/operator_notices.h"
 #include "services/notices/quit_button_control_service.h"
 #include "state/server_action_map.h"
@@ -95,7 +97,7 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     Provide<QuitButtonControlService>();
 
-    // -> ServerSystemTimeService
+    Provide<ServerSystemTimeService>(*NetworkServer);
 
     // -> VadedodIotHubClient and TelemetryService (not registered), AppMetrics
 
@@ -109,9 +111,9 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
-    // -> HeadsetUpdateNotificationService
+    Provide<HeadsetUpdateNotificationService>(Get<IDialogs>());
 
-    // -> HeadsetAppVersionWatcher
+    Provide<HeadsetAppVersionWatcher>();
 
     // -> ScreenSleepTimeoutService
 

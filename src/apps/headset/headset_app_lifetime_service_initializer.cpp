@@ -7,12 +7,20 @@
 #include "diagnostics/logs/application_log_sender.h"
 #include "diagnostics/logs/local_log_file_manager.h"
 #include "engine/input/input_actions.h"
+#include "headset/system/headset_sleep_prevention_service.h"
+#include "headset/system/pico_enterprise_service.h"
+#include "headset/tracking/headset_pose_tracker.h"
 #include "headset/tracking/headset_tracking_service.h"
+#include "headset/updates/headset_firmware_updater.h"
+#include "headset/updates/headset_updater.h"
 #include "net/client/state_update_handler.h"
 #include "net/client/velora_network_client.h"
+#include "net/discovery/velora_network_discovery.h"
 #include "platform/device/device.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "services/headset/headset_device_services.h"
+#include "services/headset/system_time_services.h"
 #include "state/client_action_map.h"
 
 namespace corvane {
@@ -61,23 +69,30 @@ void HeadsetAppLifetimeServiceInitializer::RegisterLogServices() {
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterDeviceServices() {
-    // -> HeadsetFirmwareUpdater (created here, registered below)
+    const auto& context = Get<CorvaneApplicationContext>();
+    auto& firmwareUpdater = Create<HeadsetFirmwareUpdater>(*NetworkClient, *NetworkClient);
 
-    // -> PicoEnterpriseService
+    Provide<PicoEnterpriseService>(settings.ServiceSettings);
 
     Provide<HeadsetTrackingService>(*NetworkClient, *NetworkClient);
 
-    // -> HeadsetBatteryService, HeadsetCastService, HeadsetPoseService, HeadsetSpaceWarpService
+    Provide<HeadsetBatteryService>(Get<IActionMap>(), *NetworkClient);
+    Provide<HeadsetCastService>(*NetworkClient);
+    Provide<HeadsetPoseService>(Get<IActionMap>(), Get<HeadsetPoseTracker>());
+    Provide<HeadsetSpaceWarpService>();
 
-    // -> HeadsetUpdater, the firmware updater, HeadsetSleepPreventionService
+    auto& updater = Provide<HeadsetUpdater>(NetworkClient->NetworkDiscovery(), context, settings.ServiceSettings);
+    Register<IUpdateProgress>(updater);
+    Register<HeadsetFirmwareUpdater>(firmwareUpdater);
+    Provide<HeadsetSleepPreventionService>(*NetworkClient, firmwareUpdater, updater, Get<HeadsetAssetSyncer>());
 
     // -> HandTrackingService, with its quit action
 
     // -> GestureDetectionService as IGestureDetectionService
 
-    // -> NetworkInfoReporting
+    Provide<NetworkInfoReporting>(context, Get<DebugInfoCanvas>(), *NetworkClient);
 
-    // -> ClientSystemTimeService
+    Provide<ClientSystemTimeService>(*NetworkClient);
 }
 
 void HeadsetAppLifetimeServiceInitializer::Start() {

@@ -2,8 +2,17 @@
 
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
 #include "assets/sync/headset_asset_syncer.h"
+#include "headset/overlays/debug_info_canvas.h"
+#include "headset/system/enable_pxr_see_through.h"
+#include "headset/tracking/headset_pose_tracker.h"
+#include "headset/tracking/spatial_anchor_visualizer.h"
+#include "headset/tracking/tracked_head.h"
 #include "net/client/velora_network_client.h"
 #include "net/discovery/velora_network_discovery.h"
+#include "platform/device/simulator/headset/see_through_view.h"
+#include "platform/device/simulator/headset/simulated_headset.h"
+#include "platform/device/simulator/headset/simulator_hint.h"
+#include "services/headset/headset_sleep_detector.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -14,6 +23,7 @@ struct HeadsetScene {
     SceneObject& Top;
     Application& App;
     HeadsetAppLifetimeServiceInitializer& Root;
+    SceneObject& Head = Top.CreateChild("Head");
 
     void AddNetwork() {
         SceneObject& network = Top.CreateChild("Network");
@@ -23,14 +33,29 @@ struct HeadsetScene {
 
     void AddAssets() { Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<HeadsetAssetSyncer>()); }
 
+    void AddHead() {
+        Head.AddComponent<TrackedHead>();
+        auto& camera = Head.AddComponent<Camera>();
+        camera.IsMain = true;
+        camera.FieldOfView = 50;
+        Head.AddComponent<EnablePxrSeeThrough>();
+        Root.AddComponentService(Head.AddComponent<HeadsetPoseTracker>(Head.Transform()));
+        Root.AddComponentService(DebugInfoCanvas::Create(Head));
+
+        SimulatedHeadset& headset = App.Device().HeadsetSimulator();
+        SceneObject& simulator = Top.CreateChild("Simulator");
+        simulator.AddComponent<SeeThroughView>(headset);
+        simulator.AddComponent<SimulatorHint>(headset.Keys(), camera);
+    }
+
     void AddRig() {
-        // -> head camera and HeadsetPoseTracker
+        Top.CreateChild("Anchor").AddComponent<SpatialAnchorVisualizer>();
 
         // -> hands and HandTrackingEventsWrapper
 
         // -> SpatialMeshing
 
-        // -> HeadsetSleepDetector
+        Head.AddComponent<HeadsetSleepDetector>();
     }
 
     void AddEnvironment() {
@@ -46,7 +71,7 @@ struct HeadsetScene {
     }
 
     void AddOverlays() {
-        // -> status overlay, DebugInfoCanvas
+        // -> status overlay
     }
 };
 
@@ -59,6 +84,7 @@ ServiceInitializerBase& BuildHeadsetScene(SceneObject& top, Application& applica
     HeadsetScene scene{top, application, root};
     scene.AddNetwork();
     scene.AddAssets();
+    scene.AddHead();
     scene.AddRig();
     scene.AddEnvironment();
     scene.AddAudio();

@@ -6,19 +6,24 @@
 namespace corvane {
 namespace {
 
-void RunHeadset(const CommandLine& commandLine) {
+// Returns whether the headset has rebooted or installed a new version, and so wants the program started again.
+bool RunHeadset(const CommandLine& commandLine) {
     Application application(commandLine.DeviceFolder);
     ApplicationDisplay display(application, commandLine.HasWindow ? std::optional("corvane-headset") : std::nullopt);
     application.Start(BuildHeadsetScene);
     std::optional<CameraWindow> lenses;
     if (commandLine.HasWindow) lenses.emplace(display.Windows(), application.Device().Identity().Name);
     display.Run();
+    return application.IsRestartDue();
 }
 
 }  // namespace
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    return corvane::RunProgram({.Name = "corvane-headset", .CanRunWithoutWindow = true, .Run = corvane::RunHeadset},
-                               argc, argv);
+    bool restarts = false;
+    const auto run = [&](const corvane::CommandLine& commandLine) { restarts = corvane::RunHeadset(commandLine); };
+    const int status =
+        corvane::RunProgram({.Name = "corvane-headset", .CanRunWithoutWindow = true, .Run = run}, argc, argv);
+    return restarts ? corvane::RestartProgram(argv) : status;
 }

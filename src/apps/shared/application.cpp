@@ -63,6 +63,10 @@ void Application::Run() {
     Stop();
 }
 
+bool Application::IsRestartDue() {
+    return device.Application().IsRestartRequested() && !isTerminationRequested;
+}
+
 void Application::RequestTermination() {
     isTerminationRequested = true;
 }

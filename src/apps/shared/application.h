@@ -34,6 +34,9 @@ public:
     // Runs frames until the application is to end, and stops it: the loop without a window.
     void Run();
 
+    // Whether the device wants the program started again, now that this run is over.
+    bool IsRestartDue();
+
     // Ends whichever application runs. Safe in a signal handler.
     static void RequestTermination();
 

@@ -1,8 +1,10 @@
 #include "apps/shared/command_line.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <span>
 
 #include "apps/shared/application.h"
@@ -68,6 +70,13 @@ int RunProgram(const Program& program, int argc, char** argv) {
         DebugConsole::LogError(LogScope::System, Format("{0} cannot run: {1}", program.Name, error));
         return 1;
     }
+}
+
+int RestartProgram(char** argv) {
+    std::fflush(nullptr);
+    ::execv(std::filesystem::read_symlink("/proc/self/exe").c_str(), argv);
+    fmt::print(stderr, "{}: cannot restart: {}\n", argv[0], std::strerror(errno));
+    return 1;
 }
 
 }  // namespace corvane

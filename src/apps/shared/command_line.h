@@ -21,4 +21,7 @@ struct Program {
 // The body of main(). Returns 0 after a clean end, 1 with a message if Run throws, and 2 for a wrong command line.
 int RunProgram(const Program& program, int argc, char** argv);
 
+// Runs the program anew in this same process, so that whoever started it can still end it. Returns 1 if it cannot.
+int RestartProgram(char** argv);
+
 }  // namespace corvane

@@ -1,25 +1,18 @@
 #include "core/services/service_locator.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <unordered_map>
 
 #include "core/logging/debug_console.h"
+#include "engine/text/type_name.h"
 
 namespace corvane::ServiceLocator {
 namespace {
 
 std::unordered_map<std::type_index, Entry> services;
 
-std::string FullName(std::type_index type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           std::free);
-    return name ? name.get() : type.name();
-}
-
 std::string NotRegistered(std::type_index type) {
-    return Format("Service of type {0} is not registered", FullName(type));
+    return Format("Service of type {0} is not registered", TypeName(type));
 }
 
 }  // namespace
@@ -31,7 +24,7 @@ bool Register(const Entry& entry) {
     }
     if (!services.emplace(entry.Type, entry).second) {
         DebugConsole::LogError(LogScope::System,
-                               Format("Service of type {0} is already registered", FullName(entry.Type)));
+                               Format("Service of type {0} is already registered", TypeName(entry.Type)));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Devices : LifetimeOwner {
     corvane::Lifetime EngineLifetime = Engine::Current().Lifetime();
     std::vector<std::function<void()>> Pending;
     Event<KeyPress> KeyPressed;
+    std::set<char32_t> HeldKeys;
     std::vector<Finger> Fingers;
     bool WasPressed = false;
     bool WasReleased = false;
@@ -44,7 +46,18 @@ Devices& Current() {
 }  // namespace
 
 void PressKey(KeyPress press) {
-    Current().Pending.emplace_back([press] { Current().KeyPressed.Emit(press); });
+    Current().Pending.emplace_back([press] {
+        Current().HeldKeys.insert(press.Character);
+        Current().KeyPressed.Emit(press);
+    });
+}
+
+void ReleaseKey(char32_t character) {
+    Current().Pending.emplace_back([character] { Current().HeldKeys.erase(character); });
+}
+
+void ReleaseAllKeys() {
+    Current().Pending.emplace_back([] { Current().HeldKeys.clear(); });
 }
 
 void TouchDown(int finger, Vector2 position) {
@@ -78,6 +91,9 @@ void TouchUp(int finger) {
 
 const Event<KeyPress>& KeyPressed() {
     return Current().KeyPressed;
+}
+bool IsKeyHeld(char32_t character) {
+    return Current().HeldKeys.contains(character);
 }
 bool IsPressed() {
     return !Current().Fingers.empty();

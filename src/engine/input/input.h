@@ -20,11 +20,14 @@ namespace Input {
 
 // Positions are window pixels from the lower left corner.
 void PressKey(KeyPress press);
+void ReleaseKey(char32_t character);
+void ReleaseAllKeys();
 void TouchDown(int finger, Vector2 position);
 void TouchMove(int finger, Vector2 position);
 void TouchUp(int finger);
 
 const Event<KeyPress>& KeyPressed();
+bool IsKeyHeld(char32_t character);
 
 // A press lasts from the first finger's landing until the last one is lifted.
 bool IsPressed();

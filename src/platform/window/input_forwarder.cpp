@@ -22,7 +22,7 @@ void ForwardKey(const QKeyEvent& event) {
     } else {
         return;
     }
-    Input::PressKey(press);
+    event.type() == QEvent::KeyPress ? Input::PressKey(press) : Input::ReleaseKey(press.Character);
 }
 
 void ForwardPoint(const QWindow& window, int finger, const QEventPoint& point) {
@@ -50,7 +50,10 @@ void InputForwarder::Attach(QWindow& window) {
 
 bool InputForwarder::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::KeyPress: ForwardKey(static_cast<QKeyEvent&>(*event)); break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: ForwardKey(static_cast<QKeyEvent&>(*event)); break;
+        // Their releases will go to another window.
+        case QEvent::FocusOut: Input::ReleaseAllKeys(); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:

@@ -7,6 +7,7 @@
 #include "platform/device/simulator/headset/simulated_system.h"
 #include "platform/device/simulator/headset/simulated_tracking.h"
 #include "platform/device/simulator/headset/simulated_updates.h"
+#include "platform/device/simulator/headset/wearer_controls.h"
 
 namespace corvane {
 
@@ -27,10 +28,13 @@ public:
     SimulatedUpdates& Updates() override { return updates; }
 
     HeadsetMemory& Memory() { return memory; }
+    SimulatorKeys& Keys() { return keys; }
 
 private:
     HeadsetMemory memory;
+    SimulatorKeys keys;
     SimulatedTracking tracking;
+    WearerControls controls{tracking, keys};
     SimulatedSystem system;
     SimulatedAnchors anchors;
     SimulatedScreencast screencast;

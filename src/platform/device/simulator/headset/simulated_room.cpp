@@ -11,8 +11,8 @@ constexpr float HalfDepth = 8;
 constexpr float Height = 4.2f;
 constexpr float Thickness = 0.2f;
 
-constexpr Color Concrete = Color::FromBytes(150, 148, 145);
-constexpr Color Plaster = Color::FromBytes(214, 211, 205);
+constexpr Color Concrete = Color::FromBytes(128, 127, 126);
+constexpr Color Plaster = Color::FromBytes(244, 241, 235);
 constexpr Color Graphite = Color::FromBytes(52, 54, 58);
 constexpr Color Oak = Color::FromBytes(168, 128, 88);
 constexpr Color Felt = Color::FromBytes(92, 104, 114);

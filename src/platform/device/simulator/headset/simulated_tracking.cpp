@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 constexpr float StandpointDistance = 5.2f;
-constexpr float StandpointPitch = 9;
+constexpr float StandpointPitch = 11;
 constexpr float MaxPitch = 85;
 constexpr float HeadRadius = 0.3f;
 constexpr Seconds LargeSpaceOpeningTime{0.5};
