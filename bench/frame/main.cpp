@@ -25,6 +25,16 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// One colour on the very same faces.
+MeshRenderer::MaterialList Flattened(MeshRenderer::MaterialList materials) {
+    for (auto& material : materials) {
+        const float cull = material->GetFloat("_Cull");
+        material = Material::Create(Shader::Get("Unlit"));
+        material->SetFloat("_Cull", cull);
+    }
+    return materials;
+}
+
 class FrameBench {
 public:
     explicit FrameBench(const char* model) {
@@ -45,6 +55,7 @@ public:
 
     bool Run() {
         std::map<Look, std::vector<double>> times;
+        std::vector<double> changes;
         // Taking turns spreads the machine's other load evenly.
         for (int round = 0; round < Rounds; ++round) {
             for (const Look look : {Look::Bare, Look::Upscaled, Look::Multisampled, Look::Full}) {
@@ -52,9 +63,6 @@ public:
                 TimeFrame();  // Compiles the shaders.
                 for (int frame = 0; frame < FramesPerRound; ++frame) times[look].push_back(TimeFrame());
             }
-        }
-        std::vector<double> changes;
-        for (int round = 0; round < Rounds; ++round) {
             // A copy is new to the renderer, and has to be uploaded.
             RenderSettings::Current().ReflectionMap = std::make_shared<Cubemap>(skies[round % skies.size()]->Data());
             changes.push_back(TimeFrame());
@@ -77,7 +85,7 @@ private:
     void Dress(Look look) {
         const bool isBare = look == Look::Bare;
         for (const auto& [part, materials] : parts) {
-            part->SetSharedMaterials(isBare ? MeshRenderer::MaterialList(materials.size(), flat) : materials);
+            part->SetSharedMaterials(isBare ? Flattened(materials) : materials);
         }
         studio.Ground().SetEnabled(!isBare);
         camera.BackgroundColor = isBare ? std::optional(Color::Black()) : std::nullopt;
@@ -105,7 +113,6 @@ private:
     Viewpoint viewpoint;
     std::map<MeshRenderer*, MeshRenderer::MaterialList> parts;
     std::vector<std::shared_ptr<Cubemap>> skies;
-    std::shared_ptr<Material> flat = Material::Create(Shader::Get("Unlit"));
 };
 
 }  // namespace

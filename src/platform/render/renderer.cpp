@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.h"
+#include "engine/graphics/material.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_resources.h"
 #include "platform/render/scene_pass.h"
@@ -18,6 +19,37 @@ Matrix4 ProjectionFor(const Frame& frame, glm::ivec2 size) {
     const Vector2 pixels = glm::fract(0.5f + steps * float(frame.Quality.Pass)) - 0.5f;
     const Matrix4 shift = glm::translate(Matrix4(1), Vector3(2.f * pixels / Vector2(size), 0));
     return glm::scale(shift, Vector3(1, -1, 1)) * frame.Projection;
+}
+
+// The part of the picture, from -1 to 1, that holds anything but the sky, the floor and painted shadows, which have no edges.
+Bounds EdgesOf(const Frame& frame) {
+    const Bounds everything{.Extents = Vector3(1)};
+    std::optional<Bounds> edges;
+    for (const DrawItem& item : frame.Items) {
+        const bool isShadow = item.Material->Shader().Program == "unlit" && item.Material->GetFloat("_QueueOffset") < 0;
+        if (isShadow || item.Material->Shader().Program == "ground") continue;
+        const Matrix4 toClip = ProjectionFor(frame, {1, 1}) * frame.View * item.Model;
+        const Bounds& box = item.Mesh->Bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 side(corner & 1, corner >> 1 & 1, corner >> 2);
+            const Vector4 clip = toClip * Vector4(box.Min() + box.Size() * side, 1);
+            if (!(clip.w > 0)) return everything;
+            const Bounds point{glm::clamp(Vector3(clip) / clip.w, -1.f, 1.f)};
+            edges = edges.value_or(point).Including(point);
+        }
+    }
+    return edges.value_or(Bounds());
+}
+
+// Copies the scene, and confines what is drawn next to where it has edges: filtering a pixel costs ten times a copy.
+void CopyAllButEdges(const Frame& frame, const GlSurface& scene) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer);
+    glBlitFramebuffer(0, 0, scene.Size.x, scene.Size.y, 0, 0, scene.Size.x, scene.Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Bounds edges = EdgesOf(frame);
+    const glm::ivec2 corner = (Vector2(edges.Min()) * 0.5f + 0.5f) * Vector2(scene.Size) - 2.f;
+    const glm::ivec2 size = Vector2(edges.Extents) * Vector2(scene.Size) + 5.f;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 std::size_t ByteCount(const Texture& texture) {
@@ -91,9 +123,12 @@ void Renderer::Resolve(const Frame& frame, bool hdr, const GlSurface& scene, con
         glEnable(GL_BLEND);
         glBlendColor(0, 0, 0, 1.f / float(pass + 1));
         glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    } else if (!hdr && scene.Size == picture.Size) {
+        CopyAllButEdges(frame, scene);
     }
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 RenderDevice::PixelBytes Renderer::ReadPixels(const RenderTexture& texture) {

@@ -44,7 +44,9 @@ void main() {
     metallic *= channels.b;
 #endif
     float occlusion = 1.0;
-#ifdef HAS_OcclusionMap
+#if defined(OCCLUSION_IN_METALLIC_MAP)
+    occlusion = channels.r;
+#elif defined(HAS_OcclusionMap)
     occlusion = texture(_OcclusionMap, uv).r;
 #endif
     vec3 emission = _EmissionColor.rgb * _EmissionStrength;
