@@ -20,9 +20,8 @@ protected:
         return draws;
     }
 
-    int SoftPixels() {
-        const auto picture = Picture();
-        return int(std::ranges::count_if(picture->Pixels(), [](int value) { return value > 20 && value < 200; })) / 3;
+    static int SoftPixels(const Texture& picture) {
+        return int(std::ranges::count_if(picture.Pixels(), [](int value) { return value > 20 && value < 200; })) / 3;
     }
 };
 
@@ -82,12 +81,22 @@ TEST_F(CameraTest, MovesVerticesByTheBlendShape) {
 
 TEST_F(CameraTest, MultisamplingAndTemporalPassesSoftenEdges) {
     Add(Primitives::Quad(), "Unlit").Transform().SetLocalEulerAngles({0, 0, 20});
-    EXPECT_EQ(SoftPixels(), 0);
+    EXPECT_EQ(SoftPixels(*Picture()), 0);
     RenderSettings::Current().MsaaSampleCount = 4;
-    EXPECT_GT(SoftPixels(), 60);
+    EXPECT_GT(SoftPixels(*Picture()), 60);
     camera.AllowMsaa = false;
     camera.AntiAliasing = AntiAliasing::Temporal;
-    EXPECT_GT(SoftPixels(), 60);
+    EXPECT_GT(SoftPixels(*Picture()), 60);
+}
+
+TEST_F(CameraTest, AChangingPictureHasItsEdgesFilteredWhereverTheyAre) {
+    camera.AntiAliasing = AntiAliasing::Temporal;
+    Add(Primitives::Quad({0.5f, 0.5f}), "Unlit", {0.5f, 0.5f, 0}).Transform().SetLocalEulerAngles({0, 0, 20});
+    camera.BackgroundColor = Color{1, 0, 0};
+    Frames();
+    const auto picture = camera.TargetTexture->ReadPixels();
+    EXPECT_GT(SoftPixels(*picture), 15);
+    EXPECT_EQ(picture->Pixel(5, 60), Red);
 }
 
 TEST_F(CameraTest, DrawsOnlyWhenWhatItSeesHasChanged) {

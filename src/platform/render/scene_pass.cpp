@@ -59,6 +59,7 @@ std::string ScenePass::DefinesFor(const DrawItem& item) const {
     const auto isOn = [&](std::string_view property) {
         return shader.Properties.contains(property) && material.GetFloat(property) > 0;
     };
+    const auto isShown = [&](std::string_view color) { return material.GetColor(color).A > 0; };
     const auto occlusion = material.GetTexture("_OcclusionMap");
     const std::pair<const char*, bool> switches[] = {
         {"HDR ", hdr && shader.IsLit},
@@ -70,6 +71,7 @@ std::string ScenePass::DefinesFor(const DrawItem& item) const {
         {"CUT_OUT ", isOn("_Cutoff")},
         {"CLEAR_COAT ", shader.Program == "lit" && isOn("_CoatMask")},
         {"OCCLUSION_IN_METALLIC_MAP ", occlusion && occlusion == material.GetTexture("_MetallicGlossMap")},
+        {"EFFECTS ", isOn("_FresnelEmission") || isShown("_FPColorIn") || isShown("_FPColorOut")},
         {"DISSOLVE ", material.Visibility() < 1},
         {"GLOWING_EDGE ", material.Visibility() < 1 && shader.IsTransition},
     };

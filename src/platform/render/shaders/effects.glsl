@@ -31,6 +31,9 @@ vec4 FlipBookOverlay() {
 }
 
 vec3 WithEffects(vec3 light, float facing) {
+#ifdef EFFECTS
     vec4 overlay = FlipBookOverlay();
-    return mix(light, overlay.rgb, overlay.a) + Highlight(facing);
+    light = mix(light, overlay.rgb, overlay.a) + Highlight(facing);
+#endif
+    return light;
 }
