@@ -30,13 +30,15 @@ TEST_F(ShadingTest, EveryShaderDrawsAndDissolves) {
         SetTransition(*material, 0.99f);
         const double whole = Coverage(*Picture());
         EXPECT_GT(whole, 0.01);
-        SetTransition(*material, 0.2f);
+        SetTransition(*material, 0.08f);
         EXPECT_LT(Coverage(*Picture()), whole);
     }
 }
 
 TEST_F(ShadingTest, HalfTheRatioShowsHalfTheSurfaceButOnlyInTransitionMode) {
-    camera.OrthographicSize = 2;
+    // As high as a car.
+    camera.OrthographicSize = 0.75f;
+    camera.Transform().SetPosition({0, 0.75f, -2});
     const auto paint = Add(Primitives::Quad({4, 4}), "CarPaint").Material();
     for (const auto [ratio, least, most] : {std::tuple(0.f, 0., 0.), {0.5f, 0.35, 0.65}, {1.f, 1., 1.}}) {
         SetTransition(*paint, ratio);

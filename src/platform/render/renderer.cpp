@@ -21,7 +21,8 @@ Matrix4 ProjectionFor(const Frame& frame, glm::ivec2 size) {
     return glm::scale(shift, Vector3(1, -1, 1)) * frame.Projection;
 }
 
-// The part of the picture, from -1 to 1, that holds anything but the sky, the floor and painted shadows, which have no edges.
+// The part of the picture, from -1 to 1, that holds anything but the sky, the floor and painted shadows, which have no
+// edges.
 Bounds EdgesOf(const Frame& frame) {
     const Bounds everything{.Extents = Vector3(1)};
     std::optional<Bounds> edges;
@@ -44,7 +45,8 @@ Bounds EdgesOf(const Frame& frame) {
 // Copies the scene, and confines what is drawn next to where it has edges: filtering a pixel costs ten times a copy.
 void CopyAllButEdges(const Frame& frame, const GlSurface& scene) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer);
-    glBlitFramebuffer(0, 0, scene.Size.x, scene.Size.y, 0, 0, scene.Size.x, scene.Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, scene.Size.x, scene.Size.y, 0, 0, scene.Size.x, scene.Size.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     const Bounds edges = EdgesOf(frame);
     const glm::ivec2 corner = (Vector2(edges.Min()) * 0.5f + 0.5f) * Vector2(scene.Size) - 2.f;
     const glm::ivec2 size = Vector2(edges.Extents) * Vector2(scene.Size) + 5.f;

@@ -48,21 +48,30 @@ vec3 Waves(vec3 p) {
     return ramp * ramp * (3.0 - 2.0 * ramp);
 }
 
-// The ratio, from 0 to 1, at which this point appears. It is taken in the world, so all parts of a vehicle agree.
-float DissolveThreshold() {
+float DissolvePattern() {
 #ifdef HAS_DissolveMap
     return texture(_DissolveMap, worldPosition.xz * 0.25 + worldPosition.y * 0.2).r;
 #else
-    vec3 p = mat3(0.0, 0.8, 0.6, -0.8, 0.36, -0.48, -0.6, -0.48, 0.64) * worldPosition * 1.9;
+    vec3 p = mat3(0.0, 0.8, 0.6, -0.8, 0.36, -0.48, -0.6, -0.48, 0.64) * worldPosition * 4.5;
     vec3 coarse = Waves(p + 0.45 * Waves(p.yzx * 1.37));
-    vec3 fine = Waves(p.zxy * 4.3 + coarse * 0.6);
-    return smoothstep(0.12, 0.88, dot(coarse, vec3(0.28)) + dot(fine, vec3(0.0533)));
+    vec3 fine = Waves(p.zxy * 3.3 + coarse * 0.6);
+    return smoothstep(0.1, 0.9, dot(coarse, vec3(0.24)) + dot(fine, vec3(0.0933)));
 #endif
+}
+
+// The ratio, from 0 to 1, at which this point appears: a frayed front rises through a vehicle, and runs outwards over
+// what surrounds it. It is taken in the world, so that all parts agree.
+float DissolveThreshold() {
+    float front = worldPosition.y / 1.5 + max(length(worldPosition.xz) - 2.6, 0.0) * 0.1;
+    return mix(clamp(front, 0.0, 1.0), DissolvePattern(), 0.2);
 }
 
 // Writes an sRGB colour that is already multiplied by its alpha.
 void Write(vec3 color, float alpha) {
-#ifdef DISSOLVE
+#if defined(DISSOLVE) && defined(FADES)
+    color *= _AnimationRatio;
+    alpha *= _AnimationRatio;
+#elif defined(DISSOLVE)
     const float EdgeWidth = 0.06;
     float depth = _AnimationRatio * (1.0 + EdgeWidth) - DissolveThreshold();
     if (depth <= 0.0) discard;

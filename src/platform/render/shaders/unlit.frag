@@ -1,4 +1,8 @@
 // A colour and a picture as they are: displays, videos and painted shadows.
+// A soft shadow with holes in it would look wrong, so a transparent surface fades instead of dissolving.
+#ifdef TRANSPARENT
+#define FADES
+#endif
 #include "surface.glsl"
 
 uniform vec4 _BaseColor;
