@@ -48,6 +48,14 @@ Stream<Field> Observe(Sub VeloraState::* subState, Field Sub::* field) {
     }
 }
 
+// For whatever shows a sub-state: calls the handler at once with the live one, and from then on as Observe does.
+template <class Sub>
+Subscription Follow(Lifetime lifetime, Sub VeloraState::* subState,
+                    std::type_identity_t<std::function<void(const Sub&)>> handler) {
+    if (const Sub& live = OrinRedux::State().*subState; !live.Changed) RunGuarded([&] { handler(Sub(live)); });
+    return Observe(subState).Subscribe(std::move(lifetime), std::move(handler));
+}
+
 // For whatever shows a field: calls the handler at once with the live value, and from then on as Observe does.
 template <class Sub, class Field>
 Subscription Follow(Lifetime lifetime, Sub VeloraState::* subState, Field Sub::* field,

@@ -1,7 +1,5 @@
 #include "pack/vehicle_packer.h"
 
-#include "engine/engine.h"
-#include "engine/scene/component_registry.h"
 #include "model/vehicle/vehicle_settings.h"
 #include "pack/model_builder.h"
 #include "platform/bundles/asset_string_util.h"
@@ -163,8 +161,7 @@ Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurr
         provider["vehicleExteriorMaterialRenderers"].push_back(FindPaintedRenderers(root, element, model));
     root["components"].push_back(provider);
     for (const char* type : StandardComponents) {
-        if (!FindComponent(root, type) && Engine::Current().ComponentTypes().Create(type))
-            root["components"].push_back({{"type", type}});
+        if (!FindComponent(root, type)) root["components"].push_back({{"type", type}});
     }
     if (Json* const triggerProvider = FindComponent(root, "TriggerProvider"))
         (*triggerProvider)["triggers"] = DescribeTriggers(vehicle, model);

@@ -14,10 +14,15 @@
 #include "net/server/velora_network_server.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "services/environment/environment_service.h"
+#include "services/headset/headset_mode_services.h"
 #include "services/headset/headset_update_services.h"
 #include "services/headset/system_time_services.h"
 #include "services/notices/operator_notices.h"
 #include "services/notices/quit_button_control_service.h"
+#include "services/triggers/server_trigger_service.h"
+#include "services/vehicle/server_auto_rotation_service.h"
+#include "services/vehicle/vehicle_service.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/operator_screen.h"
@@ -58,15 +63,14 @@ void ControlAppLifetimeServiceInitializer::RegisterContentServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterVehicleServices() {
-    // -> VehicleService
-
-    // -> ServerAutoRotationService
+    Provide<VehicleService>(Get<IActionMap>(), Get<IContentManager>());
+    Provide<ServerAutoRotationService>(Get<IActionMap>());
 
     Register<INetworkServer>(*NetworkServer);
     Register<INetworkServerSender>(*NetworkServer);
     Register<INetworkServerMessageReceiver>(*NetworkServer);
 
-    // -> ServerTriggerService as ITriggerService
+    Provide<ServerTriggerService, ITriggerService>(Get<IActionMap>(), Get<IContentManager>());
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
@@ -93,7 +97,7 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     Provide<StateSharingProxy>(*NetworkServer);
 
-    // -> EnvironmentService
+    Provide<EnvironmentService>(Get<IActionMap>(), Get<IContentManager>());
 
     Provide<QuitButtonControlService>();
 
@@ -101,13 +105,13 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     // -> VadedodIotHubClient and TelemetryService (not registered), AppMetrics
 
-    // -> HeadsetTrackingModeService
+    Provide<HeadsetTrackingModeService>(Get<IActionMap>());
 
     Provide<RenderService>(settings.SupportedDevices);
 
     Provide<ShaderService>(settings.ShaderServiceResources);
 
-    // -> HeadsetMeshingModeService
+    Provide<HeadsetMeshingModeService>(Get<IActionMap>());
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterWatchers() {

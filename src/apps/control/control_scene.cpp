@@ -6,6 +6,12 @@
 #include "assets/sync/control_asset_syncer.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/server/velora_network_server.h"
+#include "presentation/environment/ground_loader.h"
+#include "presentation/environment/surroundings.h"
+#include "presentation/environment/virtual_display_loader.h"
+#include "presentation/rig/vehicle_rig.h"
+#include "presentation/vehicle/vehicle_loader.h"
+#include "presentation/viewer/viewer_rig.h"
 #include "services/notices/quit_button_control_service.h"
 #include "state/orin_redux.h"
 #include "ui/loading/loading_screen_initializer.h"
@@ -35,25 +41,28 @@ struct ControlScene {
         // -> network video output
     }
 
-    void AddEnvironment() {
-        // -> sky, illumination, ground and virtual display
+    VehicleRig AddShow() {
+        const auto rig = VehicleRig::Build(Top);
+        Root.AddComponentService(rig.Turntable);
+        BuildSky(Top);
+
+        auto& loaders = Top.CreateChild("Loaders");
+        loaders.AddComponent<VehicleLoader>(rig.VehicleParent);
+        loaders.AddComponent<GroundLoader>(rig.Origin, BuildInfiniteGround(Top));
+        loaders.AddComponent<VirtualDisplayLoader>(MakeVirtualDisplayTemplate(), rig.Origin);
+        return rig;
     }
 
     void AddAudio() {
         // -> background music and interface sounds
     }
 
-    void AddVehicle() {
-        // -> vehicle origin, loader and VehicleRotation
+    void AddViewer(const VehicleRig& rig, OperatorScreen& screen) {
+        auto& viewer = BuildVehicleViewer(Top, rig.Turntable.Object(), screen.ViewerLayer());
+        Root.AddComponentService(*viewer.GetComponent<VehicleCinematicCameraController>());
     }
 
-    void AddViewer() {
-        // -> cameras of the vehicle viewer
-
-        // -> headset avatars, rulers and info canvases
-    }
-
-    void AddOperatorScreen() {
+    OperatorScreen& AddOperatorScreen() {
         auto& object = Top.CreateChild("OperatorScreen");
         auto& screen = Root.AddComponentService(object.AddComponent<OperatorScreen>(
             CreateOperatorTab, [] { return ServiceLocator::Get<QuitButtonControlService>().IsQuitButtonAvailable(); }));
@@ -62,6 +71,7 @@ struct ControlScene {
         Root.AddAssetService(screen.Scale());
         object.AddComponent<LoadingScreenInitializer>(screen.LoadingLayer());
         Root.AddComponentService(object.AddComponent<OperatorWindow>(screen.Canvas()));
+        return screen;
     }
 
     void AddDiagnostics() {
@@ -80,11 +90,10 @@ ServiceInitializerBase& BuildControlScene(SceneObject& top, Application& applica
     ControlScene scene{top, application, root};
     scene.AddNetwork();
     scene.AddAssets();
-    scene.AddEnvironment();
+    const auto rig = scene.AddShow();
     scene.AddAudio();
-    scene.AddVehicle();
-    scene.AddViewer();
-    scene.AddOperatorScreen();
+    auto& screen = scene.AddOperatorScreen();
+    scene.AddViewer(rig, screen);
     scene.AddDiagnostics();
     return root;
 }

@@ -21,6 +21,7 @@
 #include "presentation/materials/shader_service.h"
 #include "services/headset/headset_device_services.h"
 #include "services/headset/system_time_services.h"
+#include "services/triggers/client_trigger_service.h"
 #include "state/client_action_map.h"
 
 namespace corvane {
@@ -37,7 +38,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterCustomServices() {
 
     LifetimeServiceInitializer::RegisterCustomServices();
 
-    // -> ClientTriggerService as ITriggerService
+    Provide<ClientTriggerService, ITriggerService>(Get<IActionMap>());
 
     Provide<InputActions>().Enable();
 

@@ -5,6 +5,7 @@
 #include "headset/overlays/debug_info_canvas.h"
 #include "headset/system/enable_pxr_see_through.h"
 #include "headset/tracking/headset_pose_tracker.h"
+#include "headset/tracking/headset_tracking_service.h"
 #include "headset/tracking/spatial_anchor_visualizer.h"
 #include "headset/tracking/tracked_head.h"
 #include "net/client/velora_network_client.h"
@@ -12,11 +13,25 @@
 #include "platform/device/simulator/headset/see_through_view.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
 #include "platform/device/simulator/headset/simulator_hint.h"
+#include "presentation/environment/ground_loader.h"
+#include "presentation/environment/surroundings.h"
+#include "presentation/environment/virtual_display_loader.h"
+#include "presentation/rig/vehicle_rig.h"
+#include "presentation/vehicle/headset_vehicle_environment_controller.h"
+#include "presentation/vehicle/headset_vehicle_loader.h"
 #include "services/headset/headset_sleep_detector.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
 namespace {
+
+HeadsetVehicleEnvironmentController::Inputs FindInputsOfShowGate() {
+    using ServiceLocator::Get;
+    return {Get<HeadsetTrackingService>().OnCalibrationStatusChanged().AsStream().Select(
+                &CalibrationStatus::CalibrationPhase),
+            Get<HeadsetAssetSyncer>().SyncStatusSubject(),
+            Get<INetworkClient>().NetworkClientStateSubject().Select(&NetworkClientState::ConnectionState)};
+}
 
 // Each Add function builds one branch of the scene. Nothing in it runs before the whole scene exists.
 struct HeadsetScene {
@@ -58,16 +73,21 @@ struct HeadsetScene {
         Head.AddComponent<HeadsetSleepDetector>();
     }
 
-    void AddEnvironment() {
-        // -> sky, illumination, ground and virtual display
+    // There is no infinite ground: the wearer sees the room's own floor.
+    void AddShow() {
+        const auto rig = VehicleRig::Build(Top);
+        BuildSky(Top);
+
+        // The gate comes first, so that it listens before any loader starts.
+        auto& loaders = Top.CreateChild("Loaders");
+        loaders.AddComponent<HeadsetVehicleEnvironmentController>(FindInputsOfShowGate);
+        loaders.AddComponent<HeadsetVehicleLoader>(rig.VehicleParent);
+        loaders.AddComponent<GroundLoader>(rig.Origin, nullptr);
+        loaders.AddComponent<VirtualDisplayLoader>(MakeVirtualDisplayTemplate(), rig.Origin);
     }
 
     void AddAudio() {
         // -> background music
-    }
-
-    void AddVehicle() {
-        // -> vehicle origin, loader and VehicleRotation
     }
 
     void AddOverlays() {
@@ -86,9 +106,8 @@ ServiceInitializerBase& BuildHeadsetScene(SceneObject& top, Application& applica
     scene.AddAssets();
     scene.AddHead();
     scene.AddRig();
-    scene.AddEnvironment();
+    scene.AddShow();
     scene.AddAudio();
-    scene.AddVehicle();
     scene.AddOverlays();
     return root;
 }

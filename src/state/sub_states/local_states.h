@@ -1,6 +1,7 @@
 // The sub-states that stay on the tablet. On a headset they keep their defaults.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct NetworkClientInfoListState : SubState {
     // The first record with that id, or null. The pointer lasts until the list next grows or shrinks.
     VeloraClientInfo* GetClient(std::string_view clientId);
     const VeloraClientInfo* GetClient(std::string_view clientId) const;
+
+    bool IsAnyStreaming() const {
+        return std::ranges::any_of(NetworkClientInfos, &VeloraClientInfo::IsVideoStreamingSource);
+    }
 };
 
 struct VehicleCameraState : SubState {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "presentation/spawning/i_spawner.h"
+#include "presentation/vehicle/vehicle_loader_base.h"
+
+namespace corvane {
+
+// Puts the active vehicle into a headset's show, whenever the headset's content is synchronised.
+class HeadsetVehicleLoader final : public VehicleLoaderBase, public ISpawner {
+public:
+    using VehicleLoaderBase::VehicleLoaderBase;
+
+private:
+    void Start() override;
+    Task<> Present(SpawnAnimationController& animation, CancellationToken token) override;
+    void OnVehicleShown(VehicleDataProvider* vehicle) override;
+    void OnVehicleLeaving(VehicleDataProvider& vehicle) override;
+};
+
+}  // namespace corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace corvane::Behavior {
+
+// Tells the tablet's viewer from where it can look around inside this vehicle.
+class VehicleInteriorCameraController final : public Component {
+private:
+    void Start() override;
+};
+
+}  // namespace corvane::Behavior

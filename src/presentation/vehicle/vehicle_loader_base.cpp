@@ -1,0 +1,120 @@
+#include "presentation/vehicle/vehicle_loader_base.h"
+
+#include "content/domains/i_content_manager.h"
+#include "core/logging/debug_console.h"
+#include "core/services/service_locator.h"
+#include "engine/text/format.h"
+#include "presentation/materials/shader_service.h"
+#include "presentation/spawning/spawn_animation_controller.h"
+
+namespace corvane {
+namespace {
+
+void LogStep(const std::string& step, const std::string& displayName) {
+    DebugConsole::LogInfo(LogScope::Vehicle, step + displayName + "'");
+}
+
+SpawnAnimationController& AnimationOf(const VehicleDataProvider& vehicle) {
+    return *vehicle.Object().GetComponent<SpawnAnimationController>();
+}
+
+}  // namespace
+
+void VehicleLoaderBase::LoadVehicle(const NullableString& vehicleId) {
+    if (std::exchange(currentVehicleId, vehicleId) != vehicleId) ChangeVehicle(vehicleId).Forget(Lifetime());
+}
+
+void VehicleLoaderBase::OnDestroyed() {
+    // First, so that no load hears of the cache's end and reports a failure.
+    EndLifetime();
+    loading.StopTimeout();
+    vehicleCache.Dispose();
+}
+
+Task<> VehicleLoaderBase::ChangeVehicle(NullableString vehicleId) {
+    // Held to the end: the settings are the domain's, and the active domains may change meanwhile.
+    const auto domain = ServiceLocator::Get<IContentManager>().DomainSettings();
+    const auto* settings = domain->GetVehicleSettings(vehicleId);
+    const auto displayName = settings ? settings->DisplayName : "None";
+
+    const auto token = loading.Restart();
+    loading.CancelAfter(LoadVehicleTimeoutSeconds);
+    LogStep("Vehicle changed to: '", displayName);
+    try {
+        if (IsNullOrEmpty(vehicleId)) {
+            co_await DespawnCurrentVehicle(token);
+            OnVehicleShown(nullptr);
+        } else {
+            if (!settings) throw std::runtime_error("No active domain has the vehicle '" + *vehicleId + "'");
+            co_await SpawnVehicle(settings, token);
+        }
+    } catch (const OperationCancelled&) {
+        if (vehicleId != currentVehicleId) co_return LogStep("Cancelled loading vehicle: '", displayName);
+        DebugConsole::LogError(LogScope::Vehicle, "Load vehicle timeout: '" + vehicleId.value_or("") + "'");
+        OnLoadFailed(displayName);
+    } catch (const std::exception& error) {
+        DebugConsole::LogError(LogScope::Vehicle, Format("Load vehicle failed: '{0}'. Error: {1}", displayName, error));
+        OnLoadFailed(displayName);
+    }
+}
+
+Task<> VehicleLoaderBase::SpawnVehicle(const VehicleSettings* settings, CancellationToken token) {
+    LogStep("Spawning vehicle: '", settings->DisplayName);
+    auto load = LoadVehicleFromCache(settings, token);
+    co_await DespawnCurrentVehicle(token);
+    const auto model = co_await load;
+    if (token.IsCancelled()) co_return;
+
+    ServiceLocator::Get<ShaderService>().CleanUp();
+    if (!model) co_return;
+    currentVehicle = model->Instantiate(*vehicleParent).GetComponent<VehicleDataProvider>();
+    // From here on, running out of time could only leave it half dissolved.
+    loading.StopTimeout();
+    LogStep("Locking vehicle: '", settings->DisplayName);
+    currentVehicleAsset = settings->AssetReference;
+    vehicleCache.LockItem(currentVehicleAsset);
+
+    const auto vehicle = currentVehicle;
+    co_await Present(AnimationOf(*vehicle), token);
+    if (!vehicle || token.IsCancelled()) throw OperationCancelled();
+    DebugConsole::LogSuccess(LogScope::Vehicle, "Vehicle spawned: '" + vehicle->DisplayName() + "'");
+    OnVehicleShown(vehicle.Get());
+}
+
+Task<std::shared_ptr<SceneTemplate>> VehicleLoaderBase::LoadVehicleFromCache(const VehicleSettings* settings,
+                                                                             CancellationToken token) {
+    if (!settings->AssetReference.IsValid()) {
+        DebugConsole::LogError(LogScope::Vehicle,
+                               "The asset key of vehicle '" + settings->DisplayName + "' is not valid.");
+        OnVehicleShown(nullptr);
+        co_return nullptr;
+    }
+
+    const auto model = co_await vehicleCache.LoadAssetAsync(settings->AssetReference, token);
+    if (!model) {
+        DebugConsole::LogError(LogScope::Vehicle, "Loaded vehicle is null!");
+        co_return nullptr;
+    }
+    for (const std::string component : {"VehicleDataProvider", "SpawnAnimationController"}) {
+        if (model->RootHasComponent(component)) continue;
+        DebugConsole::LogError(LogScope::Vehicle, "Loaded vehicle has no " + component + " component!");
+        co_return nullptr;
+    }
+    LogStep("Loaded vehicle: '", settings->DisplayName);
+    co_return model;
+}
+
+Task<> VehicleLoaderBase::DespawnCurrentVehicle(CancellationToken token) {
+    if (!currentVehicle) co_return;
+    const Handle<SceneObject> object = currentVehicle->Object();
+    const auto displayName = currentVehicle->DisplayName();
+    OnVehicleLeaving(*currentVehicle);
+    LogStep("Despawning vehicle: '", displayName);
+    co_await AnimationOf(*currentVehicle).PlayDespawnAnimation({[object] { object->SetActive(false); }, token});
+
+    LogStep("Unlocking vehicle: '", displayName);
+    vehicleCache.UnlockItem(currentVehicleAsset);
+    object->Destroy();
+}
+
+}  // namespace corvane
