@@ -130,6 +130,8 @@ protected:
     static void KillOnceItWritesTo(RunningApp& app, const fs::path& folder) {
         ASSERT_TRUE(Eventually([&] { return exists(folder) && !fs::is_empty(folder); }));
         app.Kill();
+        RecordProperty("killed over " + folder.parent_path().filename().string(),
+                       fs::directory_iterator(folder)->path());
     }
 
     ShowFloor floor;

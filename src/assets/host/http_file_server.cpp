@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <set>
-#include <vector>
 
 #include "core/logging/debug_console.h"
 #include "engine/io/file_descriptor.h"
@@ -24,21 +23,15 @@ void LogFailure(const HttpListenerRequest& request, std::string_view error) {
                                                              request.Method, request.Path, error));
 }
 
-HttpListenerResponse ServeFile(const HttpListenerRequest& request, const std::filesystem::path& path,
-                               std::size_t chunkBytes) {
-    const auto file = std::make_shared<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+HttpListenerResponse ServeFile(const HttpListenerRequest& request, const std::filesystem::path& path, int chunkBytes) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status{};
-    if (file->Get() < 0 || ::fstat(file->Get(), &status) != 0) ThrowFileError("Cannot open", path);
-
-    auto readChunk = [request, file, chunk = std::vector<char>(chunkBytes)]() mutable -> std::string_view {
-        const ssize_t count = TEMP_FAILURE_RETRY(::read(file->Get(), chunk.data(), chunk.size()));
-        if (count > 0) return {chunk.data(), static_cast<std::size_t>(count)};
-        LogFailure(request, count == 0 ? "The file has shrunk" : std::generic_category().message(errno));
-        return {};
-    };
+    if (!file || ::fstat(file.Get(), &status) != 0) ThrowFileError("Cannot open", path);
     return {.ContentType = std::string(HttpFileServer::ContentType),
             .ContentLength = status.st_size,
-            .ReadBody = std::move(readChunk)};
+            .File = std::move(file),
+            .ChunkBytes = chunkBytes,
+            .OnReadError = std::bind_front(LogFailure, request)};
 }
 
 // A device that lives on loopback keeps its servers off the LAN, but still reaches its own as "localhost".

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/sendfile.h>
 
 #include <condition_variable>
 #include <deque>
@@ -57,7 +58,10 @@ private:
 // "Range" by itself and read headers of any length.
 class Connection final : public httplib::Stream {
 public:
-    explicit Connection(socket_t handle) : handle(handle) {}
+    explicit Connection(socket_t handle) : handle(handle) {
+        const int on = 1;  // Small chunks are gathered into full segments; closing sends the last one.
+        ::setsockopt(handle, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+    }
 
     bool ReadHead() {
         std::string head;
@@ -68,6 +72,21 @@ public:
         method = line.substr(0, line.find(' '));
         unread = (method == "HEAD" ? "HEAD" : "GET") + line.substr(method.size()) + "\r\n\r\n";
         return true;
+    }
+
+    // SIGPIPE, which this would raise for a client that has left, is ignored by every httplib server.
+    void SendFile(const HttpListenerResponse& response) {
+        for (std::int64_t remaining = response.ContentLength; remaining > 0;) {
+            const auto chunk = std::min(remaining, response.ChunkBytes);
+            const ssize_t count = TEMP_FAILURE_RETRY(::sendfile(handle, response.File.Get(), nullptr, chunk));
+            if (count <= 0) {
+                if ((count == 0 || errno == EIO) && response.OnReadError) {
+                    response.OnReadError(count == 0 ? "The file has shrunk" : "The file cannot be read");
+                }
+                return;
+            }
+            remaining -= count;
+        }
     }
 
     // Closing a socket that holds unread bytes resets the connection, and the client loses the end of the response.
@@ -121,6 +140,25 @@ private:
     std::size_t position = 0;
 };
 
+// Has httplib parse the request and write the head of the answer. It could not send a file without copying it.
+class Responder final : private httplib::Server {
+public:
+    void Respond(Connection& connection, const HttpListener::Handler& handler) {
+        HttpListenerResponse answer;
+        set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
+            answer = handler({.Method = connection.Method(),
+                              .Path = request.target.substr(0, request.target.find('?')),
+                              .RemoteEndPoint = fmt::format("{}:{}", request.remote_addr, request.remote_port)});
+            response.status = answer.StatusCode;
+            response.set_header("Content-Length", std::to_string(answer.ContentLength));
+            if (!answer.ContentType.empty()) response.set_header("Content-Type", answer.ContentType);
+            return HandlerResponse::Handled;
+        });
+        bool closed = false;
+        if (process_request(connection, true, closed, {}) && connection.Method() != "HEAD") connection.SendFile(answer);
+    }
+};
+
 }  // namespace
 
 class HttpListener::Server final : public httplib::Server {
@@ -129,10 +167,6 @@ public:
         new_task_queue = [] { return new GrowingPool; };
         set_read_timeout(ReadTimeout);
         set_write_timeout(WriteTimeout);
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request, response);
-            return HandlerResponse::Handled;
-        });
         Bind(address.empty() ? "0.0.0.0" : address, requestedPort);
         acceptor = std::jthread([this] { listen_after_bind(); });
     }
@@ -172,30 +206,11 @@ private:
             const std::stop_callback cut(stopping.get_token(), [socket] { ::shutdown(socket, SHUT_RDWR); });
             Connection connection(socket);
             if (connection.ReadHead()) {
-                bool closed = false;
-                process_request(connection, true, closed,
-                                [&](httplib::Request& request) { request.method = connection.Method(); });
+                Responder().Respond(connection, handler);
                 connection.WaitForClientToClose();
             }
         }
         return ::close(socket) == 0;
-    }
-
-    void Answer(const httplib::Request& request, httplib::Response& response) const {
-        auto answer = handler({.Method = request.method,
-                               .Path = request.target.substr(0, request.target.find('?')),
-                               .RemoteEndPoint = fmt::format("{}:{}", request.remote_addr, request.remote_port)});
-        response.status = answer.StatusCode;
-        if (answer.ContentLength == 0) {
-            if (!answer.ContentType.empty()) response.set_header("Content-Type", answer.ContentType);
-            return;
-        }
-        response.set_content_provider(
-            answer.ContentLength, answer.ContentType,
-            [read = std::move(answer.ReadBody)](std::size_t, std::size_t remaining, httplib::DataSink& sink) {
-                const std::string_view piece = read().substr(0, remaining);
-                return !piece.empty() && sink.write(piece.data(), piece.size());
-            });
     }
 
     HttpListener::Handler handler;

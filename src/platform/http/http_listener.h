@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/file_descriptor.h"
+
 namespace corvane {
 
 struct HttpListenerRequest {
@@ -21,8 +23,11 @@ struct HttpListenerResponse {
     int StatusCode = 200;
     std::string ContentType;
     std::int64_t ContentLength = 0;
-    // Gives the next piece of the body. An empty piece closes the response shorter than announced. Must not throw.
-    std::function<std::string_view()> ReadBody;
+    // The body: the first ContentLength bytes of this file, which the system sends in chunks without a copy.
+    FileDescriptor File;
+    std::int64_t ChunkBytes = 1 << 16;
+    // Told when the file cannot be read to the end. The response is then closed shorter than announced.
+    std::function<void(std::string_view reason)> OnReadError;
 };
 
 class HttpListener {
