@@ -5,6 +5,11 @@
 #include "ui/tabs/settings_tab.h"
 #include "ui/tabs/triggers_tab.h"
 #include "ui/vehicles/vehicle_tab.h"
+#include "views/colors/vehicle_exterior_color_view.h"
+#include "views/controls/controls_view.h"
+#include "views/headsets/headsets_view.h"
+#include "views/vehicle/vehicle_perspective_view.h"
+#include "views/vehicle/vehicle_view.h"
 
 namespace corvane {
 namespace {
@@ -17,6 +22,8 @@ using Categories = std::vector<ViewCategoryData>;
 Categories ColorsViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
+            ViewOf<VehicleExteriorColorView>("VehicleExteriorColorView", "palette"),
+            ViewOf<VehiclePerspectiveView>("VehiclePerspectiveView", "360"),
         }},
     };
 }
@@ -29,6 +36,9 @@ Categories TriggersViews() {
 Categories SettingsViews() {
     return {
         {.LocalizedCategoryName = "Settings/Tabs/General", .CategorySprite = "tune", .ViewTemplates = {
+            ViewOf<VehicleView>("VehicleView", "open_with"),
+            ViewOf<HeadsetsView>("HeadsetsView", "vrpano"),
+            ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {
         }},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "state/client_action_map.h"
+#include "state/mock_server.h"
 #include "state/network/client_contracts.h"
 #include "state/network/server_contracts.h"
 #include "state/show_fixture.h"
@@ -12,14 +13,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 using testing::VariantWith;
-
-class MockServer : public INetworkServerSender {
-public:
-    MOCK_METHOD(void, CommandClientDisconnect, (const std::string&), (override));
-    MOCK_METHOD(void, SetClientAutoConnectFlag, (const std::string&, bool), (override));
-    MOCK_METHOD(void, SendMessageToAllClients, (const AnyActionMsg&), (override));
-    MOCK_METHOD(void, SendMessageToClient, (const std::string&, const AnyActionMsg&), (override));
-};
 
 struct RecordedRequests final : IStateRequester {
     void SendStateRequest(const AnyRequestMsg& message) override { Sent.push_back(message); }

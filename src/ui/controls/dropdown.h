@@ -6,7 +6,7 @@
 namespace corvane {
 
 // The value is the index of the chosen option. It is kept within the options, but may be -1 for none.
-class Dropdown final : public Control {
+class Dropdown : public Control {
 public:
     using Control::Control;
 

@@ -39,6 +39,7 @@ QtObject {
     readonly property int padding: 24
     readonly property int margin: 32
     readonly property int controlHeight: 56
+    readonly property int rowHeight: 64  // Three of them and a heading fill a view.
     readonly property int iconSize: 26
     readonly property int radius: 10
     readonly property int radiusLarge: 18

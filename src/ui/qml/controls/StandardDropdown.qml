@@ -7,6 +7,8 @@ Element {
     id: dropdown
 
     property string icon
+    // With a key, the setting's name stands at the left and the chosen option at the right.
+    property alias key: caption.key
     property bool flat: false
     property real listWidth: width
 
@@ -29,8 +31,18 @@ Element {
         size: 22
         color: Theme.textMuted
     }
+    Caption {
+        id: caption
+
+        x: leading.visible ? 46 : Theme.spacing
+        width: Math.min(Math.ceil(implicitWidth), 0.55 * dropdown.width)
+        height: parent.height
+        wrapMode: Text.Wrap
+    }
     PlainText {
-        anchors { fill: parent; leftMargin: leading.visible ? 46 : Theme.spacing; rightMargin: 40 }
+        anchors { fill: parent; leftMargin: caption.x + (caption.key ? caption.width + Theme.gap : 0); rightMargin: 40 }
+        horizontalAlignment: caption.key ? Text.AlignRight : Text.AlignLeft
+        color: caption.key ? Theme.textMuted : Theme.text
         text: dropdown.control.options[dropdown.control.value] ?? ""
         font.pixelSize: dropdown.flat ? Theme.fontSmall + 2 : Theme.fontBody
         font.weight: Font.Medium

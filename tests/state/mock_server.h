@@ -1,0 +1,18 @@
+// Stands in for the tablet's network server, in tests of what sends commands to headsets.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "state/network/server_contracts.h"
+
+namespace corvane {
+
+class MockServer : public INetworkServerSender {
+public:
+    MOCK_METHOD(void, CommandClientDisconnect, (const std::string&), (override));
+    MOCK_METHOD(void, SetClientAutoConnectFlag, (const std::string&, bool), (override));
+    MOCK_METHOD(void, SendMessageToAllClients, (const AnyActionMsg&), (override));
+    MOCK_METHOD(void, SendMessageToClient, (const std::string&, const AnyActionMsg&), (override));
+};
+
+}  // namespace corvane
