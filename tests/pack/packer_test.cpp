@@ -13,6 +13,7 @@
 #include "platform/bundles/decoded_bundle.h"
 #include "platform/bundles/installer.h"
 #include "presentation/presentation_components.h"
+#include "presentation/triggers/trigger_provider.h"
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
@@ -159,6 +160,9 @@ TEST_F(PackerTest, ModelKeepsItsSidesAndFacesAndOnlyItsPaintTakesTheColour) {
     EXPECT_EQ(paint.Material()->GetTexture("_BaseMap"), BuiltInAssets::Load<Texture>(vehicle.Icon));
     EXPECT_EQ(provider.VehicleModelDimensions().at(0).FrontAxleTransform.Get(), &door);
     EXPECT_EQ(vehicle.AvailableTriggers.at(0).Id, "door");
+    const Trigger& trigger = car.GetComponent<TriggerProvider>()->Triggers().at(0);
+    EXPECT_EQ(trigger.Info.Id, "door");
+    EXPECT_EQ(trigger.ObjectToToggle.Get(), &door.Object());
 }
 
 TEST_F(PackerTest, AnyRegisteredComponentGetsItsObjectsAndAssets) {
@@ -248,6 +252,7 @@ TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
          "triggers[0].linkedTriggersToDisable[0]: there is no trigger 'roof'"},
         {"car/vehicle.json", "/triggers/0/triggerType", R"("Switch")",
          "car/vehicle.json: triggers[0].triggerType: must be one of"},
+        {"car/vehicle.json", "/triggers/0/objectToToggle", R"("Roof")", "objectToToggle: there is no object 'Roof'"},
         {"car/vehicle.json", "/colour", "1", "car/vehicle.json: colour: is not a known field"},
         {"car/vehicle.json", "/icon", R"("../../secrets.json")",
          "car/vehicle.json: icon: '../../secrets.json' lies outside"},

@@ -22,7 +22,7 @@ constexpr std::array SharedFields{"vehicleId",
 constexpr std::array ProviderFields{"customPlateName", "dimensionComparisons", "interiorCameraAnchors", "fadeDuration"};
 constexpr std::array TriggerBindings{"objectToToggle", "callback", "interactiveTriggers", "linkedTriggersToDisable"};
 
-constexpr std::array StandardComponents{"TriggerProvider", "VehicleSpawnable", "SpawnAnimationController",
+constexpr std::array StandardComponents{"VehicleSpawnable", "SpawnAnimationController",
                                         "VehicleExteriorColorController", "VehicleInteriorCameraController"};
 
 Ids UniqueIds(JsonFields& vehicle, std::string_view list, std::string_view idField) {
@@ -160,11 +160,10 @@ Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurr
     for (const JsonNode& element : ElementsOf(vehicle, "paint"))
         provider["vehicleExteriorMaterialRenderers"].push_back(FindPaintedRenderers(root, element, model));
     root["components"].push_back(provider);
+    root["components"].push_back({{"type", "TriggerProvider"}, {"triggers", DescribeTriggers(vehicle, model)}});
     for (const char* type : StandardComponents) {
         if (!FindComponent(root, type)) root["components"].push_back({{"type", type}});
     }
-    if (Json* const triggerProvider = FindComponent(root, "TriggerProvider"))
-        (*triggerProvider)["triggers"] = DescribeTriggers(vehicle, model);
     return root;
 }
 
