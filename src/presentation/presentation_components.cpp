@@ -1,6 +1,8 @@
 #include "presentation/presentation_components.h"
 
+#include "assets/video/video_media_player.h"
 #include "engine/scene/component_registry.h"
+#include "platform/audio/audio_source.h"
 #include "presentation/canvases/info_canvas.h"
 #include "presentation/canvases/ruler_canvas.h"
 #include "presentation/environment/ground_controller.h"
@@ -29,6 +31,10 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<InteractiveTriggerInteractable>("InteractiveTriggerInteractable");
     registry.Add<SphereCollider>("SphereCollider");
     registry.Add<TriggerProvider>("TriggerProvider");
+
+    registry.Add<AudioSource>("AudioSource");
+    registry.Add<VideoMediaPlayer>("VideoMediaPlayer");
+    registry.Add<VideoMeshMediaPlayer>("VideoMeshMediaPlayer");
 
     registry.Add<DistanceBasedScale>("DistanceBasedScale");
     registry.Add<InfoCanvas>("InfoCanvas");

@@ -2,6 +2,7 @@
 
 #include "assets/video/video_media_syncer.h"
 #include "core/context/corvane_application_context.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
 #include "ui/localization/localization_service.h"
@@ -16,7 +17,8 @@ void LifetimeServiceInitializer::RegisterCustomServices() {
     Provide<CorvaneApplicationContext>(GetRuntimeVersion());
     Provide<BundleSystem>(Device::Current().Folders().Persistent);
 
-    // -> AudioMixer
+    audioOutput = AudioOutput::OpenDefault();
+    Provide<AudioMixer>();
 
     Provide<LocalizationService>(settings.LocalizationSettings, Device::Current().Folders().Package / "texts");
 

@@ -3,6 +3,7 @@
 
 #include "core/services/service_initializer_base.h"
 #include "model/settings/application_settings.h"
+#include "platform/audio/audio_output.h"
 
 namespace corvane {
 
@@ -18,6 +19,10 @@ protected:
     void RegisterCustomServices() override;
 
     ApplicationSettings& settings;
+
+private:
+    // Null on a machine without a sound device.
+    std::unique_ptr<AudioOutput> audioOutput;
 };
 
 }  // namespace corvane

@@ -1,0 +1,74 @@
+#include "platform/audio/audio_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+
+namespace corvane {
+namespace {
+
+// Asked to open a device where there is none, the sound libraries fill standard error with complaints.
+bool MayHaveSoundDevice() {
+    if (std::ranges::any_of(std::array{"ALSOFT_DRIVERS", "ALSOFT_CONF", "PULSE_SERVER"}, std::getenv)) return true;
+    std::error_code ignored;
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    if (runtimeFolder && exists(std::filesystem::path(runtimeFolder) / "pulse/native", ignored)) return true;
+    return std::ranges::any_of(std::filesystem::directory_iterator("/dev/snd", ignored),
+                               [](const auto& entry) { return entry.path().filename().string().starts_with("pcm"); });
+}
+
+}  // namespace
+
+struct AudioOutput::Connection {
+    static std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes) {
+        if (!device) return nullptr;
+        auto connection = std::make_unique<Connection>(device, alcCreateContext(device, attributes));
+        if (!connection->Context || !alcMakeContextCurrent(connection->Context)) return nullptr;
+        return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(connection)));
+    }
+
+    ~Connection() {
+        alcMakeContextCurrent(nullptr);
+        if (Context) alcDestroyContext(Context);
+        alcCloseDevice(Device);
+    }
+
+    ALCdevice* Device;
+    ALCcontext* Context;
+};
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenDefault() {
+    return MayHaveSoundDevice() ? Connection::Open(alcOpenDevice(nullptr), nullptr) : nullptr;
+}
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder() {
+    constexpr ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 Sound::SampleRate,
+                                 0};
+    return Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
+
+AudioOutput::AudioOutput(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {
+    current = this;
+}
+
+AudioOutput::~AudioOutput() {
+    EndLifetime();
+    current = nullptr;
+}
+
+Sound AudioOutput::Record(Seconds duration) {
+    const auto frames = static_cast<int>(std::lround(duration.count() * Sound::SampleRate));
+    Sound sound;
+    sound.Samples.resize(frames * sound.Channels);
+    alcRenderSamplesSOFT(connection->Device, sound.Samples.data(), frames);
+    return sound;
+}
+
+}  // namespace corvane

@@ -1,0 +1,35 @@
+// The connection to the loudspeakers, through OpenAL. Without one nothing is heard and everything else runs.
+#pragma once
+
+#include <memory>
+
+#include "engine/lifetime/lifetime.h"
+#include "platform/audio/sound.h"
+
+namespace corvane {
+
+class AudioOutput final : public LifetimeOwner {
+public:
+    // Null, without a word, on a machine that has no sound device.
+    static std::unique_ptr<AudioOutput> OpenDefault();
+    // An output that plays only as far as Record asks it to.
+    static std::unique_ptr<AudioOutput> OpenRecorder();
+    // The one that exists, or null.
+    static AudioOutput* Current() { return current; }
+
+    ~AudioOutput() override;
+
+    // Mixes the next stretch of a recorder's sound, in stereo.
+    Sound Record(Seconds duration);
+
+private:
+    struct Connection;
+
+    explicit AudioOutput(std::unique_ptr<Connection> connection);
+
+    static inline AudioOutput* current = nullptr;
+
+    std::unique_ptr<Connection> connection;
+};
+
+}  // namespace corvane

@@ -1,0 +1,126 @@
+#include "platform/audio/audio_source.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/log/engine_log.h"
+#include "engine/scene/transform.h"
+#include "engine/tasks/worker.h"
+#include "engine/time/clock.h"
+#include "engine/tweens/tweens.h"
+#include "platform/audio/media_error.h"
+
+namespace corvane {
+namespace {
+
+// A sound that was decoded no later than this starts from its beginning: a late click is better than half a click.
+constexpr Seconds ToleratedDelay{0.25};
+
+}  // namespace
+
+void AudioSource::Read(JsonFields& fields) {
+    fields.Optional("clip", clip);
+    fields.Optional("volume", volume);
+    fields.Optional("loop", Loop);
+    fields.Optional("spatial", IsSpatial);
+    fields.Optional("minDistance", MinDistance);
+    fields.Optional("maxDistance", MaxDistance);
+    if (volume < 0 || volume > 1) fields.Fail("volume", "must be from 0 to 1");
+    if (MinDistance <= 0 || MinDistance > MaxDistance) fields.Fail("minDistance", "must be above 0, up to maxDistance");
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
+    Stop();
+    if (value == clip) return;
+    clip = std::move(value);
+    clipLength.reset();
+    sound.reset();
+    decoding.reset();
+}
+
+Seconds AudioSource::ClipLength() {
+    if (clip && !clipLength) {
+        clipLength = Seconds(0);
+        try {
+            clipLength = Sound::Measure(clip->Encoded());
+        } catch (const MediaError& error) {
+            ReportBadClip(error);
+        }
+    }
+    return clipLength.value_or(Seconds(0));
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!IsActiveAndEnabled() || ClipLength() <= Seconds(0)) return;
+    position = Seconds(0);
+    if (sound) {
+        StartVoice();
+    } else if (AudioOutput::Current() && !decoding) {
+        const auto wanted = decoding.emplace().RestartWithin(Lifetime());
+        DecodeClip(wanted).Forget(wanted);
+    }
+}
+
+void AudioSource::Stop() {
+    position.reset();
+    voice.reset();
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.f, 1.f);
+}
+
+Tween AudioSource::FadeTo(float target, Seconds duration) {
+    return Tweens::Property(*this, &AudioSource::Volume, &AudioSource::SetVolume, target, duration);
+}
+
+void AudioSource::Stream(const Sound& piece) {
+    if (!AudioOutput::Current() || !IsActiveAndEnabled()) return;
+    if (!voice) voice.emplace(*AudioOutput::Current());
+    voice->Append(piece);
+    if (!voice->IsIdle()) return;
+    UpdateVoice();
+    voice->Play();
+}
+
+Task<> AudioSource::DecodeClip(corvane::Lifetime wanted) {
+    try {
+        sound = co_await RunOnWorker([clip = clip, channels = Channels(), wanted] {
+            return Sound::Decode(clip->Encoded(), channels, [&] { return wanted.HasEnded(); });
+        });
+        if (IsPlaying()) StartVoice();
+    } catch (const MediaError& error) {
+        ReportBadClip(error);
+    }
+}
+
+void AudioSource::StartVoice() {
+    if (!AudioOutput::Current()) return;
+    voice.emplace(*AudioOutput::Current()).Append(*sound);
+    UpdateVoice();
+    voice->Play(*position > ToleratedDelay ? *position : Seconds(0));
+}
+
+void AudioSource::LateUpdate() {
+    if (position && (*position += Clock::DeltaTime()) >= ClipLength()) {
+        // The voice may lag a little behind, and is left to run out.
+        position = Loop ? std::optional(Seconds(std::fmod(position->count(), ClipLength().count()))) : std::nullopt;
+    }
+    if (!position && !IsStreaming()) voice.reset();
+    if (voice) UpdateVoice();
+}
+
+void AudioSource::UpdateVoice() {
+    voice->SetGain(volume * (OutputGroup ? OutputGroup->Gain() : 1));
+    voice->SetLooping(Loop && IsPlaying());
+    if (const Camera* listener = IsSpatial ? Camera::Main() : nullptr) {
+        const auto& head = listener->Transform();
+        voice->SetPlace(inverse(head.Rotation()) * (Transform().Position() - head.Position()), MinDistance,
+                        MaxDistance);
+    }
+}
+
+void AudioSource::ReportBadClip(const std::exception& error) const {
+    EngineLog::Write(LogType::Error, fmt::format("The sound '{}' cannot be played: {}", clip->Name(), error.what()));
+}
+
+}  // namespace corvane

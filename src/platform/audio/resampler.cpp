@@ -1,0 +1,23 @@
+#include "platform/audio/resampler.h"
+
+namespace corvane {
+
+void Resampler::Append(const AVFrame& frame, Sound& target) {
+    av_frame_unref(input.get());
+    Ffmpeg::Check(av_frame_ref(input.get(), &frame));
+    // A plain WAV file says how many channels it has, but not which.
+    if (input->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+        av_channel_layout_default(&input->ch_layout, frame.ch_layout.nb_channels);
+    }
+
+    av_frame_unref(output.get());
+    output->format = AV_SAMPLE_FMT_S16;
+    output->sample_rate = Sound::SampleRate;
+    av_channel_layout_default(&output->ch_layout, target.Channels);
+    Ffmpeg::Check(swr_convert_frame(context.get(), output.get(), input.get()));
+
+    const auto* samples = reinterpret_cast<const std::int16_t*>(output->data[0]);
+    target.Samples.insert(target.Samples.end(), samples, samples + output->nb_samples * target.Channels);
+}
+
+}  // namespace corvane
