@@ -37,7 +37,7 @@ Categories SettingsViews() {
     return {
         {.LocalizedCategoryName = "Settings/Tabs/General", .CategorySprite = "tune", .ViewTemplates = {
             ViewOf<VehicleView>("VehicleView", "open_with"),
-            ViewOf<HeadsetsView>("HeadsetsView", "vrpano"),
+            ViewOf<HeadsetsView>("HeadsetsView", "visibility"),
             ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {

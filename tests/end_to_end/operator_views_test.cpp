@@ -14,7 +14,8 @@ protected:
     void StartWithVehicle() {
         Start();
         Actions().RequestSetActiveVehicle("torvik");
-        ASSERT_TRUE(screen->WaitUntil([] { return State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; }));
+        ASSERT_TRUE(screen->WaitUntil(
+            [] { return State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; }));
     }
 
     void Open(const std::string& tab, const std::string& view) {
@@ -36,7 +37,8 @@ TEST_F(OperatorViewsTest, PaintsTurnsAndPlacesTheVehicleAndKeepsThePlacement) {
     EXPECT_EQ(State().VehicleState.AutoRotationTargetAngle, 135);
 
     Open("SettingsTab", "VehicleView");
-    for (const auto* button : {"forwardOffsetButton", "rotationNegOffsetButton", "decreaseScaleButton"}) screen->Click(button);
+    for (const auto* button : {"forwardOffsetButton", "rotationNegOffsetButton", "decreaseScaleButton"})
+        screen->Click(button);
     screen->WaitForText("102%", "scaleText");
 
     Start();
@@ -78,8 +80,11 @@ TEST_F(OperatorViewsTest, EveryViewFitsInEveryLanguage) {
     Actions().RequestSetClientFirmwareVersion("headset-1", "5.9.0");
 
     const auto visitAll = [&](std::string_view size) {
-        for (const auto& [tab, view] : {std::pair{"ColorsTab", "VehicleExteriorColorView"}, {"ColorsTab", "VehiclePerspectiveView"},
-                                        {"SettingsTab", "VehicleView"}, {"SettingsTab", "HeadsetsView"}, {"SettingsTab", "ControlsView"}}) {
+        for (const auto& [tab, view] : {std::pair{"ColorsTab", "VehicleExteriorColorView"},
+                                        {"ColorsTab", "VehiclePerspectiveView"},
+                                        {"SettingsTab", "VehicleView"},
+                                        {"SettingsTab", "HeadsetsView"},
+                                        {"SettingsTab", "ControlsView"}}) {
             Open(tab, view);
             for (const auto& locale : std::vector(State().LocalizationState.AvailableLocales)) {
                 Actions().RequestSetLocale(locale);

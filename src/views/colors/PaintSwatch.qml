@@ -1,6 +1,7 @@
 import QtQuick
+import QtQuick.Shapes
 
-// A painted ball under studio light. It is drawn with the centre at (0, 0) and a radius of 1.
+// A painted ball under studio light, from the upper left.
 Drawing {
     id: swatch
 
@@ -10,70 +11,94 @@ Drawing {
     property int finish
     // What the paint turns to where the light grazes it.
     property color sheen: "white"
+    readonly property bool isTwoColored: !Qt.colorEqual(sheen, "white")
 
     function faded(color, alpha) {
         return Qt.rgba(color.r, color.g, color.b, alpha)
     }
 
-    function fillDisc(context, style, radius) {
-        context.fillStyle = style
-        context.beginPath()
-        context.arc(0, 0, radius, 0, 2 * Math.PI)
-        context.fill()
-    }
-
-    // Lays a round gradient of one colour over the ball. Each stop is [position, opacity].
-    function glow(context, x, y, radius, color, stops) {
-        const gradient = context.createRadialGradient(x, y, 0, x, y, radius)
-        for (const [position, alpha] of stops)
-            gradient.addColorStop(position, faded(color, alpha))
-        fillDisc(context, gradient, 1)
-    }
-
-    function drawFlakes(context) {
-        // A sunflower's spiral spreads them evenly, and the same on every swatch.
-        const count = 1400
+    // A sunflower's spiral spreads them evenly, and the same on every swatch.
+    function flakes() {
+        const count = 600
+        let path = ""
         for (let i = 0; i < count; ++i) {
-            const distance = 0.97 * Math.sqrt(i / count)
+            const distance = 65 * Math.sqrt(i / count)
             const angle = 2.39996 * i + 0.3 * Math.sin(i * i)
-            const x = distance * Math.cos(angle)
-            const y = distance * Math.sin(angle)
-            const light = Math.max(0, 1 - Math.hypot(x + 0.3, y + 0.35))
-            context.fillStyle = faded(sheen, 0.45 * light * Math.abs(Math.sin(7.1 * i * i)))
-            context.fillRect(x, y, 0.014, 0.014)
+            const size = 0.4 + 0.4 * Math.abs(Math.sin(7.1 * i * i))
+            path += `M${68 + distance * Math.cos(angle)} ${68 + distance * Math.sin(angle)} h${size} v${size} h${-size} Z`
+        }
+        return path
+    }
+
+    width: 136
+    height: 136
+
+    Disc { fillColor: swatch.color }
+    // The highlight, the shade, and the rim.
+    Disc {
+        fillGradient: Glow {
+            centerRadius: 74
+
+            GradientStop { position: 0; color: swatch.faded(swatch.sheen, swatch.finish === PaintSwatch.Gloss ? 0.08 : 0.26) }
+            GradientStop { position: 0.5; color: swatch.faded(swatch.sheen, 0.07) }
+            GradientStop { position: 1; color: "transparent" }
         }
     }
+    Disc {
+        fillGradient: Glow {
+            centerRadius: 100
 
+            GradientStop { position: 0.35; color: "transparent" }
+            GradientStop { position: 0.7; color: Qt.rgba(0, 0, 0, 0.25) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.68) }
+        }
+    }
+    Disc {
+        fillGradient: Glow {
+            centerX: 68
+            centerY: 68
+            centerRadius: 67
+
+            GradientStop { position: swatch.isTwoColored ? 0.45 : 0.86; color: swatch.faded(swatch.sheen, 0) }
+            GradientStop { position: 1; color: swatch.faded(swatch.sheen, swatch.isTwoColored ? 0.75 : 0.14) }
+        }
+    }
+    ShapePath {
+        strokeWidth: -1
+        fillGradient: Glow {
+            centerRadius: 80
+
+            GradientStop { position: 0; color: swatch.faded(swatch.sheen, 0.45) }
+            GradientStop { position: 1; color: swatch.faded(swatch.sheen, 0) }
+        }
+
+        PathSvg { path: swatch.finish === PaintSwatch.Metallic ? swatch.flakes() : "" }
+    }
     // A ceiling light, mirrored in the clear coat.
-    function drawReflection(context) {
-        const gradient = context.createLinearGradient(-0.3, -0.9, 0, -0.1)
-        gradient.addColorStop(0, Qt.rgba(1, 1, 1, 0.6))
-        gradient.addColorStop(1, Qt.rgba(1, 1, 1, 0))
-        context.fillStyle = gradient
-        context.beginPath()
-        context.arc(0, 0, 0.92, 1.02 * Math.PI, 1.82 * Math.PI)
-        context.bezierCurveTo(0.3, -0.48, -0.4, -0.36, -0.918, -0.058)
-        context.fill()
+    ShapePath {
+        strokeWidth: -1
+        fillGradient: LinearGradient {
+            x1: 48
+            y1: 8
+            x2: 68
+            y2: 61
+
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.6) }
+            GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0) }
+        }
+
+        PathSvg { path: swatch.finish === PaintSwatch.Matte ? "" : "M6.5 64 A61.6 61.6 0 0 1 120 35 C88 36 41 44 6.5 64 Z" }
     }
 
-    implicitWidth: 136
-    implicitHeight: 136
+    component Disc: ShapePath {
+        strokeWidth: -1
 
-    onColorChanged: redraw()
-    onFinishChanged: redraw()
-    onSheenChanged: redraw()
-    onDraw: context => {
-        const isTwoColored = !Qt.colorEqual(sheen, "white")
-        context.translate(width / 2, height / 2)
-        context.scale(width / 2 - 1, height / 2 - 1)
-
-        fillDisc(context, color, 1)
-        glow(context, -0.3, -0.35, 1.1, sheen, [[0, finish === PaintSwatch.Gloss ? 0.08 : 0.26], [0.5, 0.07], [1, 0]])
-        glow(context, -0.25, -0.3, 1.45, Qt.rgba(0, 0, 0, 1), [[0.35, 0], [0.7, 0.25], [1, 0.68]])
-        glow(context, 0, 0, 1, sheen, isTwoColored ? [[0.45, 0], [1, 0.75]] : [[0.86, 0], [1, 0.14]])
-        if (finish === PaintSwatch.Metallic)
-            drawFlakes(context)
-        if (finish !== PaintSwatch.Matte)
-            drawReflection(context)
+        PathAngleArc { centerX: 68; centerY: 68; radiusX: 67; radiusY: 67; sweepAngle: 360 }
+    }
+    component Glow: RadialGradient {
+        centerX: 49
+        centerY: 46
+        focalX: centerX
+        focalY: centerY
     }
 }

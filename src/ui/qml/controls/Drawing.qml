@@ -1,27 +1,11 @@
 import QtQuick
+import QtQuick.Shapes
 
-// Vector artwork, painted in `onDraw` in canvas units. It is kept at twice its size, so it stays sharp when zoomed.
-Item {
-    id: drawing
-
-    signal draw(var context)
-
-    function redraw() {
-        canvas.requestPaint()
-    }
-
-    Canvas {
-        id: canvas
-
-        width: 2 * drawing.width
-        height: 2 * drawing.height
-        scale: 0.5
-        transformOrigin: Item.TopLeft
-        onPaint: {
-            const context = getContext("2d")
-            context.reset()
-            context.scale(2, 2)
-            drawing.draw(context)
-        }
-    }
+// Vector artwork made of ShapePaths. It is drawn larger and scaled down, which smooths its edges on any graphics
+// driver. Do not use Canvas: it leaks its picture when it is destroyed.
+Shape {
+    layer.enabled: true
+    layer.smooth: true
+    layer.mipmap: true
+    layer.textureSize: Qt.size(4 * width, 4 * height)
 }
