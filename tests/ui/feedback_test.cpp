@@ -39,6 +39,8 @@ TEST_F(FeedbackTest, ToastsStandNewestFirstLeaveByThemselvesAndAreUsedAgain) {
     Advance(4s);
     EXPECT_THAT(shown(), ElementsAre("Done"));
     EXPECT_EQ(list.Size(), 2u);
+    SetLanguage(VeloraLocaleType::DE);
+    EXPECT_THAT(shown(), ElementsAre("Erledigt"));
 }
 
 TEST_F(FeedbackTest, OnlyTheLatestActionsRunAndTheyMayShowADialogOrThrow) {

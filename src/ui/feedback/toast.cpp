@@ -1,5 +1,6 @@
 #include "ui/feedback/toast.h"
 
+#include "model/localization/localization_keys.h"
 #include "ui/controls/control_tweens.h"
 #include "ui/controls/status_color_constants.h"
 
@@ -23,23 +24,23 @@ Toast::Toast(const ToastSettings& settings) : settings(settings) {
     closeButton.OnClick.Subscribe(Lifetime(), [this] { Close(); });
 }
 
-void Toast::SetData(ToastType toastType, std::string headerText, RichText messageText) {
+void Toast::SetData(ToastType toastType, std::string messageKey, std::string argument) {
     icon.SetSprite(settings.ToastIconSettings.GetIcon(toastType));
     icon.SetColor(ColorOf(toastType));
-    titleText.SetText(std::move(headerText));
-    contentText.SetRichText(std::move(messageText));
+    titleText.SetLocalizationKey(ToastTypeExtensions::ToLocalizationKey(toastType));
+    contentText.SetLocalizationKeyWithFormatting(std::move(messageKey), std::move(argument));
 
     Tweens::Kill(*this);
     slide.Set(Hidden);
     sequence = Sequence(*this)
                    .Append(SlideTo(Revealed, Ease::OutQuart))
-                   .AppendInterval(Seconds(settings.AutoHideDelay))
+                   .AppendInterval(settings.AutoHideDelay)
                    .Append(SlideTo(Hidden, Ease::InQuart));
     sequence.OnComplete(Lifetime(), [this] { OnAnimationCompleted.Emit(); });
 }
 
 Tween Toast::SlideTo(float target, Ease ease) {
-    return TweenTo(*this, slide, target, Seconds(settings.MovementDuration)).SetEase(ease);
+    return TweenTo(*this, slide, target, settings.MovementDuration).SetEase(ease);
 }
 
 void Toast::Close() {

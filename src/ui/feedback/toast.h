@@ -4,7 +4,7 @@
 #include "engine/tweens/tween.h"
 #include "model/settings/interface_settings.h"
 #include "ui/controls/button.h"
-#include "ui/controls/label.h"
+#include "ui/localization/localized_text_reference.h"
 #include "ui/controls/picture.h"
 
 namespace corvane {
@@ -13,8 +13,8 @@ class Toast final : public Control {
 public:
     explicit Toast(const ToastSettings& settings);
 
-    // Plays it from the start.
-    void SetData(ToastType toastType, std::string headerText, RichText messageText);
+    // Plays it from the start. The argument, unless it is empty, fills the message's "{0}".
+    void SetData(ToastType toastType, std::string messageKey, std::string argument);
 
     // It has slid out.
     Event<> OnAnimationCompleted;
@@ -26,8 +26,8 @@ private:
     const ToastSettings& settings;
     Button closeButton{this, "closeButton"};
     Picture icon{this, "icon"};
-    Label titleText{this, "titleText"};
-    Label contentText{this, "contentText"};
+    LocalizedTextReference titleText{this, "titleText"};
+    LocalizedTextReference contentText{this, "contentText"};
     Property<float> slide{this, "slide", 1};  // In its own widths to the right.
     Sequence sequence;
 };

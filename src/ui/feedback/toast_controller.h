@@ -15,7 +15,6 @@ public:
     void ShowToastLocalized(ToastType type, std::string_view messageKey, std::string_view argument) override;
 
 private:
-    void ShowToast(ToastType type, RichText messageText);
     Toast& TakeFromPool();
 
     ItemList<Toast> toasts{this, "toasts"};

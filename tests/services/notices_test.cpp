@@ -1,0 +1,87 @@
+#include "services/notices/operator_notices.h"
+#include "services/notices/quit_button_control_service.h"
+#include "ui/ui_fixture.h"
+
+namespace corvane {
+namespace {
+
+class NoticesTest : public UiTest {
+protected:
+    // The notice that has come up by now, which it dismisses.
+    std::string Notice() {
+        Frames(3);
+        const auto description = OpenDialog();
+        dialogs.Hide();
+        return description;
+    }
+
+    void PauseAndResume() {
+        device->Application().SetPaused(true);
+        EXPECT_FALSE(dialogs.IsActive());
+        device->Application().SetPaused(false);
+    }
+};
+
+TEST_F(NoticesTest, AFailedDownloadCountsBeforeAFailedSynchronisation) {
+    ValueStream<ContentDownloaderStatus> download;
+    ValueStream<AssetSyncStatus> sync;
+    ContentInitializationNotificationService service(download, sync, dialogs);
+    const std::tuple<ContentDownloaderStatus, AssetSyncStatus, std::string> cases[] = {
+        {ContentDownloaderStatus::Done, AssetSyncStatus::Done, ""},
+        {ContentDownloaderStatus::Done, AssetSyncStatus::Failed, "Dialog/Content/SyncError"},
+        {ContentDownloaderStatus::Done, AssetSyncStatus::Failed, "Dialog/Content/SyncError"},
+        {ContentDownloaderStatus::Failed, AssetSyncStatus::Downloading, ""},
+        {ContentDownloaderStatus::Failed, AssetSyncStatus::Done, "Dialog/Content/DownloadError"},
+        {ContentDownloaderStatus::Failed, AssetSyncStatus::Failed, "Dialog/Content/DownloadError"},
+    };
+    for (const auto& [downloadStatus, syncStatus, notice] : cases) {
+        download.Set(downloadStatus);
+        sync.Set(syncStatus);
+        EXPECT_EQ(Notice(), notice);
+    }
+}
+
+TEST_F(NoticesTest, AnImportWithoutDomainsIsToldAgainAfterEveryPause) {
+    NoDomainsAvailableService service(dialogs);
+    actions.RequestSetContentImportStatus(ContentImportStatus::Failed);
+    EXPECT_EQ(Notice(), "");
+    actions.RequestSetContentImportStatus(ContentImportStatus::Done);
+    EXPECT_EQ(Notice(), "Dialog/NoDomainsAvailable/Description");
+    PauseAndResume();
+    EXPECT_EQ(Notice(), "Dialog/NoDomainsAvailable/Description");
+    actions.RequestSetDomains({"domain"});
+    PauseAndResume();
+    EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(NoticesTest, TheSafetyNoticeComesWithTheFirstContentAndAfterEveryPause) {
+    SafetyNotificationService service(dialogs);
+    PauseAndResume();
+    EXPECT_EQ(Notice(), "");
+    actions.RequestSetDomains({"first"});
+    EXPECT_EQ(Notice(), "Dialog/Safety/Description");
+    actions.RequestSetDomains({"second"});
+    EXPECT_EQ(Notice(), "");
+    PauseAndResume();
+    EXPECT_EQ(Notice(), "Dialog/Safety/Description");
+}
+
+TEST_F(NoticesTest, AReleaseOffersQuittingOnlyOnModelsThatAreListedForIt) {
+    const auto isOffered = [&](const char* tag) {
+        CorvaneApplicationContext tagged(Version{"1", "0", "0", tag});
+        Provide<CorvaneApplicationContext>(tagged);
+        const bool offered = QuitButtonControlService().IsQuitButtonAvailable();
+        Provide<CorvaneApplicationContext>(context);
+        return offered;
+    };
+    auto& models = settings.SupportedDevices.SupportedDevicesSettings;
+    models = {{"Default", {.ShowQuitButtonInRelease = true}}};
+    EXPECT_TRUE(isOffered("Develop"));
+    EXPECT_FALSE(isOffered("Staging"));
+    EXPECT_FALSE(isOffered(""));
+    models[device->Identity().Model].ShowQuitButtonInRelease = true;
+    EXPECT_TRUE(isOffered(""));
+}
+
+}  // namespace
+}  // namespace corvane
