@@ -11,6 +11,8 @@
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/localization/localized_text_reference.h"
 #include "ui/shell/operator_screen.h"
+#include "ui/tabs/views_tab.h"
+#include "engine/input/input_actions.h"
 
 namespace corvane {
 namespace {
@@ -125,6 +127,31 @@ TEST_F(OperatorScreenTest, MinimisingGivesTheViewerTheScreen) {
     EXPECT_EQ(screen->BoundsOf("centerContainer"), Vector4(570, 0, 1350, 709));
 }
 
+TEST_F(BareOperatorScreenTest, ThreeQuickClicksRevealTheHiddenTab) {
+    struct EmptyView : View {
+        EmptyView() : View("Tabs/Help") {}
+    };
+    Start();
+    // A shell of the test's own, whose tabs are all there whatever the content.
+    const auto createTab = [](std::string_view) {
+        return std::make_unique<ViewsTab>(
+            "Tabs/Info", std::vector<ViewCategoryData>{{"Tabs/Info", "info", false, {ViewOf<EmptyView>("ViewPage", "help")}}});
+    };
+    UIController shell(nullptr, "probe", createTab, true);
+    shell.SetLayout("Shell");
+    Get<OperatorScreen>().OverlayLayer().Attach(shell);
+
+    screen->Click("probe/toggleHiddenTabsButton", 2);
+    screen->Run(0.6s);
+    EXPECT_FALSE(screen->IsShown("probe/DebugTabToggle"));
+    screen->Click("probe/toggleHiddenTabsButton", 3);
+    EXPECT_TRUE(screen->IsShown("probe/DebugTabToggle"));
+    EXPECT_TRUE(screen->IsShown("probe/DebugTab/ViewPage"));
+    screen->Click("probe/toggleHiddenTabsButton", 3);
+    EXPECT_FALSE(screen->IsShown("probe/DebugTabToggle"));
+    EXPECT_TRUE(screen->IsShown("probe/VehicleTab"));
+}
+
 TEST_F(OperatorScreenTest, ALanguageRelabelsEverythingAndReachesTheHeadsets) {
     Start();
     const auto first = ConnectHeadset(1);
@@ -204,7 +231,7 @@ TEST_F(BareOperatorScreenTest, OutsideTextIsShownLetterForLetterAndFetchesNothin
     EXPECT_THAT(trap.Requests(), testing::IsEmpty());
 }
 
-TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerAndItsWheelPinches) {
+TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerItsWheelPinchesAndKeysPerformActions) {
     Start();
     TouchGesturesDetector detector(nullptr, "probe");
     detector.SetLayout("TouchGesturesDetector");
@@ -222,6 +249,12 @@ TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerAndItsWheelPinches) {
     EXPECT_GT(dragged.x, 400);
     EXPECT_GT(dragged.y, 220);
     EXPECT_EQ(pinched, 2 * TouchGesturesDetector::PinchPerWheelNotch);
+
+    int zooms = 0;
+    Get<InputActions>().Keyboard().UIZoomIn.Subscribe(detector.Lifetime(), [&] { ++zooms; });
+    screen->PressKey("+");
+    screen->PressKey("Ctrl++");
+    EXPECT_EQ(zooms, 1);
 }
 
 }  // namespace
