@@ -77,7 +77,10 @@ void OperatorWindow::Open() {
 }
 
 void OperatorWindow::OnDestroyed() {
+    if (!engine) return;
     window.reset();
+    // Qt frees part of a window through its event loop, which has ended by now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine.reset();
     proxy.reset();
 }

@@ -19,6 +19,8 @@ Element {
 
     MultiPointTouchArea {
         anchors.fill: parent
+        // Qt leaks the point that it would otherwise make for the mouse.
+        touchPoints: [TouchPoint {}, TouchPoint {}]
         onPressed: points => detector.forward("press", points)
         onUpdated: points => detector.forward("move", points)
         onReleased: points => detector.forward("release", points)
