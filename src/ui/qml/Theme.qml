@@ -34,6 +34,8 @@ QtObject {
     readonly property int fontTitle: 28
     readonly property int fontHero: 36
 
+    // One pixel at any zoom; the window keeps it so.
+    property real hairlineWidth: 1
     readonly property int gap: 8
     readonly property int spacing: 16
     readonly property int padding: 24

@@ -1,7 +1,7 @@
 import QtQuick
 
 Rectangle {
-    implicitWidth: 1
-    implicitHeight: 1
+    implicitWidth: Theme.hairlineWidth
+    implicitHeight: Theme.hairlineWidth
     color: Theme.hairline
 }
