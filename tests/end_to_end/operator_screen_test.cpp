@@ -1,18 +1,18 @@
 // The operator screen of the running application, used with real clicks and keys.
 
+#include "ui/shell/operator_screen.h"
+
 #include "apps/bare_package.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/input/input_actions.h"
 #include "engine/text/format.h"
 #include "model/notifications/i_dialogs.h"
 #include "platform_http/scripted_server.h"
-#include "state/i_action_map.h"
 #include "state/orin_redux.h"
 #include "ui/gestures/touch_gestures_detector.h"
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/localization/localized_text_reference.h"
-#include "ui/shell/operator_screen.h"
 #include "ui/tabs/views_tab.h"
-#include "engine/input/input_actions.h"
 
 namespace corvane {
 namespace {
@@ -25,9 +25,13 @@ using testing::Not;
 constexpr int German = 0;
 constexpr int English = 1;
 
-const VehicleState& Vehicle() { return OrinRedux::State().VehicleState; }
+const VehicleState& Vehicle() {
+    return OrinRedux::State().VehicleState;
+}
 
-std::vector<fs::path> Archives(ShowFloor& floor) { return {fs::directory_iterator(floor.Control() / "sdcard/Download"), {}}; }
+std::vector<fs::path> Archives(ShowFloor& floor) {
+    return {fs::directory_iterator(floor.Control() / "sdcard/Download"), {}};
+}
 
 class BareOperatorScreenTest : public OperatorScreenTest {
 protected:
@@ -51,8 +55,12 @@ TEST_F(OperatorScreenTest, TheLoadingScreenFollowsADownloadToItsEndAndFades) {
 
     Launch();
     std::string lines;
-    Get<OperatorScreen>().Canvas().Find("loadingTextfield").PropertyChanged().Subscribe(
-        Engine::Current().Lifetime(), [&](const PropertyBase* line) { lines += std::get<Json>(line->ForLayout()).dump(); });
+    Get<OperatorScreen>()
+        .Canvas()
+        .Find("loadingTextfield")
+        .PropertyChanged()
+        .Subscribe(Engine::Current().Lifetime(),
+                   [&](const PropertyBase* line) { lines += std::get<Json>(line->ForLayout()).dump(); });
     Screenshot("loading");
     screen->WaitForText("Loading the content... 100%", "loadingTextfield");
     EXPECT_THAT(lines, HasSubstr("Downloading updates"));
@@ -74,7 +82,6 @@ TEST_F(OperatorScreenTest, SaysThatThereIsNoContent) {
 
 TEST_F(OperatorScreenTest, PicksVehiclesAndVariantsAtEveryZoomAndKeepsTheZoom) {
     Start();
-    screen->Click("Halvane/visibilityToggle");
     for (int step = 0; step < 7; ++step) {
         const float widthBefore = screen->BoundsOf("primaryPanel").z;
         step == 0 ? Get<ScaleManager>().IncreaseUi() : Get<ScaleManager>().DecreaseUi();
@@ -111,7 +118,8 @@ TEST_F(OperatorScreenTest, FortyBrandsAreDraggedThroughAFewGroups) {
     screen->Click("car36/toggle");
     EXPECT_EQ(Vehicle().ActiveVehicleId, "car36");
     const auto visibleGroups = std::ceil(screen->BoundsOf("vehicleScrollView").w / 66);
-    EXPECT_LE(Get<OperatorScreen>().Canvas().Find<LoopScrollViewBase>("vehicleScrollView").PoolSize(), visibleGroups + 2);
+    EXPECT_LE(Get<OperatorScreen>().Canvas().Find<LoopScrollViewBase>("vehicleScrollView").PoolSize(),
+              visibleGroups + 2);
 }
 
 TEST_F(OperatorScreenTest, MinimisingGivesTheViewerTheScreen) {
@@ -122,9 +130,9 @@ TEST_F(OperatorScreenTest, MinimisingGivesTheViewerTheScreen) {
     EXPECT_EQ(screen->BoundsOf("centerContainer"), Vector4(50, 0, 1870, 1080));
     Screenshot("minimised");
     screen->Click("maximizeButton");
-    screen->Click("Halvane/visibilityToggle");
-    screen->WaitFor("solen");
-    EXPECT_EQ(screen->BoundsOf("centerContainer"), Vector4(570, 0, 1350, 709));
+    EXPECT_TRUE(screen->WaitUntil([&] { return screen->BoundsOf("centerContainer") == Vector4(570, 0, 1350, 709); }));
+    screen->Click("solen/toggle");
+    EXPECT_EQ(Vehicle().ActiveVehicleId, "solen");
 }
 
 TEST_F(BareOperatorScreenTest, ThreeQuickClicksRevealTheHiddenTab) {
@@ -135,7 +143,8 @@ TEST_F(BareOperatorScreenTest, ThreeQuickClicksRevealTheHiddenTab) {
     // A shell of the test's own, whose tabs are all there whatever the content.
     const auto createTab = [](std::string_view) {
         return std::make_unique<ViewsTab>(
-            "Tabs/Info", std::vector<ViewCategoryData>{{"Tabs/Info", "info", false, {ViewOf<EmptyView>("ViewPage", "help")}}});
+            "Tabs/Info",
+            std::vector<ViewCategoryData>{{"Tabs/Info", "info", false, {ViewOf<EmptyView>("ViewPage", "help")}}});
     };
     UIController shell(nullptr, "probe", createTab, true);
     shell.SetLayout("Shell");
@@ -158,7 +167,6 @@ TEST_F(OperatorScreenTest, ALanguageRelabelsEverythingAndReachesTheHeadsets) {
     const auto second = ConnectHeadset(2);
     screen->WaitForText("#11", "clients0");
     screen->WaitForText("#12", "clients1");
-    screen->Click("Halvane/visibilityToggle");
     screen->Click("solen/toggle");
 
     for (const auto& [language, code, heading] : {std::tuple{German, "de", "Fahrzeuge"}, {English, "en", "Vehicles"}}) {
@@ -175,9 +183,9 @@ TEST_F(OperatorScreenTest, ALanguageRelabelsEverythingAndReachesTheHeadsets) {
 
     screen->Click("quitButton");
     screen->WaitForText("Quit the application?", "DialogBox");
-    Get<IActionMap>().RequestSetLocale(OrinRedux::State().LocalizationState.AvailableLocales[German]);
-    screen->WaitForText("Anwendung beenden?", "DialogBox");
-    Screenshot("dialog-de");
+    screen->PressKey("L");
+    screen->WaitForText("Quitter l’application", "DialogBox");
+    Screenshot("dialog-fr");
     screen->Click("DialogBox/denyButton");
 
     first->Terminate();
@@ -213,21 +221,21 @@ TEST_F(BareOperatorScreenTest, ToastsAndTheValueDialogTakeClicks) {
 TEST_F(BareOperatorScreenTest, OutsideTextIsShownLetterForLetterAndFetchesNothing) {
     const ScriptedServer trap({ScriptedReply::Of(404)});
     const auto hostile = "<img src=\"" + trap.Url("/x") + "\">{1}";
-    PutFile(floor.Control() / "package/texts/Generic/test.json",
-            R"({"Test/Plain": {"en": "Version {0}"}, "Test/Rich": {"en": "<b>Version</b> {0}"}})");
+    PatchPackageFile(floor.Headset(), "version.json", {{"tag", hostile}});
+    PutFile(floor.Control() / "package/texts/Generic/test.json", R"({"Test/Rich": {"en": "<b>Version</b> {0}"}})");
     Start();
+    screen->Click("SettingsTabToggle");
+    screen->Click("HeadsetsViewButton");
+    const auto headset = floor.StartHeadset();
+    screen->WaitForText("Version 1.0.0-" + hostile, "HeadsetsView");
 
+    // The same as the argument of a text that has tags of its own.
     LocalizedTextReference label(nullptr, "version");
     label.SetLayout("Label");
+    label.SetLocalizationKeyWithFormatting("Test/Rich", hostile);
     Get<OperatorScreen>().OverlayLayer().Attach(label);
-    for (const char* key : {"Test/Plain", "Test/Rich"}) {
-        label.SetLocalizationKeyWithFormatting(key, hostile);
-        screen->Run(0.3s);
-        EXPECT_EQ(screen->TextOf("version"), "Version " + hostile);
-    }
-    label.OverrideText(hostile);
-    screen->Run(0.3s);
-    EXPECT_EQ(screen->TextOf("version"), hostile);
+    screen->Run(0.5s);
+    EXPECT_EQ(screen->TextOf("version"), "Version " + hostile);
     EXPECT_THAT(trap.Requests(), testing::IsEmpty());
 }
 
@@ -239,7 +247,8 @@ TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerItsWheelPinchesAndKeysPer
     Vector2 pressed{0};
     Vector2 dragged{0};
     float pinched = 0;
-    detector.OnPointerDown.Subscribe(detector.Lifetime(), [&](const auto& pointer) { pressed = pointer.ViewportPoint; });
+    detector.OnPointerDown.Subscribe(detector.Lifetime(),
+                                     [&](const auto& pointer) { pressed = pointer.ViewportPoint; });
     detector.OnDragCompleted.Subscribe(detector.Lifetime(), [&](Vector2 distance) { dragged = distance; });
     detector.OnPinchDetected.Subscribe(detector.Lifetime(), [&](float spread) { pinched += spread; });
 

@@ -4,8 +4,8 @@
 #include "engine/tweens/tween.h"
 #include "model/settings/interface_settings.h"
 #include "ui/controls/button.h"
-#include "ui/localization/localized_text_reference.h"
 #include "ui/controls/picture.h"
+#include "ui/localization/localized_text_reference.h"
 
 namespace corvane {
 
