@@ -45,6 +45,10 @@ inline constexpr float LerpSmoothingRatio = 0.5f;
 inline constexpr std::array<Vector3, 6> RotationAxisMapping{
     {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
 
+constexpr Vector3 DirectionOf(Axis axis) {
+    return RotationAxisMapping.at(static_cast<std::size_t>(axis));
+}
+
 }  // namespace AnimationConstants
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include "presentation/canvases/ruler_canvas.h"
 #include "presentation/environment/ground_controller.h"
 #include "presentation/spawning/spawn_animation_controller.h"
+#include "presentation/toggles/toggle_components.h"
 #include "presentation/triggers/interactive_trigger.h"
 #include "presentation/triggers/trigger_provider.h"
 #include "presentation/vehicle/car_plate_display.h"
@@ -31,6 +32,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<InteractiveTriggerInteractable>("InteractiveTriggerInteractable");
     registry.Add<SphereCollider>("SphereCollider");
     registry.Add<TriggerProvider>("TriggerProvider");
+    RegisterToggleComponents(registry);
 
     registry.Add<AudioSource>("AudioSource");
     registry.Add<VideoMediaPlayer>("VideoMediaPlayer");
