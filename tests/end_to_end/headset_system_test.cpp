@@ -2,8 +2,8 @@
 #include "core/context/corvane_application_context.h"
 #include "core/services/service_locator.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
-#include "state/network/server_contracts.h"
 #include "state/i_action_map.h"
+#include "state/network/server_contracts.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -20,7 +20,8 @@ protected:
     void Start() {
         OperatorScreenTest::Start();
         const auto& locales = app->Settings().LocalizationSettings.Locales;
-        ServiceLocator::Get<IActionMap>().RequestSetLocale(*std::ranges::find(locales, VeloraLocaleType::EN, &VeloraLocale::LocaleType));
+        ServiceLocator::Get<IActionMap>().RequestSetLocale(
+            *std::ranges::find(locales, VeloraLocaleType::EN, &VeloraLocale::LocaleType));
     }
 
     static VeloraClientInfo Client() {
@@ -108,7 +109,8 @@ TEST_F(HeadsetSystemTest, AnOlderHeadsetRefusesAnAlteredInstallerThenInstallsThe
 
     screen->WaitForText("The headset has been updated");
     ASSERT_TRUE(screen->WaitUntil([] { return Client().ConnectionStatus == ConnectionStatus::Connected; }));
-    EXPECT_EQ(headset->Command("status")["version"], ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion());
+    EXPECT_EQ(headset->Command("status")["version"],
+              ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion());
     EXPECT_EQ(std::ranges::count(*statuses, UpdateStatus::Completed), 1);
 }
 
@@ -138,7 +140,8 @@ TEST_F(HeadsetSystemTest, AFirmwareUpdateSurvivesAMissingAndAPulledStick) {
     const auto statuses = Watch([](const VeloraClientInfo& client) { return client.FirmwareUpdateState.UpdateStatus; });
     Dismiss("firmware has been updated");
     EXPECT_EQ(Client().FirmwareVersion, "5.15.5");
-    EXPECT_THAT(*statuses, testing::IsSupersetOf({Starting, Preparing, Extracting, Verifying, Finalizing, Rebooting, Done}));
+    EXPECT_THAT(*statuses,
+                testing::IsSupersetOf({Starting, Preparing, Extracting, Verifying, Finalizing, Rebooting, Done}));
 }
 
 }  // namespace

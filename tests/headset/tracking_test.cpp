@@ -16,7 +16,8 @@ class TrackingTest : public TabletLinkTest {
 protected:
     TrackingTest() {
         Provide<HeadsetTrackingService>(tracking);
-        tracking.OnCalibrationStatusChanged().Subscribe(Lifetime(), [this](auto status) { phases.push_back(status.CalibrationPhase); });
+        tracking.OnCalibrationStatusChanged().Subscribe(
+            Lifetime(), [this](auto status) { phases.push_back(status.CalibrationPhase); });
         Connect();
     }
 
@@ -24,7 +25,9 @@ protected:
         Deliver(HeadsetStateUpdateMsg{{}, HeadsetState{.MeshingEnabled = isMeshing, .TrackingMode = mode}});
     }
 
-    void PersistAnchor() { Headset().Memory().Anchors.push_back({"earlier", {{1, 0, 2}, AngleAxis(90, Directions::Up)}}); }
+    void PersistAnchor() {
+        Headset().Memory().Anchors.push_back({"earlier", {{1, 0, 2}, AngleAxis(90, Directions::Up)}});
+    }
 
     std::vector<CalibrationPhase> TakePhases() { return std::exchange(phases, {}); }
 

@@ -88,7 +88,9 @@ protected:
     }
 
     FirmwareUpdateStatus Status() const { return firmware->FirmwareUpdateState().Value().UpdateStatus; }
-    bool Reaches(FirmwareUpdateStatus status) { return RunUntil([&] { return Status() == status; }, 50ms); }
+    bool Reaches(FirmwareUpdateStatus status) {
+        return RunUntil([&] { return Status() == status; }, 50ms);
+    }
     void PlugInStick() { PutFile(device->Folders().Usb / "5.15.5-update.zip", std::string(1000, 'x')); }
 
     void StartCopying() {
@@ -108,7 +110,8 @@ TEST_F(FirmwareTest, AnUpdateRunsThroughEveryStatusAndIsDoneAfterTheReboot) {
     Deliver(StartFirmwareUpdate());
     EXPECT_TRUE(IsKeptAwake());
     ASSERT_TRUE(RunUntil([&] { return device->Application().IsRestartRequested(); }, 50ms));
-    EXPECT_THAT(statuses, ElementsAre(None, Starting, Preparing, Extracting, Verifying, Finalizing, WaitingForReboot, Rebooting));
+    EXPECT_THAT(statuses,
+                ElementsAre(None, Starting, Preparing, Extracting, Verifying, Finalizing, WaitingForReboot, Rebooting));
     EXPECT_FALSE(fs::exists(download));
 
     Disconnect();
@@ -203,7 +206,8 @@ protected:
 
 TEST_F(AppUpdateTest, ABrokenOffDownloadStartsAfreshAndTheInstallerReplacesThePackage) {
     Connect();
-    const ScriptedServer server({ScriptedReply::Of(200, genuine + genuine).WithoutLast(9), ScriptedReply::Of(200, genuine)});
+    const ScriptedServer server(
+        {ScriptedReply::Of(200, genuine + genuine).WithoutLast(9), ScriptedReply::Of(200, genuine)});
     Offer(server.Url("/a.apk"));
     Offer(server.Url("/again.apk"));
     EXPECT_TRUE(IsKeptAwake());
@@ -215,7 +219,8 @@ TEST_F(AppUpdateTest, ABrokenOffDownloadStartsAfreshAndTheInstallerReplacesThePa
 }
 
 TEST_F(AppUpdateTest, OnlyAStartAsAnotherVersionIsACompletedUpdate) {
-    for (const auto& [stored, status] : {std::pair{OwnVersion(), UpdateStatus::None}, {"0.9.0", UpdateStatus::Completed}}) {
+    for (const auto& [stored, status] :
+         {std::pair{OwnVersion(), UpdateStatus::None}, {"0.9.0", UpdateStatus::Completed}}) {
         Tessel::SetString(PreferenceKeyConstants::HeadsetLastAppVersion, stored);
         Restart();
         EXPECT_EQ(updater->CurrentUpdateStatus(), status);

@@ -1,4 +1,5 @@
 #include "headset/tablet_link_fixture.h"
+#include "headset/tracking/headset_pose_tracker.h"
 #include "services/headset/headset_device_services.h"
 #include "services/headset/headset_sleep_detector.h"
 #include "services/headset/headset_update_services.h"
@@ -34,8 +35,18 @@ TEST_F(HeadsetDeviceServicesTest, TheBatteryIsReportedOnConnectingAndEveryThirty
     Connect();
 
     std::vector<std::pair<int, bool>> reports;
-    for (const auto& report : Reported<SetClientBatteryDataRequestMsg>()) reports.emplace_back(report.BatteryLevel, report.IsCharging);
-    EXPECT_THAT(reports, ElementsAre(std::pair(42, false), std::pair(42, true), std::pair(-1, true), std::pair(-1, false)));
+    for (const auto& report : Reported<SetClientBatteryDataRequestMsg>())
+        reports.emplace_back(report.BatteryLevel, report.IsCharging);
+    EXPECT_THAT(reports,
+                ElementsAre(std::pair(42, false), std::pair(42, true), std::pair(-1, true), std::pair(-1, false)));
+}
+
+TEST_F(HeadsetDeviceServicesTest, ThePoseGoesOutThirtyTimesASecond) {
+    SceneObject& head = Root().CreateChild("Head", Activity::Inactive);
+    Connect();
+    const HeadsetPoseService pose(requests, head.AddComponent<HeadsetPoseTracker>(head.Transform()));
+    Advance(10s);
+    EXPECT_NEAR(Reported<SetClientPoseRequestMsg>().size(), 300, 6);
 }
 
 TEST_F(HeadsetDeviceServicesTest, OnlyTheStopCommandStopsTheScreencast) {
@@ -114,7 +125,8 @@ protected:
     }
 
     std::string Hear(const std::string& version, UpdateStatus status) {
-        const DiscoveryRequest request{.ClientId = "one", .IpAddress = "10.0.0.23", .BuildVersion = version, .UpdateStatus = status};
+        const DiscoveryRequest request{
+            .ClientId = "one", .IpAddress = "10.0.0.23", .BuildVersion = version, .UpdateStatus = status};
         OrinRedux::Dispatch(NetworkClientInfoListStateActions::AddOrUpdateClientByDiscovery(request, 0));
         return Publish();
     }
@@ -149,12 +161,13 @@ TEST_F(UpdateNoticesTest, EachEndOfAFirmwareUpdateHasItsDialog) {
     using enum FirmwareUpdateStatus;
     AddHeadset("one", "10.0.0.23");
     const std::pair<FirmwareUpdateStatus, std::string> steps[] = {
-        {Rebooting, ""}, {Failed, "Error"}, {FileNotFound, ""}, {None, ""}, {FileNotFound, "FileNotFound"},
-        {Starting, ""}, {UpToDate, "UpToDate"}, {None, ""}, {Done, "Success"},
+        {Rebooting, ""}, {Failed, "Error"},      {FileNotFound, ""}, {None, ""},        {FileNotFound, "FileNotFound"},
+        {Starting, ""},  {UpToDate, "UpToDate"}, {None, ""},         {Done, "Success"},
     };
     for (const auto& [status, notice] : steps) {
         actions.RequestSetClientFirmwareUpdateState("one", {status});
-        EXPECT_EQ(Publish(), notice.empty() ? "" : "Dialog/Description/HeadsetFirmwareUpdate" + notice) << EnumName(status);
+        EXPECT_EQ(Publish(), notice.empty() ? "" : "Dialog/Description/HeadsetFirmwareUpdate" + notice)
+            << EnumName(status);
     }
 }
 
