@@ -14,7 +14,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # -fPIC and -pthread are given to everything, so that every target can use the same precompiled headers.
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers -Werror
                     -fPIC -pthread "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -pthread)
+# Without --as-needed every small program would load FFmpeg and its hundred libraries.
+add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 
 set(CORVANE_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty")
 if(CORVANE_SANITIZERS)

@@ -15,6 +15,7 @@
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "presentation/vehicle/vehicle_exterior_color_controller.h"
 #include "presentation/viewer/camera_helpers.h"
+#include "presentation/audio/interaction_sounds.h"
 #include "ui/localization/localized_canvas_text.h"
 
 namespace corvane {
@@ -29,6 +30,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<SpawnAnimationController>("SpawnAnimationController");
     registry.Add<VehicleSpawnable>("VehicleSpawnable");
 
+    registry.Add<InteractiveTriggerAudio>("InteractiveTriggerAudio");
     registry.Add<InteractiveTriggerInteractable>("InteractiveTriggerInteractable");
     registry.Add<SphereCollider>("SphereCollider");
     registry.Add<TriggerProvider>("TriggerProvider");

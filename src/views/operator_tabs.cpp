@@ -9,6 +9,7 @@
 #include "views/controls/controls_view.h"
 #include "views/headsets/headsets_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
+#include "views/audio/audio_view.h"
 #include "views/vehicle/vehicle_view.h"
 
 namespace corvane {
@@ -38,6 +39,8 @@ Categories SettingsViews() {
         {.LocalizedCategoryName = "Settings/Tabs/General", .CategorySprite = "tune", .ViewTemplates = {
             ViewOf<VehicleView>("VehicleView", "open_with"),
             ViewOf<HeadsetsView>("HeadsetsView", "visibility"),
+            ViewOf<HeadsetsView>("HeadsetsView", "vrpano"),
+            ViewOf<AudioView>("AudioView", "volume_up"),
             ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {

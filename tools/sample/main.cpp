@@ -4,6 +4,7 @@
 #include <future>
 
 #include "sample/art.h"
+#include "sample/audio/music.h"
 #include "sample/designs/designs.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const Design& design : AllDesigns())
             jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
+        jobs.push_back(std::async(std::launch::async, WriteMusic, show));
         WriteSkies(show);
         WriteLogos(show);
         for (auto& job : jobs) job.get();

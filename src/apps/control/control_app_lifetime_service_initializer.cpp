@@ -25,6 +25,8 @@
 #include "services/vehicle/vehicle_service.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
+#include "services/audio/audio_service.h"
+#include "platform/audio/audio_mixer.h"
 #include "ui/shell/operator_screen.h"
 
 namespace corvane {
@@ -93,7 +95,7 @@ void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
-    // -> AudioService
+    Provide<AudioService>(Get<IActionMap>(), Get<AudioMixer>(), Get<IContentManager>());
 
     Provide<StateSharingProxy>(*NetworkServer);
 

@@ -17,6 +17,10 @@
 #include "ui/loading/loading_screen_initializer.h"
 #include "ui/quick/operator_window.h"
 #include "ui/shell/operator_screen.h"
+#include "assets/video/custom_ndi_sender.h"
+#include "platform/video/mpeg_ts_video_sender.h"
+#include "platform/window/window_system.h"
+#include "views/stream/video_stream_player.h"
 #include "views/operator_tabs.h"
 
 namespace corvane {
@@ -37,8 +41,6 @@ struct ControlScene {
     void AddAssets() {
         Top.CreateChild("AssetHost").AddComponent<AssetHost>();
         Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<ControlAssetSyncer>());
-
-        // -> network video output
     }
 
     VehicleRig AddShow() {
@@ -53,13 +55,17 @@ struct ControlScene {
         return rig;
     }
 
-    void AddAudio() {
-        // -> background music and interface sounds
-    }
-
     void AddViewer(const VehicleRig& rig, OperatorScreen& screen) {
         auto& viewer = BuildVehicleViewer(Top, rig.Turntable.Object(), screen.ViewerLayer());
         Root.AddComponentService(*viewer.GetComponent<VehicleCinematicCameraController>());
+        AddVideo(*viewer.GetComponentInChildren<Camera>(Search::IncludeInactive), screen);
+    }
+
+    void AddVideo(Camera& vehicleCamera, OperatorScreen& screen) {
+        auto& video = Top.CreateChild("Video");
+        video.AddComponent<VideoStreamPlayer>(std::make_unique<LiveStreamPlayer>(), screen.ViewerLayer());
+        const MpegTsVideoSender::Screen window{WindowSystem::QuickWindowSize, WindowSystem::GrabQuickWindow};
+        video.AddComponent<CustomNdiSender>(std::make_unique<MpegTsVideoSender>(App.ListenAddress(), window), vehicleCamera);
     }
 
     OperatorScreen& AddOperatorScreen() {
@@ -91,7 +97,6 @@ ServiceInitializerBase& BuildControlScene(SceneObject& top, Application& applica
     scene.AddNetwork();
     scene.AddAssets();
     const auto rig = scene.AddShow();
-    scene.AddAudio();
     auto& screen = scene.AddOperatorScreen();
     scene.AddViewer(rig, screen);
     scene.AddDiagnostics();

@@ -22,6 +22,7 @@
 #include "services/headset/headset_device_services.h"
 #include "services/headset/system_time_services.h"
 #include "services/triggers/client_trigger_service.h"
+#include "presentation/audio/audio_mixer_service.h"
 #include "state/client_action_map.h"
 
 namespace corvane {
@@ -57,7 +58,7 @@ void HeadsetAppLifetimeServiceInitializer::RegisterNetworkServices() {
 }
 
 void HeadsetAppLifetimeServiceInitializer::RegisterPresentationServices() {
-    // -> AudioMixerService
+    Provide<AudioMixerService>(Get<AudioMixer>());
 
     Provide<RenderService>(settings.SupportedDevices);
 

@@ -20,6 +20,8 @@
 #include "presentation/vehicle/headset_vehicle_environment_controller.h"
 #include "presentation/vehicle/headset_vehicle_loader.h"
 #include "services/headset/headset_sleep_detector.h"
+#include "presentation/audio/background_music_player.h"
+#include "platform/device/simulator/headset/screencast_camera.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -61,6 +63,7 @@ struct HeadsetScene {
         SceneObject& simulator = Top.CreateChild("Simulator");
         simulator.AddComponent<SeeThroughView>(headset);
         simulator.AddComponent<SimulatorHint>(headset.Keys(), camera);
+        Head.CreateChild("Screencast").AddComponent<ScreencastCamera>(headset.Screencast(), camera, App.ListenAddress());
     }
 
     void AddRig() {
@@ -87,7 +90,9 @@ struct HeadsetScene {
     }
 
     void AddAudio() {
-        // -> background music
+        auto& music = Top.CreateChild("Music");
+        music.AddComponent<AudioSource>();
+        music.AddComponent<BackgroundMusicPlayer>();
     }
 
     void AddOverlays() {

@@ -22,6 +22,8 @@ public:
     SimulatedDevice& Device() { return device; }
     ApplicationSettings& Settings() { return settings; }
     corvane::Engine& Engine() { return engine; }
+    // For servers: the device's own address, or else every interface of the machine.
+    std::string ListenAddress() { return device.Network().FixedAddress().value_or("0.0.0.0"); }
 
     // Builds the scene and creates the services; throws if one of them cannot be. No frame has run afterwards.
     void Start(const SceneBuilder& buildScene);

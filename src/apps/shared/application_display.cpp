@@ -56,7 +56,7 @@ void ApplicationDisplay::Run() {
 }
 
 std::shared_ptr<Texture> ApplicationDisplay::TakeScreenshot() {
-    auto screen = windows ? windows->GrabQuickWindow() : nullptr;
+    auto screen = windows ? WindowSystem::GrabQuickWindow() : nullptr;
     return screen ? screen : PictureOfMainCamera();
 }
 

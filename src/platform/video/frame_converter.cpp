@@ -1,7 +1,5 @@
 #include "platform/video/frame_converter.h"
 
-#include "engine/graphics/texture.h"
-
 namespace corvane {
 namespace {
 
@@ -30,10 +28,10 @@ VideoFrame FrameConverter::FromDecoded(const AVFrame& decoded, int maxLines) {
     return picture;
 }
 
-void FrameConverter::ToEncodable(const VideoFrame& picture, AVFrame& target) {
-    const auto rgba = AllocateRgba(picture.Width, picture.Height);
-    const int rowSize = picture.Width * Texture::BytesPerPixel;
-    av_image_copy_plane(rgba->data[0], rgba->linesize[0], picture.Pixels.data(), rowSize, rowSize, picture.Height);
+void FrameConverter::ToEncodable(const Texture& picture, AVFrame& target) {
+    const auto rgba = AllocateRgba(picture.Width(), picture.Height());
+    const int rowSize = picture.Width() * Texture::BytesPerPixel;
+    av_image_copy_plane(rgba->data[0], rgba->linesize[0], picture.Pixels().data(), rowSize, rowSize, picture.Height());
     Convert(*rgba, target);
 }
 

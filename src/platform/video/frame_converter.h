@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio/ffmpeg.h"
+#include "engine/graphics/texture.h"
 #include "platform/video/video_frame.h"
 
 namespace corvane {
@@ -16,7 +17,7 @@ public:
     // A picture with more than maxLines is scaled down to that many.
     VideoFrame FromDecoded(const AVFrame& decoded, int maxLines);
     // Fills a frame that has its size, its format and its buffers.
-    void ToEncodable(const VideoFrame& picture, AVFrame& target);
+    void ToEncodable(const Texture& picture, AVFrame& target);
 
 private:
     void Convert(const AVFrame& source, AVFrame& target);

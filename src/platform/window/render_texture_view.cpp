@@ -25,6 +25,9 @@ void RenderTextureView::SetTexture(std::shared_ptr<RenderTexture> value) {
         texture->OnDrawn().Subscribe(lifetime, [this] { TakePicture(); });
         // No signal tells of an ancestor's scale, so this is looked at every frame.
         Engine::Current().On(FramePhase::Input).Subscribe(lifetime, [this] { DriveTexture(); });
+        Engine::Current().On(FramePhase::Draw).Subscribe(lifetime, [this] {
+            if (!texture->Pixels().empty() && texture->Revision() != pictureRevision) TakePicture();
+        });
     }
     TakePicture();
 }
@@ -42,14 +45,21 @@ void RenderTextureView::DriveTexture() {
 // Sharing makes the renderer's context current, so it cannot wait until Qt paints.
 void RenderTextureView::TakePicture() {
     auto* renderer = dynamic_cast<Renderer*>(RenderDevice::Current());
-    pictureName = texture && renderer ? renderer->Share(*texture) : 0;
+    pictureName = texture && texture->Pixels().empty() && renderer ? renderer->Share(*texture) : 0;
     if (texture) pictureSize = {texture->Width(), texture->Height()};
+    if (texture) pictureRevision = texture->Revision();
     update();
 }
 
+QSGTexture* RenderTextureView::CreatePicture() const {
+    if (pictureName) return QNativeInterface::QSGOpenGLTexture::fromNative(pictureName, window(), pictureSize);
+    if (!texture || texture->Pixels().empty()) return nullptr;
+    const QImage pixels(texture->Pixels().data(), texture->Width(), texture->Height(), QImage::Format_RGBA8888_Premultiplied);
+    return window()->createTextureFromImage(pixels.copy(), QQuickWindow::TextureIsOpaque);
+}
+
 QSGNode* RenderTextureView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    QSGTexture* picture =
-        pictureName ? QNativeInterface::QSGOpenGLTexture::fromNative(pictureName, window(), pictureSize) : nullptr;
+    QSGTexture* picture = CreatePicture();
     if (!picture) {
         delete oldNode;
         return nullptr;

@@ -1,10 +1,13 @@
 // The Qt Quick item that shows a render texture, stretched over its area. In QML, import Corvane.Window.
+// The picture is what a camera drew into the texture, or the pixels that a video player gave it.
 #pragma once
 
 #include <QQuickItem>
 #include <memory>
 
 #include "engine/graphics/render_texture.h"
+
+class QSGTexture;
 
 Q_DECLARE_METATYPE(std::shared_ptr<corvane::RenderTexture>)
 
@@ -30,12 +33,14 @@ private:
 
     void DriveTexture();
     void TakePicture();
+    QSGTexture* CreatePicture() const;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
     std::shared_ptr<RenderTexture> texture;
     bool drivesTexture = false;
     unsigned pictureName = 0;
     QSize pictureSize;
+    std::uint64_t pictureRevision = 0;
     LifetimeSource showing;
 };
 

@@ -92,15 +92,25 @@ void WindowSystem::RunUntil(const std::function<bool()>& isOver) {
     QGuiApplication::exec();
 }
 
-std::shared_ptr<Texture> WindowSystem::GrabQuickWindow() const {
+static QQuickWindow* FindQuickWindow() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        auto* quick = qobject_cast<QQuickWindow*>(window);
-        if (!quick || !quick->isVisible()) continue;
-        const QImage image = quick->grabWindow().convertToFormat(QImage::Format_RGBX8888);
-        return std::make_shared<Texture>(image.width(), image.height(),
-                                         std::vector(image.bits(), image.bits() + image.sizeInBytes()));
+        if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isVisible()) return quick;
     }
     return nullptr;
+}
+
+std::shared_ptr<Texture> WindowSystem::GrabQuickWindow() {
+    QQuickWindow* window = FindQuickWindow();
+    if (!window) return nullptr;
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGBX8888);
+    return std::make_shared<Texture>(image.width(), image.height(),
+                                     std::vector(image.bits(), image.bits() + image.sizeInBytes()));
+}
+
+glm::ivec2 WindowSystem::QuickWindowSize() {
+    const QQuickWindow* window = FindQuickWindow();
+    const QSize pixels = window ? window->size() * window->devicePixelRatio() : QSize(0, 0);
+    return {pixels.width(), pixels.height()};
 }
 
 void WindowSystem::Present(const RenderTexture& texture, QWindow& window) {

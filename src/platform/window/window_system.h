@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,9 @@ public:
     // Fills a window of the surface type OpenGLSurface with the texture.
     void Present(const RenderTexture& texture, QWindow& window);
     // What the first visible Qt Quick window shows; null without one.
-    std::shared_ptr<Texture> GrabQuickWindow() const;
+    static std::shared_ptr<Texture> GrabQuickWindow();
+    // In pixels; zero without such a window.
+    static glm::ivec2 QuickWindowSize();
 
 private:
     class SharedContext;

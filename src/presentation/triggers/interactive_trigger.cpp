@@ -8,6 +8,7 @@
 #include "engine/tweens/tweens.h"
 #include "model/materials/material_parameter_constants.h"
 #include "model/triggers/i_trigger_service.h"
+#include "presentation/audio/interaction_sounds.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -40,6 +41,7 @@ void InteractiveTriggerInteractable::Read(JsonFields& fields) {
     fields.Optional("headsetVisualization", headsetVisualization);
     fields.Optional("tabletVisualization", tabletVisualization);
     fields.Optional("headsetColliderRadius", headsetColliderRadius);
+    fields.Optional("triggerAudio", triggerAudio);
     fields.Optional("baseColor", baseColor);
     fields.Optional("activeColor", activeColor);
 }
@@ -117,6 +119,7 @@ void InteractiveTriggerInteractable::FollowInteractor() {
 void InteractiveTriggerInteractable::Activate() {
     if (triggerId.empty()) return;
     ServiceLocator::Get<ITriggerService>().CallTrigger(triggerId);
+    if (triggerAudio && !CorvaneApplicationContext::IsServer()) triggerAudio->Play();
 }
 
 void InteractiveTriggerInteractable::ShowGlow(bool show) {

@@ -7,6 +7,7 @@
 
 namespace corvane {
 
+class InteractiveTriggerAudio;
 struct TriggerState;
 
 // Sits, with a SphereCollider, on a visitor's hand.
@@ -46,6 +47,7 @@ private:
     Handle<SceneObject> headsetVisualization;
     Handle<SceneObject> tabletVisualization;
     float headsetColliderRadius = 0.2f;
+    Handle<InteractiveTriggerAudio> triggerAudio;
     Color baseColor{0.81f, 0.81f, 0.81f};
     Color activeColor = Color::White();
 
