@@ -39,7 +39,6 @@ Categories SettingsViews() {
         {.LocalizedCategoryName = "Settings/Tabs/General", .CategorySprite = "tune", .ViewTemplates = {
             ViewOf<VehicleView>("VehicleView", "open_with"),
             ViewOf<HeadsetsView>("HeadsetsView", "visibility"),
-            ViewOf<HeadsetsView>("HeadsetsView", "vrpano"),
             ViewOf<AudioView>("AudioView", "volume_up"),
             ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},

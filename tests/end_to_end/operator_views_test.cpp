@@ -84,6 +84,7 @@ TEST_F(OperatorViewsTest, EveryViewFitsInEveryLanguage) {
                                         {"ColorsTab", "VehiclePerspectiveView"},
                                         {"SettingsTab", "VehicleView"},
                                         {"SettingsTab", "HeadsetsView"},
+                                        {"SettingsTab", "AudioView"},
                                         {"SettingsTab", "ControlsView"}}) {
             Open(tab, view);
             for (const auto& locale : std::vector(State().LocalizationState.AvailableLocales)) {

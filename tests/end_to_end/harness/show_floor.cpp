@@ -22,6 +22,11 @@ std::unique_ptr<RunningApp> ShowFloor::StartHeadset(int number, Window window) {
     return Start("corvane-headset", Headset(number), window);
 }
 
+void ShowFloor::RecordSoundOf(const fs::path& device, const fs::path& file) {
+    PutFile(device / "sound.conf",
+            "[general]\nchannels=stereo\nsample-type=int16\nfrequency=48000\ndither=false\n[wave]\nfile=" + file.string() + "\n");
+}
+
 const std::string& ShowFloor::Display() {
     if (!display) display.emplace(folder / "display.log");
     return display->Name();
@@ -49,7 +54,8 @@ std::unique_ptr<RunningApp> ShowFloor::Start(std::string_view program, const fs:
     const ChildProcess::Environment environment{
         {"DISPLAY", window == Window::Shown ? Display() : ""},
         {"XDG_RUNTIME_DIR", folder.Path()},
-        {"ALSOFT_DRIVERS", "null"},
+        {"ALSOFT_CONF", device / "sound.conf"},
+        {"ALSOFT_DRIVERS", exists(device / "sound.conf") ? "wave" : "null"},
         {"UBSAN_OPTIONS", "print_stacktrace=1"},
     };
     return std::make_unique<RunningApp>(commandLine, device, folder / Format("run-{0}.log", ++runs), environment);

@@ -26,6 +26,9 @@ public:
     std::filesystem::path Control();
     std::filesystem::path Headset(int number = 1);
 
+    // From its next start, the device's sound goes to a WAV file: stereo, 16 bits, 48 kHz.
+    void RecordSoundOf(const std::filesystem::path& device, const std::filesystem::path& file);
+
     // These return once the process exists, not once it is ready.
     std::unique_ptr<RunningApp> StartControl();
     std::unique_ptr<RunningApp> StartHeadset(int number = 1, Window window = Window::None);

@@ -1,0 +1,175 @@
+#include <cstring>
+
+#include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/text/format.h"
+#include "platform/window/window_system.h"
+#include "platform_audio/media_samples.h"
+#include "state/i_action_map.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+
+class SoundAndVideoTest : public OperatorScreenTest {
+protected:
+    static IActionMap& Actions() { return ServiceLocator::Get<IActionMap>(); }
+
+    void OpenSettings(const std::string& view) {
+        screen->Click("SettingsTabToggle");
+        screen->Click(view + "Button");
+    }
+
+    void ShowVehicle() {
+        Actions().RequestSetActiveVehicle("torvik");
+        Actions().RequestSetActiveVehicleModelVariant("urban");
+        Actions().RequestSetVehicleExteriorColor("fjord-blue");
+    }
+
+    // Runs a program while the tablet goes on.
+    std::string RunBeside(const std::vector<std::string>& commandLine) {
+        ChildProcess program(commandLine, floor.Folder() / Format("program-{0}.log", ++programs));
+        EXPECT_TRUE(screen->WaitUntil([&] { return !program.IsRunning(); }));
+        return program.Output();
+    }
+
+    std::string Probe(const std::string& url) {
+        std::string report;
+        EXPECT_TRUE(screen->WaitUntil([&] {
+            report = RunBeside({"ffprobe", "-hide_banner", "-analyzeduration", "300000", url});
+            return report.find("Video:") != std::string::npos;
+        }));
+        return report;
+    }
+
+    int programs = 0;
+};
+
+// The headset's sound goes to a file, and its two pieces of music are plain tones.
+class RecordedSoundTest : public SoundAndVideoTest {
+protected:
+    static constexpr int FirstTone = 400;
+    static constexpr int SecondTone = 900;
+
+    void SetUp() override {
+        const auto files = fs::recursive_directory_iterator(floor.Headset() / "package");
+        for (const fs::path& file : std::vector<fs::path>(begin(files), end(files))) {
+            if (file.string().ends_with("first-light.wav")) WriteTone(file, FirstTone);
+            if (file.string().ends_with("night-drive.wav")) WriteTone(file, SecondTone);
+        }
+        floor.RecordSoundOf(floor.Headset(), recording);
+    }
+
+    // The last tenth of a second.
+    Sound Heard() const {
+        constexpr std::streamoff FrameSize = 4, Size = FrameSize * Sound::SampleRate / 10;
+        std::ifstream file(recording, std::ios::binary | std::ios::ate);
+        Sound sound{.Samples = std::vector<std::int16_t>(Size / 2)};
+        file.seekg(file.tellg() / FrameSize * FrameSize - Size).read(reinterpret_cast<char*>(sound.Samples.data()), Size);
+        return sound;
+    }
+
+    bool Hears(int tone, double share) {
+        return screen->WaitUntil([&] { return std::abs(LevelOf(Heard(), tone) / ToneAmplitude - share) < 0.005; });
+    }
+
+    fs::path recording = floor.Folder() / "headset.wav";
+};
+
+TEST_F(RecordedSoundTest, TheHeadsetFollowsTheMasterVolumeTheMuteAndTheMusic) {
+    Start();
+    const auto headset = ConnectHeadset();
+    OpenSettings("AudioView");
+    ASSERT_TRUE(Hears(FirstTone, 1));
+
+    screen->Click("masterVolume/slider");
+    screen->WaitForText("50%", "masterVolume/valueText");
+    EXPECT_TRUE(Hears(FirstTone, 0.5));
+    screen->Click("masterVolume/muteToggle");
+    EXPECT_TRUE(screen->WaitUntil([&] { return std::ranges::all_of(Heard().Samples, [](int sample) { return sample == 0; }); }));
+    Screenshot("audio-muted");
+    screen->Click("masterVolume/muteToggle");
+    ASSERT_TRUE(Hears(FirstTone, 0.5));
+
+    const auto before = static_cast<std::size_t>(file_size(recording)) / 4 * 4;
+    screen->Choose("backgroundMusicDropdown", 1);
+    ASSERT_TRUE(Hears(SecondTone, 0.5));
+
+    // Each tone passes through the levels between full and silent, the first before the second.
+    const std::string bytes = ContentOf(recording).substr(before);
+    Sound slice{.Samples = std::vector<std::int16_t>(2 * Sound::SampleRate / 20)};
+    const std::size_t sliceSize = std::span(slice.Samples).size_bytes();
+    std::string fading;
+    for (std::size_t at = 0; at + sliceSize <= bytes.size(); at += sliceSize) {
+        std::memcpy(slice.Samples.data(), &bytes[at], sliceSize);
+        for (const auto [tone, mark] : {std::pair{FirstTone, '1'}, {SecondTone, '2'}}) {
+            if (const double share = LevelOf(slice, tone) / ToneAmplitude; share > 0.05 && share < 0.45) fading += mark;
+        }
+    }
+    EXPECT_THAT(fading, testing::MatchesRegex("1{10,}2{10,}"));
+}
+
+TEST_F(SoundAndVideoTest, TheStreamToggleShowsWhatTheHeadsetSeesAndItComesBackAfterADrop) {
+    Start();
+    ShowVehicle();
+    PutFile(floor.Headset() / "headset.json", R"({"anchors": [{"uuid": "showroom"}], "standpoint": 38})");
+    auto headset = ConnectHeadset();
+    OpenSettings("HeadsetsView");
+    // The cast is offered once the headset's policy has run.
+    const std::string url = "rtmp://127.0.0.11:3343/live/cast?hport=3342&hhost=http.flv";
+    EXPECT_THAT(Probe(url), testing::ContainsRegex("h264.*960x540"));
+
+    screen->Click("headset-1/videoStreamToggle");
+    screen->WaitFor("streamImage");
+    screen->WaitUntilGone("viewImage");
+    EXPECT_THAT(Probe(url), HasSubstr("h264"));
+
+    const Vector4 place = screen->BoundsOf("streamImage");
+    const auto middle = [&] {
+        const Rgba8 pixel = WindowSystem::GrabQuickWindow()->Pixel(place.x + place.z / 2, place.y + place.w * 0.6f);
+        return Vector3(pixel.R, pixel.G, pixel.B);
+    };
+    const auto isBlue = [&] { const Vector3 color = middle(); return color.z > color.x + 20; };
+    EXPECT_TRUE(screen->WaitUntil(isBlue));
+    Screenshot("screencast");
+    Actions().RequestSetActiveVehicle("");
+    EXPECT_TRUE(screen->WaitUntil([&] { return !isBlue(); }));
+
+    headset->Kill();
+    screen->WaitForText("standby", "streamStatusText");
+    Screenshot("screencast-standby");
+    headset = floor.StartHeadset();
+    screen->WaitFor("streamImage");
+
+    screen->Click("headset-1/videoStreamToggle");
+    screen->WaitFor("viewImage");
+    EXPECT_FALSE(screen->IsShown("streamImage"));
+}
+
+TEST_F(SoundAndVideoTest, OtherProgramsReadTheNetworkVideoOutput) {
+    Start();
+    ShowVehicle();
+    const std::string url = "tcp://127.0.0.1:3344";
+    Actions().RequestSetVideoStreamEnabled(true);
+    EXPECT_THAT(Probe(url), testing::AllOf(HasSubstr("h264"), HasSubstr("Corvane#1")));
+
+    Actions().RequestSetVideoStreamMode(VideoStreamMode::EntireScene);
+    Actions().RequestSetVideoStreamFrameRate(VideoStreamQualityState::Medium);
+    screen->Run(0.1s);
+    EXPECT_THAT(Probe(url), HasSubstr("1920x1080"));
+    const fs::path copy = floor.Folder() / "output.h264";
+    ASSERT_TRUE(screen->WaitUntil([&] {
+        RunBeside({"ffmpeg", "-nostdin", "-y", "-analyzeduration", "300000", "-i", url, "-frames", "2", "-c", "copy", copy});
+        return exists(copy);
+    }));
+    EXPECT_THAT(ContentOf(copy), HasSubstr("<size>1920x1080</size>\n<method>GameView</method>\n<framerate>15</framerate>"));
+
+    Actions().RequestSetVideoStreamEnabled(false);
+    screen->Run(0.1s);
+    EXPECT_THAT(RunBeside({"ffprobe", url}), HasSubstr("Connection refused"));
+}
+
+}  // namespace
+}  // namespace corvane

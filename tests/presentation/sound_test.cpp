@@ -1,0 +1,116 @@
+#include "core/audio/audio_source_extensions.h"
+#include "model/headset/i_gesture_detection_service.h"
+#include "platform_audio/media_samples.h"
+#include "presentation/audio/audio_mixer_service.h"
+#include "presentation/audio/background_music_player.h"
+#include "presentation/audio/interaction_sounds.h"
+#include "presentation/stage_fixture.h"
+#include "support/files.h"
+
+namespace corvane {
+namespace {
+
+struct Tones {
+    SharedList<DomainSettings> Domains() const {
+        auto base = MakeBaseDomain();
+        base.BackgroundMusicInfos = {{"Low", "low", {WriteTone(Folder / "low.wav", 400)}},
+                                     {"High", "high", {WriteTone(Folder / "high.wav", 900)}}};
+        base.DefaultBackgroundMusicId = "low";
+        return {MakeDomain("halden", {}, base)};
+    }
+
+    TempFolder Folder;
+};
+
+class SoundTest : protected Tones, public StageTest {
+protected:
+    SoundTest() : StageTest(Domains()) { Provide<AudioMixer>(mixer); }
+
+    AudioMixer mixer;
+    AudioSource& source = Root().AddComponent<AudioSource>();
+};
+
+TEST_F(SoundTest, PercentAreLinearInAmplitudeAndAMuteKeepsTheVolume) {
+    const AudioMixerService service(mixer);
+    const struct {
+        int Volume;
+        bool Muted;
+        float Decibels;
+    } cases[] = {{50, false, -6.02f}, {37, true, -80}, {37, false, -8.63f}, {0, false, -80}, {140, false, 0}};
+    for (const auto& [volume, muted, decibels] : cases) {
+        actions.RequestSetVolume(AudioGroup::VoiceLines, volume);
+        actions.RequestToggleMute(AudioGroup::VoiceLines, muted);
+        Frames();
+        EXPECT_NEAR(*mixer.GetFloat("VoiceLinesVolume"), decibels, 0.01) << volume;
+        EXPECT_EQ(mixer.GetFloat("MasterVolume"), 0);
+    }
+}
+
+TEST_F(SoundTest, OnlyAPathThatNamesOneGroupRoutesASource) {
+    for (const char* path : {"Master", "Master/Mus", "Other"}) AudioSourceExtensions::SetGlobalAudioMixerGroup(source, path);
+    EXPECT_FALSE(source.OutputGroup);
+    EXPECT_EQ(log.Count("No matching audio mixer group not found!"), 3);
+    AudioSourceExtensions::SetGlobalAudioMixerGroup(source, AudioConstants::VideoGroupPath);
+    EXPECT_EQ(source.OutputGroup->Name(), "Video");
+}
+
+TEST_F(SoundTest, MusicFadesOutAndThenTheNewestChoiceFadesIn) {
+    actions.RequestSetActiveBackgroundMusicId("low");
+    Root().AddComponent<BackgroundMusicPlayer>();
+    Advance(3s);
+    const auto low = source.Clip();
+    EXPECT_EQ(source.Volume(), 1);
+
+    for (const char* id : {"high", "unknown", "high"}) {
+        actions.RequestSetActiveBackgroundMusicId(id);
+        Advance(0.6s);
+    }
+    EXPECT_EQ(source.Clip(), low);
+    EXPECT_LT(source.Volume(), 0.1f);
+    Advance(0.5s);
+    EXPECT_NE(source.Clip(), low);
+    EXPECT_THAT(source.Volume(), testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    Advance(2s);
+    EXPECT_EQ(source.Volume(), 1);
+
+    actions.RequestSetActiveBackgroundMusicId("unknown");
+    Advance(3s);
+    EXPECT_EQ(source.Volume(), 0);
+}
+
+TEST_F(SoundTest, MusicThatWasChosenBeforeItsDomainCameStartsWithIt) {
+    actions.RequestSetDomains({});
+    Frames();
+    Root().AddComponent<BackgroundMusicPlayer>();
+    actions.RequestSetActiveBackgroundMusicId("low");
+    Frames(2);
+    EXPECT_FALSE(source.IsPlaying());
+    actions.RequestSetDomains({"halden"});
+    Frames(2);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(SoundTest, OnlyAPinchOfItsOwnHandPlaysAHandsSound) {
+    struct Gestures final : IGestureDetectionService {
+        const Event<GestureType>& OnLeftHandGestureDetected() const override { return Left; }
+        const Event<GestureType>& OnRightHandGestureDetected() const override { return Other; }
+        const Event<GestureType>& OnLeftHandGestureEnded() const override { return Other; }
+        const Event<GestureType>& OnRightHandGestureEnded() const override { return Other; }
+
+        Event<GestureType> Left, Other;
+    };
+    static Gestures gestures;
+    Provide<IGestureDetectionService>(gestures);
+    source.SetClip(std::make_shared<AudioClip>(ContentOf(Folder / "low.wav"), "pinch"));
+    Root().AddComponent<HandGestureAudioTrigger>(source, GestureHand::Left);
+    Frames();
+
+    gestures.Other.Emit(GestureType::Pinch);
+    gestures.Left.Emit(GestureType::Shaka);
+    EXPECT_FALSE(source.IsPlaying());
+    gestures.Left.Emit(GestureType::Pinch);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+}  // namespace
+}  // namespace corvane
