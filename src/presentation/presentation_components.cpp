@@ -3,6 +3,7 @@
 #include "assets/video/video_media_player.h"
 #include "engine/scene/component_registry.h"
 #include "platform/audio/audio_source.h"
+#include "presentation/audio/interaction_sounds.h"
 #include "presentation/canvases/info_canvas.h"
 #include "presentation/canvases/ruler_canvas.h"
 #include "presentation/environment/ground_controller.h"
@@ -15,7 +16,6 @@
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "presentation/vehicle/vehicle_exterior_color_controller.h"
 #include "presentation/viewer/camera_helpers.h"
-#include "presentation/audio/interaction_sounds.h"
 #include "ui/localization/localized_canvas_text.h"
 
 namespace corvane {

@@ -5,11 +5,11 @@
 #include "ui/tabs/settings_tab.h"
 #include "ui/tabs/triggers_tab.h"
 #include "ui/vehicles/vehicle_tab.h"
+#include "views/audio/audio_view.h"
 #include "views/colors/vehicle_exterior_color_view.h"
 #include "views/controls/controls_view.h"
 #include "views/headsets/headsets_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
-#include "views/audio/audio_view.h"
 #include "views/vehicle/vehicle_view.h"
 
 namespace corvane {

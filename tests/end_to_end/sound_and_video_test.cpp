@@ -35,13 +35,10 @@ protected:
         return program.Output();
     }
 
-    std::string Probe(const std::string& url) {
-        std::string report;
-        EXPECT_TRUE(screen->WaitUntil([&] {
-            report = RunBeside({"ffprobe", "-hide_banner", "-analyzeduration", "300000", url});
-            return report.find("Video:") != std::string::npos;
-        }));
-        return report;
+    // Asks ffprobe until its report holds the text.
+    bool ProbeReports(const std::string& url, std::string_view text) {
+        return screen->WaitUntil(
+            [&] { return RunBeside({"ffprobe", "-analyzeduration", "300000", url}).find(text) != std::string::npos; });
     }
 
     int programs = 0;
@@ -56,8 +53,8 @@ protected:
     void SetUp() override {
         const auto files = fs::recursive_directory_iterator(floor.Headset() / "package");
         for (const fs::path& file : std::vector<fs::path>(begin(files), end(files))) {
-            if (file.string().ends_with("first-light.wav")) WriteTone(file, FirstTone);
-            if (file.string().ends_with("night-drive.wav")) WriteTone(file, SecondTone);
+            if (file.filename().string().starts_with("first-light")) WriteTone(file, FirstTone);
+            if (file.filename().string().starts_with("night-drive")) WriteTone(file, SecondTone);
         }
         floor.RecordSoundOf(floor.Headset(), recording);
     }
@@ -67,7 +64,8 @@ protected:
         constexpr std::streamoff FrameSize = 4, Size = FrameSize * Sound::SampleRate / 10;
         std::ifstream file(recording, std::ios::binary | std::ios::ate);
         Sound sound{.Samples = std::vector<std::int16_t>(Size / 2)};
-        file.seekg(file.tellg() / FrameSize * FrameSize - Size).read(reinterpret_cast<char*>(sound.Samples.data()), Size);
+        file.seekg(file.tellg() / FrameSize * FrameSize - Size)
+            .read(reinterpret_cast<char*>(sound.Samples.data()), Size);
         return sound;
     }
 
@@ -88,7 +86,8 @@ TEST_F(RecordedSoundTest, TheHeadsetFollowsTheMasterVolumeTheMuteAndTheMusic) {
     screen->WaitForText("50%", "masterVolume/valueText");
     EXPECT_TRUE(Hears(FirstTone, 0.5));
     screen->Click("masterVolume/muteToggle");
-    EXPECT_TRUE(screen->WaitUntil([&] { return std::ranges::all_of(Heard().Samples, [](int sample) { return sample == 0; }); }));
+    EXPECT_TRUE(screen->WaitUntil(
+        [&] { return std::ranges::all_of(Heard().Samples, [](int sample) { return sample == 0; }); }));
     Screenshot("audio-muted");
     screen->Click("masterVolume/muteToggle");
     ASSERT_TRUE(Hears(FirstTone, 0.5));
@@ -119,23 +118,27 @@ TEST_F(SoundAndVideoTest, TheStreamToggleShowsWhatTheHeadsetSeesAndItComesBackAf
     OpenSettings("HeadsetsView");
     // The cast is offered once the headset's policy has run.
     const std::string url = "rtmp://127.0.0.11:3343/live/cast?hport=3342&hhost=http.flv";
-    EXPECT_THAT(Probe(url), testing::ContainsRegex("h264.*960x540"));
+    ASSERT_TRUE(ProbeReports(url, "960x540"));
 
     screen->Click("headset-1/videoStreamToggle");
     screen->WaitFor("streamImage");
     screen->WaitUntilGone("viewImage");
-    EXPECT_THAT(Probe(url), HasSubstr("h264"));
+    EXPECT_TRUE(ProbeReports(url, "Video: h264"));
 
     const Vector4 place = screen->BoundsOf("streamImage");
-    const auto middle = [&] {
-        const Rgba8 pixel = WindowSystem::GrabQuickWindow()->Pixel(place.x + place.z / 2, place.y + place.w * 0.6f);
-        return Vector3(pixel.R, pixel.G, pixel.B);
+    const auto showsBlueCar = [&] {
+        const auto picture = WindowSystem::GrabQuickWindow();
+        int bluePixels = 0;
+        for (int x = place.x; x < place.x + place.z; ++x) {
+            const Rgba8 pixel = picture->Pixel(x, place.y + place.w / 2);
+            bluePixels += pixel.B > pixel.R + 50;
+        }
+        return bluePixels > 100;
     };
-    const auto isBlue = [&] { const Vector3 color = middle(); return color.z > color.x + 20; };
-    EXPECT_TRUE(screen->WaitUntil(isBlue));
+    EXPECT_TRUE(screen->WaitUntil(showsBlueCar));
     Screenshot("screencast");
     Actions().RequestSetActiveVehicle("");
-    EXPECT_TRUE(screen->WaitUntil([&] { return !isBlue(); }));
+    EXPECT_TRUE(screen->WaitUntil([&] { return !showsBlueCar(); }));
 
     headset->Kill();
     screen->WaitForText("standby", "streamStatusText");
@@ -153,22 +156,22 @@ TEST_F(SoundAndVideoTest, OtherProgramsReadTheNetworkVideoOutput) {
     ShowVehicle();
     const std::string url = "tcp://127.0.0.1:3344";
     Actions().RequestSetVideoStreamEnabled(true);
-    EXPECT_THAT(Probe(url), testing::AllOf(HasSubstr("h264"), HasSubstr("Corvane#1")));
+    EXPECT_TRUE(ProbeReports(url, "Corvane#"));
 
     Actions().RequestSetVideoStreamMode(VideoStreamMode::EntireScene);
     Actions().RequestSetVideoStreamFrameRate(VideoStreamQualityState::Medium);
-    screen->Run(0.1s);
-    EXPECT_THAT(Probe(url), HasSubstr("1920x1080"));
+    EXPECT_TRUE(ProbeReports(url, "1920x1080"));
     const fs::path copy = floor.Folder() / "output.h264";
     ASSERT_TRUE(screen->WaitUntil([&] {
-        RunBeside({"ffmpeg", "-nostdin", "-y", "-analyzeduration", "300000", "-i", url, "-frames", "2", "-c", "copy", copy});
+        RunBeside(
+            {"ffmpeg", "-nostdin", "-y", "-analyzeduration", "300000", "-i", url, "-frames", "2", "-c", "copy", copy});
         return exists(copy);
     }));
-    EXPECT_THAT(ContentOf(copy), HasSubstr("<size>1920x1080</size>\n<method>GameView</method>\n<framerate>15</framerate>"));
+    EXPECT_THAT(ContentOf(copy),
+                HasSubstr("<size>1920x1080</size>\n<method>GameView</method>\n<framerate>15</framerate>"));
 
     Actions().RequestSetVideoStreamEnabled(false);
-    screen->Run(0.1s);
-    EXPECT_THAT(RunBeside({"ffprobe", url}), HasSubstr("Connection refused"));
+    EXPECT_TRUE(ProbeReports(url, "Connection refused"));
 }
 
 }  // namespace

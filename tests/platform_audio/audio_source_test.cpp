@@ -98,7 +98,8 @@ TEST_F(AudioSourceTest, ASpatialSoundComesFromItsPlace) {
 }
 
 TEST_F(AudioSourceTest, WhatIsNoSoundIsReportedOnceAndNeverPlays) {
-    const std::string playlist = "ffconcat version 1.0\nfile " + WriteTone(folder / "private.wav", Pitch).string() + "\n";
+    const std::string playlist =
+        "ffconcat version 1.0\nfile " + WriteTone(folder / "private.wav", Pitch).string() + "\n";
     for (const std::string& bytes : {std::string(), std::string(3000, 'x'), playlist}) {
         log.Clear();
         source.SetClip(std::make_shared<AudioClip>(bytes, "bad"));

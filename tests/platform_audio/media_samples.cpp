@@ -15,7 +15,8 @@ std::filesystem::path RunFfmpeg(const std::string& arguments, const std::filesys
 }
 
 std::string ToneInput(const std::string& frequency, double seconds) {
-    return fmt::format("-f lavfi -i 'aevalsrc={}*sin(2*PI*{}*t):c=stereo:s=44100:d={}'", ToneAmplitude, frequency, seconds);
+    return fmt::format("-f lavfi -i 'aevalsrc={}*sin(2*PI*{}*t):c=stereo:s=44100:d={}'", ToneAmplitude, frequency,
+                       seconds);
 }
 
 }  // namespace
@@ -25,9 +26,9 @@ std::filesystem::path WriteTone(const std::filesystem::path& file, int frequency
 }
 
 std::filesystem::path WriteRedThenBlueVideo(const std::filesystem::path& file) {
-    return RunFfmpeg("-f lavfi -i 'color=red:64x48:d=1[a];color=blue:64x48:d=1[b];[a][b]concat' " +
-                         ToneInput("500*(1+floor(t))", 2),
-                     file);
+    return RunFfmpeg(
+        "-f lavfi -i 'color=red:64x48:d=1[a];color=blue:64x48:d=1[b];[a][b]concat' " + ToneInput("500*(1+floor(t))", 2),
+        file);
 }
 
 std::string OutputOf(const std::string& command) {
@@ -49,7 +50,9 @@ double LevelOf(const Sound& sound, int frequency, int channel) {
 
 std::string ColorOf(const Texture& picture) {
     const Rgba8 pixel = picture.Pixel(picture.Width() / 2, picture.Height() / 2);
-    const auto is = [&](int red, int blue) { return std::abs(pixel.R - red) + pixel.G + std::abs(pixel.B - blue) < 16; };
+    const auto is = [&](int red, int blue) {
+        return std::abs(pixel.R - red) + pixel.G + std::abs(pixel.B - blue) < 16;
+    };
     return is(255, 0) ? "red" : is(0, 255) ? "blue" : is(0, 0) ? "black" : "other";
 }
 

@@ -40,7 +40,8 @@ TEST_F(StreamingTest, TheViewerFollowsThePictureWhileFfprobeReadsTheSameAddress)
     EXPECT_TRUE(player.HasVideo());
     EXPECT_TRUE(server->HasViewers());
 
-    const std::string probe = "ffprobe -v error -analyzeduration 200000 -show_entries stream=codec_name,width,height -of csv '" + Url + "'";
+    const std::string probe =
+        "ffprobe -v error -analyzeduration 200000 -show_entries stream=codec_name,width,height -of csv '" + Url + "'";
     EXPECT_TRUE(RunUntil([&] { return OutputOf(probe).starts_with("stream,h264,160,90"); }));
 
     errors = 0;

@@ -47,7 +47,8 @@ TEST_F(SoundTest, PercentAreLinearInAmplitudeAndAMuteKeepsTheVolume) {
 }
 
 TEST_F(SoundTest, OnlyAPathThatNamesOneGroupRoutesASource) {
-    for (const char* path : {"Master", "Master/Mus", "Other"}) AudioSourceExtensions::SetGlobalAudioMixerGroup(source, path);
+    for (const char* path : {"Master", "Master/Mus", "Other"})
+        AudioSourceExtensions::SetGlobalAudioMixerGroup(source, path);
     EXPECT_FALSE(source.OutputGroup);
     EXPECT_EQ(log.Count("No matching audio mixer group not found!"), 3);
     AudioSourceExtensions::SetGlobalAudioMixerGroup(source, AudioConstants::VideoGroupPath);

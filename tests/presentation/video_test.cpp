@@ -3,6 +3,7 @@
 #include "content/asset_host_constants.h"
 #include "engine/graphics/canvas/canvas_image.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/text/format.h"
 #include "platform_audio/media_samples.h"
 #include "presentation/stage_fixture.h"
 
@@ -19,7 +20,8 @@ protected:
         const Json description{{"name", "Screen"}, {"components", Json::array({surface, fields})}};
         auto& player = *Instantiate(description.dump()).GetComponent<VideoMediaPlayer>();
         player.OnVideoLoaded.Subscribe(Lifetime(), [this] { events.push_back("loaded"); });
-        player.OnVideoPlaybackStarted.Subscribe(Lifetime(), [this](float length) { events.push_back(Format("started {0}", length)); });
+        player.OnVideoPlaybackStarted.Subscribe(
+            Lifetime(), [this](float length) { events.push_back(Format("started {0}", length)); });
         player.OnVideoPlaybackStopped.Subscribe(Lifetime(), [this] { events.push_back("stopped"); });
         player.OnVideoPlaybackFinished.Subscribe(Lifetime(), [this] { events.push_back("finished"); });
         return player;
@@ -32,7 +34,8 @@ protected:
     // The video appears where a download would put it.
     void Synchronise() {
         syncer.SyncStatus().Subscribe(Lifetime(), [](auto status) {
-            if (status == VideoMediaSyncStatus::Downloading) WriteRedThenBlueVideo(AssetHostConstants::VideoClipsPath() / "film.mp4");
+            if (status == VideoMediaSyncStatus::Downloading)
+                WriteRedThenBlueVideo(AssetHostConstants::VideoClipsPath() / "film.mp4");
         });
         actions.RequestAssetHostSetAll({.AssetHostStatus = AssetHostStatus::Ready});
         ASSERT_TRUE(RunUntil([&] { return syncer.SyncStatus().Value() == VideoMediaSyncStatus::Done; }));

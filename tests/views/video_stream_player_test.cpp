@@ -1,5 +1,6 @@
 #include "views/stream/video_stream_player.h"
 
+#include "engine/text/format.h"
 #include "state/actions/network_client_info_list_state_actions.h"
 #include "state/mock_server.h"
 #include "state/orin_redux.h"

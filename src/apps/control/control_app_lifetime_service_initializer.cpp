@@ -12,8 +12,10 @@
 #include "engine/input/input_actions.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
+#include "platform/audio/audio_mixer.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "services/audio/audio_service.h"
 #include "services/environment/environment_service.h"
 #include "services/headset/headset_mode_services.h"
 #include "services/headset/headset_update_services.h"
@@ -25,8 +27,6 @@
 #include "services/vehicle/vehicle_service.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
-#include "services/audio/audio_service.h"
-#include "platform/audio/audio_mixer.h"
 #include "ui/shell/operator_screen.h"
 
 namespace corvane {

@@ -4,8 +4,11 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 #include "assets/host/asset_host.h"
 #include "assets/sync/control_asset_syncer.h"
+#include "assets/video/custom_ndi_sender.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/server/velora_network_server.h"
+#include "platform/video/mpeg_ts_video_sender.h"
+#include "platform/window/window_system.h"
 #include "presentation/environment/ground_loader.h"
 #include "presentation/environment/surroundings.h"
 #include "presentation/environment/virtual_display_loader.h"
@@ -17,11 +20,8 @@
 #include "ui/loading/loading_screen_initializer.h"
 #include "ui/quick/operator_window.h"
 #include "ui/shell/operator_screen.h"
-#include "assets/video/custom_ndi_sender.h"
-#include "platform/video/mpeg_ts_video_sender.h"
-#include "platform/window/window_system.h"
-#include "views/stream/video_stream_player.h"
 #include "views/operator_tabs.h"
+#include "views/stream/video_stream_player.h"
 
 namespace corvane {
 namespace {
@@ -65,7 +65,8 @@ struct ControlScene {
         auto& video = Top.CreateChild("Video");
         video.AddComponent<VideoStreamPlayer>(std::make_unique<LiveStreamPlayer>(), screen.ViewerLayer());
         const MpegTsVideoSender::Screen window{WindowSystem::QuickWindowSize, WindowSystem::GrabQuickWindow};
-        video.AddComponent<CustomNdiSender>(std::make_unique<MpegTsVideoSender>(App.ListenAddress(), window), vehicleCamera);
+        video.AddComponent<CustomNdiSender>(std::make_unique<MpegTsVideoSender>(App.ListenAddress(), window),
+                                            vehicleCamera);
     }
 
     OperatorScreen& AddOperatorScreen() {

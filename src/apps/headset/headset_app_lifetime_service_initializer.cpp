@@ -17,12 +17,12 @@
 #include "net/client/velora_network_client.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "platform/device/device.h"
+#include "presentation/audio/audio_mixer_service.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
 #include "services/headset/headset_device_services.h"
 #include "services/headset/system_time_services.h"
 #include "services/triggers/client_trigger_service.h"
-#include "presentation/audio/audio_mixer_service.h"
 #include "state/client_action_map.h"
 
 namespace corvane {

@@ -10,9 +10,11 @@
 #include "headset/tracking/tracked_head.h"
 #include "net/client/velora_network_client.h"
 #include "net/discovery/velora_network_discovery.h"
+#include "platform/device/simulator/headset/screencast_camera.h"
 #include "platform/device/simulator/headset/see_through_view.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
 #include "platform/device/simulator/headset/simulator_hint.h"
+#include "presentation/audio/background_music_player.h"
 #include "presentation/environment/ground_loader.h"
 #include "presentation/environment/surroundings.h"
 #include "presentation/environment/virtual_display_loader.h"
@@ -20,8 +22,6 @@
 #include "presentation/vehicle/headset_vehicle_environment_controller.h"
 #include "presentation/vehicle/headset_vehicle_loader.h"
 #include "services/headset/headset_sleep_detector.h"
-#include "presentation/audio/background_music_player.h"
-#include "platform/device/simulator/headset/screencast_camera.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -63,7 +63,8 @@ struct HeadsetScene {
         SceneObject& simulator = Top.CreateChild("Simulator");
         simulator.AddComponent<SeeThroughView>(headset);
         simulator.AddComponent<SimulatorHint>(headset.Keys(), camera);
-        Head.CreateChild("Screencast").AddComponent<ScreencastCamera>(headset.Screencast(), camera, App.ListenAddress());
+        Head.CreateChild("Screencast")
+            .AddComponent<ScreencastCamera>(headset.Screencast(), camera, App.ListenAddress());
     }
 
     void AddRig() {

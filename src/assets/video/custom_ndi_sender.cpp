@@ -14,7 +14,8 @@ void CustomNdiSender::Apply(const VideoStreamState& state) {
     const bool isVehicleOnly = state.StreamMode == VideoStreamMode::VehicleOnly;
     ndiSender->Method = isVehicleOnly ? CaptureMethod::Texture : CaptureMethod::GameView;
     ndiSender->SourceTexture = vehicleCamera ? vehicleCamera->TargetTexture : nullptr;
-    ndiSender->TargetFrameRate = state.StreamFrameRate == VideoStreamQualityState::High ? HighFramerate : MediumFramerate;
+    ndiSender->TargetFrameRate =
+        state.StreamFrameRate == VideoStreamQualityState::High ? HighFramerate : MediumFramerate;
     SetStreaming(state.IsVideoStreamEnabled);
 }
 
@@ -25,8 +26,8 @@ void CustomNdiSender::SetStreaming(bool isStreaming) {
 
 void CustomNdiSender::Update() {
     const PictureSize size = ndiSender->FrameSize();
-    ndiSender->Metadata = Format("<size>{0}x{1}</size>\n<method>{2}</method>\n<framerate>{3}</framerate>", size.x, size.y,
-                                 ndiSender->MethodInEffect(), ndiSender->TargetFrameRate);
+    ndiSender->Metadata = Format("<size>{0}x{1}</size>\n<method>{2}</method>\n<framerate>{3}</framerate>", size.x,
+                                 size.y, ndiSender->MethodInEffect(), ndiSender->TargetFrameRate);
     ndiSender->Update();
 }
 

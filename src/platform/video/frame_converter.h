@@ -1,8 +1,8 @@
 // Scales pictures and converts them between the codecs' formats and ours.
 #pragma once
 
-#include "platform/audio/ffmpeg.h"
 #include "engine/graphics/texture.h"
+#include "platform/audio/ffmpeg.h"
 #include "platform/video/video_frame.h"
 
 namespace corvane {

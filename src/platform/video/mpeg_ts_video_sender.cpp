@@ -7,8 +7,8 @@ namespace corvane {
 void MpegTsVideoSender::Update() {
     const PictureSize size = IsEnabled ? FrameSize() : PictureSize(0);
     if (size.x == 0 || size.y == 0) return server.reset();
-    const VideoStreamSettings settings{StreamProtocol::MpegTsOverTcp, listenAddress, Port, StreamName, size.x, size.y,
-                                       TargetFrameRate};
+    const VideoStreamSettings settings{
+        StreamProtocol::MpegTsOverTcp, listenAddress, Port, StreamName, size.x, size.y, TargetFrameRate};
     if (!server || server->Settings() != settings) server.emplace(settings);
     if (!server->HasViewers()) return server->Show(nullptr);
 

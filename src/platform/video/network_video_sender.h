@@ -27,8 +27,8 @@ public:
     // Of what is sent: whole blocks of 16 by 8 pixels.
     PictureSize FrameSize() const {
         const PictureSize size = MethodInEffect() == CaptureMethod::Texture
-                                         ? PictureSize{SourceTexture->Width(), SourceTexture->Height()}
-                                         : ScreenSize();
+                                     ? PictureSize{SourceTexture->Width(), SourceTexture->Height()}
+                                     : ScreenSize();
         return {size.x / 16 * 16, size.y / 8 * 8};
     }
 

@@ -52,7 +52,8 @@ private:
         std::list<std::future<void>> viewers;
         while (!stop.stop_requested()) {
             Connection connection = Accept(interrupt);
-            std::erase_if(viewers, [](auto& viewer) { return viewer.wait_for(Seconds(0)) == std::future_status::ready; });
+            std::erase_if(viewers,
+                          [](auto& viewer) { return viewer.wait_for(Seconds(0)) == std::future_status::ready; });
             if (!connection) {
                 SleepUntil(SteadyClock::now() + ListenRetryDelay, stop);
             } else if (viewers.size() < MaxViewers) {
@@ -64,7 +65,8 @@ private:
     Connection Accept(const AVIOInterruptCB& interrupt) {
         Ffmpeg::Options options{{"listen", "1"}, {"tcp_nodelay", "1"}, {"rw_timeout", StallTimeoutMicroseconds}};
         AVIOContext* accepted = nullptr;
-        const int result = avio_open2(&accepted, UrlOf(Settings).c_str(), AVIO_FLAG_WRITE, &interrupt, options.Address());
+        const int result =
+            avio_open2(&accepted, UrlOf(Settings).c_str(), AVIO_FLAG_WRITE, &interrupt, options.Address());
         const bool cannotListen = result == AVERROR(EADDRINUSE) || result == AVERROR(EADDRNOTAVAIL);
         if (cannotListen && !std::exchange(hasComplained, true)) Complain(std::generic_category().message(-result));
         return Connection(accepted);

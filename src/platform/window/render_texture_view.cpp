@@ -54,7 +54,8 @@ void RenderTextureView::TakePicture() {
 QSGTexture* RenderTextureView::CreatePicture() const {
     if (pictureName) return QNativeInterface::QSGOpenGLTexture::fromNative(pictureName, window(), pictureSize);
     if (!texture || texture->Pixels().empty()) return nullptr;
-    const QImage pixels(texture->Pixels().data(), texture->Width(), texture->Height(), QImage::Format_RGBA8888_Premultiplied);
+    const QImage pixels(texture->Pixels().data(), texture->Width(), texture->Height(),
+                        QImage::Format_RGBA8888_Premultiplied);
     return window()->createTextureFromImage(pixels.copy(), QQuickWindow::TextureIsOpaque);
 }
 

@@ -17,7 +17,9 @@ AudioService::AudioService(IActionMap& actionMap, AudioMixer& audioMixer, IConte
     : actionMap(actionMap) {
     RestoreVolumes(audioMixer);
     contentManager.DomainSubject().DistinctUntilChanged().Subscribe(Lifetime(), [this](const auto& domain) {
-        if (domain != DomainCollection::Empty()) RestoreMusic(*domain);
+        // A collection of no domains has no music, and must not cost the operator the stored choice.
+        const bool hasDomains = !OrinRedux::State().DomainState.ActiveDomainIds.empty();
+        if (hasDomains && domain != DomainCollection::Empty()) RestoreMusic(*domain);
     });
     Observe(&VeloraState::AudioState).Subscribe(Lifetime(), [this](const AudioState& state) { Store(state); });
 }

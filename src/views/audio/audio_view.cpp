@@ -59,7 +59,8 @@ void AudioView::OnActiveDomainChanged(const DomainView& domain) {
 void AudioView::OnBackgroundMusicChanged(const NullableString& id) {
     const auto& musics = domainSettings->BackgroundMusicInfos();
     const auto chosen = std::ranges::find_if(musics, [&](const auto& music) { return music.BackgroundMusicId == id; });
-    if (chosen != musics.end()) backgroundMusicDropdown.SetValueWithoutNotify(static_cast<int>(chosen - musics.begin()));
+    if (chosen != musics.end())
+        backgroundMusicDropdown.SetValueWithoutNotify(static_cast<int>(chosen - musics.begin()));
 }
 
 }  // namespace corvane

@@ -24,10 +24,10 @@ void VideoStreamPlayer::Start() {
     mediaPlayer->Error.Subscribe(Lifetime(), [](const std::string& code) {
         DebugConsole::LogError(Scope, Format("Video stream error: {0}", code));
     });
-    mediaPlayer->Started.Subscribe(Lifetime(), [this] {
-        pendingStart = Timers::NextFrame(Lifetime(), [this] { OnVideoStreamStarted(); });
-    });
-    Follow(Lifetime(), &VeloraState::NetworkClientInfoListState, [this](const auto& list) { OnClientInfoListChanged(list); });
+    mediaPlayer->Started.Subscribe(
+        Lifetime(), [this] { pendingStart = Timers::NextFrame(Lifetime(), [this] { OnVideoStreamStarted(); }); });
+    Follow(Lifetime(), &VeloraState::NetworkClientInfoListState,
+           [this](const auto& list) { OnClientInfoListChanged(list); });
 }
 
 void VideoStreamPlayer::OnClientInfoListChanged(const NetworkClientInfoListState& list) {
@@ -53,7 +53,8 @@ void VideoStreamPlayer::OpenStream(VeloraClientInfo client) {
     if (!IsDottedIpv4(currentClientInfo->IpAddress)) {
         mediaPlayer->Close();
         ShowStatus(NoStream);
-        return DebugConsole::LogError(Scope, "Cannot stream from a client without an IPv4 address: '" + DescribeClient() + "'");
+        return DebugConsole::LogError(
+            Scope, "Cannot stream from a client without an IPv4 address: '" + DescribeClient() + "'");
     }
     ShowStatus(ConnectStream);
     DebugConsole::LogInfo(Scope, "Opening video stream from client: '" + DescribeClient() + "'");

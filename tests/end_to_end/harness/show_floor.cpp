@@ -24,7 +24,8 @@ std::unique_ptr<RunningApp> ShowFloor::StartHeadset(int number, Window window) {
 
 void ShowFloor::RecordSoundOf(const fs::path& device, const fs::path& file) {
     PutFile(device / "sound.conf",
-            "[general]\nchannels=stereo\nsample-type=int16\nfrequency=48000\ndither=false\n[wave]\nfile=" + file.string() + "\n");
+            "[general]\nchannels=stereo\nsample-type=int16\nfrequency=48000\ndither=false\n[wave]\nfile=" +
+                file.string() + "\n");
 }
 
 const std::string& ShowFloor::Display() {
