@@ -10,6 +10,7 @@ namespace corvane {
 class TouchGesturesDetector final : public DragArea {
 public:
     static constexpr float PinchPerWheelNotch = 24;
+    static constexpr int StepsPerWheelNotch = 3;
 
     using DragArea::DragArea;
 

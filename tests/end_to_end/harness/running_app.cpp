@@ -1,12 +1,11 @@
 #include "end_to_end/harness/running_app.h"
 
 #include <fmt/format.h>
-#include <sys/socket.h>
 
 #include <csignal>
 
+#include "driver/simulator_client.h"
 #include "end_to_end/harness/waiting.h"
-#include "platform/device/simulator/simulated_device.h"
 
 namespace corvane {
 namespace {
@@ -56,10 +55,9 @@ testing::AssertionResult RunningApp::WaitForLog(std::string_view text, int times
 }
 
 nlohmann::json RunningApp::Command(const std::string& name, nlohmann::json arguments) {
-    arguments["command"] = name;
-    nlohmann::json answer = nlohmann::json::parse(Exchange(arguments.dump() + "\n"));
-    if (answer.at("ok") != true) throw std::runtime_error(name + " was refused: " + answer.dump());
-    return answer;
+    const SimulatorClient simulator(deviceFolder);
+    std::ignore = Eventually([&] { return simulator.IsListening() || !process.IsRunning(); });
+    return simulator.Command(name, std::move(arguments));
 }
 
 std::vector<nlohmann::json> RunningApp::Calls(const std::string& name) {
@@ -81,26 +79,6 @@ int RunningApp::Kill() {
 int RunningApp::WaitForExit() {
     wasEndedByTest = true;
     return process.WaitForExit();
-}
-
-std::string RunningApp::Exchange(const std::string& line) {
-    FileDescriptor socket;
-    std::ignore = Eventually([&] {
-        socket = CommandSocket::Connect(deviceFolder / SimulatedDevice::SocketName);
-        return socket || !process.IsRunning();
-    });
-    const timeval limit{.tv_sec = Patience.count()};
-    ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    ::send(socket.Get(), line.data(), line.size(), MSG_NOSIGNAL);
-
-    std::string answer;
-    while (!answer.ends_with('\n')) {
-        char buffer[4096];
-        const ssize_t count = ::recv(socket.Get(), buffer, sizeof buffer, 0);
-        if (count <= 0) throw std::runtime_error(deviceFolder.filename().string() + " did not answer " + line);
-        answer.append(buffer, static_cast<size_t>(count));
-    }
-    return answer;
 }
 
 }  // namespace corvane

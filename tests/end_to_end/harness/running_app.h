@@ -37,8 +37,6 @@ public:
     ChildProcess& Process() { return process; }
 
 private:
-    std::string Exchange(const std::string& line);
-
     std::filesystem::path deviceFolder;
     ChildProcess process;
     bool wasEndedByTest = false;
