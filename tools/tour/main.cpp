@@ -27,17 +27,27 @@ public:
         screen.Click("DialogBox/denyButton");
         Require("the headsets to be ready", AreHeadsetsReady);
 
-        screen.Click("Halvane/visibilityToggle");
         screen.Click("solen/toggle");
-        Require("the vehicle", [] { return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; });
         Photograph("1-vehicle");
 
+        screen.Click("ColorsTabToggle");
+        screen.Click("ember-red/colorToggle");
+        Photograph("2-colour");
+
         screen.Click("interiorViewToggle-driver");
-        PhotographTablet("2-interior");
+        PhotographTablet("3-interior");
         screen.Click("observerToggle");
+
+        screen.Click("SettingsTabToggle");
+        screen.Click("HeadsetsViewButton");
+        PhotographTablet("4-headsets");
     }
 
 private:
+    static bool IsVehicleShown() {
+        return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned;
+    }
+
     static bool AreHeadsetsReady() {
         const auto& headsets = OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos;
         return std::ranges::all_of(headsets, [](const VeloraClientInfo& headset) {
@@ -51,6 +61,7 @@ private:
 
     void PhotographTablet(const std::string& name) {
         screen.Run(2.5s);
+        Require("the vehicle", IsVehicleShown);
         const auto file = pictures / ("control-" + name + ".png");
         screen.SaveScreenshot(file);
         fmt::print("{}\n", file.string());

@@ -24,6 +24,7 @@ protected:
     void Launch();
     // Launches, waits until the loading screen has gone and dismisses the notice that follows.
     void Start();
+    void Stop();
 
     // Starts a headset, flags it for connecting as the operator would, and waits until it is connected.
     std::unique_ptr<RunningApp> ConnectHeadset(int number = 1);
@@ -37,9 +38,6 @@ protected:
     std::optional<Application> app;
     std::optional<ApplicationDisplay> display;
     std::optional<ScreenDriver> screen;
-
-private:
-    void Stop();
 };
 
 }  // namespace corvane

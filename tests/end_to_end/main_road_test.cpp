@@ -1,0 +1,196 @@
+// From the operator's tap to the pixels of every device.
+#include <sanitizer/allocator_interface.h>
+
+#include "end_to_end/harness/operator_screen_fixture.h"
+#include "end_to_end/harness/pictures.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/scene/scene.h"
+#include "presentation/vehicle/vehicle_data_provider.h"
+#include "presentation/viewer/headset_avatar.h"
+#include "state/i_action_map.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+using testing::IsEmpty;
+
+// A car fills more of any view than the first share, and nothing else of its colour comes near the second.
+constexpr float CarShare = 0.015f;
+constexpr float NoCarShare = 0.004f;
+
+class MainRoadTest : public OperatorScreenTest {
+protected:
+    std::unique_ptr<RunningApp> ConnectAnchoredHeadset(int number) {
+        PutFile(floor.Headset(number) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
+        return ConnectHeadset(number);
+    }
+
+    // The tablet keeps running between the looks, since the headset follows it.
+    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
+        return screen->WaitUntil([&] {
+            screen->Run(0.3s);
+            return condition();
+        });
+    }
+
+    [[nodiscard]] bool Sees(RunningApp& headset, const PixelTest& paint) {
+        return Soon([&] { return PatchOf(*ViewOf(headset), paint).Share > CarShare; });
+    }
+
+    [[nodiscard]] bool TabletShows(const PixelTest& paint) {
+        return Soon([&] { return PatchOf(*ViewerPicture(), paint).Share > CarShare; });
+    }
+
+    static std::vector<std::string> VehiclesOnTheTablet() {
+        std::vector<std::string> ids;
+        for (const auto* vehicle : Scene::Current().Root().GetComponentsInChildren<VehicleDataProvider>(Search::IncludeInactive)) {
+            ids.push_back(vehicle->VehicleId());
+        }
+        return ids;
+    }
+
+    static const VeloraClientInfo& Headset() { return *OrinRedux::State().NetworkClientInfoListState.GetClient("headset-1"); }
+};
+
+TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
+    Start();
+    const std::array headsets{ConnectAnchoredHeadset(1), ConnectAnchoredHeadset(2)};
+    const auto allShow = [&](const PixelTest& paint) {
+        return TabletShows(paint) && Sees(*headsets[0], paint) && Sees(*headsets[1], paint);
+    };
+
+    screen->Click("torvik/toggle");
+    ASSERT_TRUE(allShow(IsGreen));
+    for (const auto* vehicle : {"solen", "kivi", "torvik", "solen"}) screen->Click(vehicle + std::string("/toggle"));
+    ASSERT_TRUE(allShow(IsBlue));
+    EXPECT_THAT(VehiclesOnTheTablet(), testing::ElementsAre("solen"));
+
+    screen->Click("ColorsTabToggle");
+    screen->Click("ember-red/colorToggle");
+    ASSERT_TRUE(allShow(IsRed));
+    screen->Run(2s);
+    const auto before = PatchOf(*ViewOf(*headsets[0]), IsRed);
+
+    screen->Click("SettingsTabToggle");
+    screen->Click("VehicleViewButton");
+    screen->Click("decreaseScaleButton", 13);
+    EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headsets[0]), IsRed).Share < before.Share * 0.85f; }));
+    const auto scaled = PatchOf(*ViewOf(*headsets[0]), IsRed);
+    screen->Click("upOffsetButton", 20);
+    EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headsets[0]), IsRed).Center.y < scaled.Center.y - 0.015f; }));
+
+    screen->Click("ColorsTabToggle");
+    screen->Click("VehiclePerspectiveViewButton");
+    screen->Click("autoRotateToggle");
+    EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headsets[1]), IsRed).Share > scaled.Share * 1.1f; })) << "side on";
+
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    for (const auto& headset : headsets) EXPECT_EQ(headset->CountInLog("Error ("), 0);
+
+    const auto placement = OrinRedux::State().VehicleState;
+    Start();
+    EXPECT_EQ(OrinRedux::State().VehicleState.OriginPosition, placement.OriginPosition);
+    EXPECT_EQ(OrinRedux::State().VehicleState.Scale, 90);
+}
+
+TEST_F(MainRoadTest, AFreshHeadsetShowsTheCarOnceCalibratedAndWhileTheTabletIsThere) {
+    Start();
+    screen->Click("solen/toggle");
+    auto headset = floor.StartHeadset();
+    screen->Click("SettingsTabToggle");
+    screen->Click("HeadsetsViewButton");
+    screen->Click("HeadsetsView/headset-1/autoConnectButton");
+    ASSERT_TRUE(Soon([&] { return headset->CountInLog("Vehicle spawned") > 0; }));
+    screen->Run(1s);
+    EXPECT_LT(PatchOf(*ViewOf(*headset), IsBlue).Share, NoCarShare);
+
+    screen->Click("HeadsetsView/headset-1/calibrationGroup");
+    screen->Click("acceptButton");
+    ASSERT_TRUE(Soon([] { return Headset().CalibrationPhase == CalibrationPhase::Success; }));
+    headset->Command("standpoint");
+    ASSERT_TRUE(Sees(*headset, IsBlue));
+
+    headset.reset();
+    headset = floor.StartHeadset();
+    ASSERT_TRUE(Sees(*headset, IsBlue)) << "it finds its anchor again";
+
+    Stop();
+    EXPECT_TRUE(Eventually([&] { return PatchOf(*ViewOf(*headset), IsBlue).Share < NoCarShare; }));
+    Start();
+    screen->Click("solen/toggle");
+    EXPECT_TRUE(Sees(*headset, IsBlue));
+}
+
+TEST_F(MainRoadTest, BasicTrackingNeedsNoCalibration) {
+    PutFile(floor.Control() / "persistent/config.ini", "[Headset]\nTrackingMode=Basic\n");
+    Start();
+    screen->Click("solen/toggle");
+    EXPECT_TRUE(Sees(*ConnectHeadset(), IsBlue));
+}
+
+TEST_F(MainRoadTest, TheViewerOffersItsFourViews) {
+    Start();
+    screen->Click("solen/toggle");
+    const auto headset = ConnectAnchoredHeadset(1);
+    ASSERT_TRUE(TabletShows(IsBlue));
+    const auto& eye = Camera::Main()->Transform();
+
+    const auto opening = eye.Position();
+    screen->Drag("touchGesturesDetector", {0.3f, 0.4f}, {0.6f, 0.4f});
+    EXPECT_GT(glm::distance(eye.Position(), opening), 2);
+    EXPECT_TRUE(TabletShows(IsBlue));
+
+    screen->Click("interiorViewToggle-driver");
+    screen->Run(1.5s);
+    EXPECT_LT(glm::length(eye.Position()), 1.6f);
+    Screenshot("viewer-interior");
+
+    const Vector3 place{4, 1.5f, 0};
+    headset->Command("head", {{"position", {place.x, place.y, place.z}}, {"yaw", 270}, {"pitch", 10}});
+    screen->Click("headsetViewToggle-headset-1");
+    EXPECT_TRUE(Soon([&] { return glm::distance(eye.Position(), place) < 0.01f; }));
+    EXPECT_LT(glm::distance(Scene::Current().Root().GetComponentInChildren<HeadsetAvatar>()->Transform().Position(), place), 0.01f);
+    EXPECT_TRUE(TabletShows(IsBlue));
+    headset->Command("head", {{"yaw", 90}});
+    EXPECT_TRUE(Soon([&] { return PatchOf(*ViewerPicture(), IsBlue).Share < NoCarShare; }));
+
+    screen->Click("cinematicViewToggle");
+    EXPECT_TRUE(TabletShows(IsBlue));
+    const auto firstShot = eye.Position();
+    EXPECT_TRUE(Soon([&] { return glm::distance(eye.Position(), firstShot) > 1; }));
+    Screenshot("viewer-cinematic");
+}
+
+TEST_F(MainRoadTest, TwoHundredVehicleSwitchesLeaveNothingBehind) {
+    Start();
+    auto& actions = ServiceLocator::Get<IActionMap>();
+    const auto show = [&](const std::string& id) {
+        actions.RequestSetActiveVehicle(id);
+        return screen->WaitUntil([&] { return VehiclesOnTheTablet() == std::vector{id}; });
+    };
+    // One vehicle more than the cache holds, so that they are also loaded and evicted all the time.
+    const auto rounds = [&](int count) {
+        for (int round = 0; round < count; ++round) {
+            for (const auto* id : {"solen", "torvik", "strael", "fjarn", "kivi"}) ASSERT_TRUE(show(id));
+        }
+        screen->Run(2s);
+    };
+
+    rounds(2);
+    // Drawing and waiting for two hundred dissolves would only make this slow.
+    actions.RequestSetSpawnAnimationType(SpawnAnimationType::None);
+    Camera::Main()->TargetTexture->Resize(64, 36);
+    rounds(2);
+    const auto materials = Material::All().size();
+    const auto memory = __sanitizer_get_current_allocated_bytes();
+    rounds(36);
+
+    EXPECT_EQ(Material::All().size(), materials);
+    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), memory + (8 << 20));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvane
