@@ -9,6 +9,9 @@
 #include "views/colors/vehicle_exterior_color_view.h"
 #include "views/controls/controls_view.h"
 #include "views/headsets/headsets_view.h"
+#include "views/help/help_view.h"
+#include "views/licenses/licenses_view.h"
+#include "views/screensaver/screensaver_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
 #include "views/vehicle/vehicle_view.h"
 
@@ -40,6 +43,7 @@ Categories SettingsViews() {
             ViewOf<VehicleView>("VehicleView", "open_with"),
             ViewOf<HeadsetsView>("HeadsetsView", "visibility"),
             ViewOf<AudioView>("AudioView", "volume_up"),
+            ViewOf<ScreensaverView>("ScreensaverView", "slideshow"),
             ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {
@@ -47,14 +51,10 @@ Categories SettingsViews() {
     };
 }
 
-Categories HelpViews() {
-    return {
-    };
-}
-
 Categories InfoViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
+            ViewOf<LicensesView>("LicensesView", "description"),
         }},
     };
 }

@@ -45,13 +45,16 @@ protected:
 
     static std::vector<std::string> VehiclesOnTheTablet() {
         std::vector<std::string> ids;
-        for (const auto* vehicle : Scene::Current().Root().GetComponentsInChildren<VehicleDataProvider>(Search::IncludeInactive)) {
+        for (const auto* vehicle :
+             Scene::Current().Root().GetComponentsInChildren<VehicleDataProvider>(Search::IncludeInactive)) {
             ids.push_back(vehicle->VehicleId());
         }
         return ids;
     }
 
-    static const VeloraClientInfo& Headset() { return *OrinRedux::State().NetworkClientInfoListState.GetClient("headset-1"); }
+    static const VeloraClientInfo& Headset() {
+        return *OrinRedux::State().NetworkClientInfoListState.GetClient("headset-1");
+    }
 };
 
 TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
@@ -151,7 +154,9 @@ TEST_F(MainRoadTest, TheViewerOffersItsFourViews) {
     headset->Command("head", {{"position", {place.x, place.y, place.z}}, {"yaw", 270}, {"pitch", 10}});
     screen->Click("headsetViewToggle-headset-1");
     EXPECT_TRUE(Soon([&] { return glm::distance(eye.Position(), place) < 0.01f; }));
-    EXPECT_LT(glm::distance(Scene::Current().Root().GetComponentInChildren<HeadsetAvatar>()->Transform().Position(), place), 0.01f);
+    EXPECT_LT(
+        glm::distance(Scene::Current().Root().GetComponentInChildren<HeadsetAvatar>()->Transform().Position(), place),
+        0.01f);
     EXPECT_TRUE(TabletShows(IsBlue));
     headset->Command("head", {{"yaw", 90}});
     EXPECT_TRUE(Soon([&] { return PatchOf(*ViewerPicture(), IsBlue).Share < NoCarShare; }));

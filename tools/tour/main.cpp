@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 class Tour final {
 public:
     Tour(fs::path devices, fs::path pictures)
-        : devices(std::move(devices)), pictures(std::move(pictures)), screen(*ServiceLocator::Get<OperatorWindow>().Window()) {}
+        : devices(std::move(devices)),
+          pictures(std::move(pictures)),
+          screen(*ServiceLocator::Get<OperatorWindow>().Window()) {}
 
     void Play() {
         screen.Resize(1920, 1080);
@@ -51,7 +53,8 @@ private:
     static bool AreHeadsetsReady() {
         const auto& headsets = OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos;
         return std::ranges::all_of(headsets, [](const VeloraClientInfo& headset) {
-            return headset.AssetSyncStatus == AssetSyncStatus::Done && headset.CalibrationPhase == CalibrationPhase::Success;
+            return headset.AssetSyncStatus == AssetSyncStatus::Done &&
+                   headset.CalibrationPhase == CalibrationPhase::Success;
         });
     }
 

@@ -22,6 +22,8 @@
 #include "services/headset/system_time_services.h"
 #include "services/notices/operator_notices.h"
 #include "services/notices/quit_button_control_service.h"
+#include "services/screensaver/screen_sleep_timeout_service.h"
+#include "services/screensaver/screensaver_service.h"
 #include "services/triggers/server_trigger_service.h"
 #include "services/vehicle/server_auto_rotation_service.h"
 #include "services/vehicle/vehicle_service.h"
@@ -82,7 +84,7 @@ void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
 
     Register<IDialogs>(Provide<DialogBoxController>(Get<OperatorScreen>().DialogLayer()));
 
-    // -> ScreensaverService
+    Provide<ScreensaverService>();
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
@@ -121,7 +123,7 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 
     Provide<HeadsetAppVersionWatcher>();
 
-    // -> ScreenSleepTimeoutService
+    Provide<ScreenSleepTimeoutService>();
 
     Provide<SafetyNotificationService>(Get<IDialogs>());
 

@@ -74,7 +74,7 @@ void HeadsetTrackingService::OnHeadsetTrackingModeChanged(corvane::HeadsetTracki
             PicoApiBridge::StopSpatialAnchorProvider();
             return anchorStatusUpdate.Emit({AnchorResult::Disabled});
     }
-    SystemLog::Warning("OnHeadsetTrackingModeChanged, tracking mode not supported {0}", mode);
+    SystemLog::Warning("OnHeadsetTrackingModeChanged, tracking mode not implemented {0}", mode);
 }
 
 void HeadsetTrackingService::OnCalibrateSpace(float height) {

@@ -58,9 +58,9 @@ void VehicleViewerController::FadeCanvasWithAction(std::function<void()> action)
     fadeToColor.FadeCanvasGroup(1, UiFadeDuration, {}, [this, action = std::move(action)] {
         actionMap.RequestSetVehicleViewIsFadedToBlack(true);
         action();
+        if (cameraBrain) cameraBrain->ResetState();
         pendingCut.Dispose();
         pendingCut = Timers::NextFrame(Lifetime(), [this] {
-            if (cameraBrain) cameraBrain->ResetState();
             fadeToColor.FadeCanvasGroup(0, UiFadeDuration, UiFadeDelay,
                                         [this] { actionMap.RequestSetVehicleViewIsFadedToBlack(false); });
         });

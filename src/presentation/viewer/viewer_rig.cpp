@@ -16,7 +16,7 @@ struct Shot {
     Seconds BlendTime;
 };
 
-constexpr Shot OpeningView{.Heading = 138, .Elevation = 12, .FieldOfView = 27, .Distance = 1};
+constexpr Shot OpeningView{.Heading = 138, .Elevation = 11, .FieldOfView = 33, .Distance = 1};
 constexpr float OrbitRadius = 7;
 constexpr float ClosestOrbit = 0.5f;
 

@@ -7,7 +7,8 @@ namespace corvane {
 void TouchGesturesDetector::TurnWheel(float notches) {
     if (!AcceptsInput() || notches == 0) return;
     // Fingers report a pinch in many small steps, and listeners limit what one step can do.
-    for (int step = 0; step < StepsPerWheelNotch; ++step) OnPinchDetected.Emit(notches * PinchPerWheelNotch / StepsPerWheelNotch);
+    for (int step = 0; step < StepsPerWheelNotch; ++step)
+        OnPinchDetected.Emit(notches * PinchPerWheelNotch / StepsPerWheelNotch);
     OnPinchCompleted.Emit(0);
 }
 

@@ -7,7 +7,8 @@ namespace corvane {
 namespace {
 
 bool Dominates(int channel, int second, int third) {
-    return channel > 40 && channel * 10 > second * 15 && channel * 10 > third * 15 && channel > 2 * std::min(second, third);
+    return channel > 40 && channel * 10 > second * 15 && channel * 10 > third * 15 &&
+           channel > 2 * std::min(second, third);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ bool IsRed(Rgba8 pixel) {
 }
 
 bool IsGreen(Rgba8 pixel) {
-    return pixel.G > 40 && pixel.G * 10 > pixel.R * 15 && pixel.G * 10 > pixel.B * 12;
+    return pixel.G > 40 && pixel.G * 10 > pixel.R * 13 && pixel.G * 10 > pixel.B * 11;
 }
 
 Patch PatchOf(const Texture& picture, const PixelTest& belongs) {

@@ -20,15 +20,15 @@ Element {
         opacity: viewer.control.fadeToColor.alpha
     }
     Element {
-        anchors { bottom: parent.bottom; bottomMargin: Theme.padding; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(views.width + 2 * Theme.gap, parent.width - 2 * Theme.margin)
-        height: views.height + 2 * Theme.gap
+        anchors { bottom: parent.bottom; bottomMargin: Theme.spacing; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(views.width + Theme.gap, parent.width - 2 * Theme.margin)
+        height: views.height + Theme.gap
         control: viewer.control.viewModesContainer
 
-        Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.glass }
+        Rectangle { anchors.fill: parent; radius: Theme.radius + Theme.gap / 2; color: Theme.glass }
         InputShield {}
         Flickable {
-            anchors { fill: parent; margins: Theme.gap }
+            anchors { fill: parent; margins: Theme.gap / 2 }
             contentWidth: views.width
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -63,8 +63,18 @@ Element {
             anchors.centerIn: parent
             spacing: Theme.gap
 
-            Icon { anchors.verticalCenter: parent.verticalCenter; name: toggle.entry.icon; color: toggle.ink }
-            Label { anchors.verticalCenter: parent.verticalCenter; control: toggle.entry.nameText; defaultColor: toggle.ink }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: toggle.entry.icon
+                size: 22
+                color: toggle.mutedInk
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                control: toggle.entry.nameText
+                defaultColor: toggle.ink
+                font.pixelSize: Theme.fontSmall + 2
+            }
         }
     }
 }

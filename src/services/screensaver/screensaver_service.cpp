@@ -1,0 +1,179 @@
+#include "services/screensaver/screensaver_service.h"
+
+#include "content/domains/i_content_manager.h"
+#include "core/logging/debug_console.h"
+#include "core/services/service_locator.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/tasks/timers.h"
+#include "engine/tasks/waits.h"
+#include "model/animation_constants.h"
+#include "model/triggers/i_trigger_service.h"
+#include "presentation/vehicle/vehicle_loader_base.h"
+#include "presentation/viewer/vehicle_cinematic_camera_controller.h"
+#include "state/i_action_map.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+namespace {
+
+using ServiceLocator::Get;
+
+const VeloraState& State() {
+    return OrinRedux::State();
+}
+
+CachedAppSettings CacheCurrentAppSettings() {
+    const auto& state = State();
+    return {state.VehicleState.ActiveVehicleId,          state.VehicleState.ActiveExteriorColorId,
+            state.TriggerState.AvailableHeroTriggers,    state.UiState.FullScreenVehicleViewerEnabled,
+            state.UiState.DisplayObserverMenu,           state.VehicleState.TabletInfoCanvasType,
+            state.TriggerState.AreServerTriggersVisible, state.HeadsetState.GesturesEnabled};
+}
+
+std::vector<NullableString> VehiclesToShow() {
+    if (!State().UiState.ScreensaverVehicleSwitchingEnabled) return {State().VehicleState.ActiveVehicleId};
+    std::vector<NullableString> ids;
+    for (const auto& vehicle : Get<IContentManager>().GetSortedAvailableVehicles())
+        ids.emplace_back(vehicle->VehicleId);
+    return ids;
+}
+
+bool HasFailedToLoad(const VehicleInfoListState& list, const NullableString& vehicleId) {
+    const auto info = std::ranges::find(list.VehicleInfos, vehicleId, &VehicleInfo::VehicleId);
+    return info != list.VehicleInfos.end() && info->LoadingState == AssetLoadingState::Failed;
+}
+
+}  // namespace
+
+ScreensaverService::ScreensaverService() : actionMap(Get<IActionMap>()) {
+    Engine::Current().On(FramePhase::Update).Subscribe(Lifetime(), [this] { OnFrame(); });
+    Observe(&VeloraState::VehicleState, &VehicleState::VehicleSpawningState).Subscribe(Lifetime(), [this](auto state) {
+        if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
+    });
+    Observe(&VeloraState::UiState, &UiState::ScreensaverModeEnabled).Subscribe(Lifetime(), [this](bool isOn) {
+        if (isOn) OnStartScreensaver();
+    });
+}
+
+void ScreensaverService::OnFrame() {
+    if (Input::WasPressedThisFrame() && !blockInteractionTimer.IsActive() && State().UiState.ScreensaverModeEnabled) {
+        const auto stopping = phase.RestartWithin(Lifetime());
+        OnStopScreensaver().Forget(stopping);
+    }
+    if (Input::WasReleasedThisFrame() && !blockInteractionTimer.IsActive()) StartNoActivityTimer();
+}
+
+void ScreensaverService::StartNoActivityTimer() {
+    noActivityTimer.Dispose();
+    const Seconds delay(State().UiState.ScreensaverDelay);
+    if (delay <= Seconds(0)) return;
+    noActivityTimer = Timers::After(Lifetime(), delay, [this] { actionMap.RequestSetScreensaverModeEnabled(true); });
+}
+
+void ScreensaverService::BlockInteraction() {
+    blockInteractionTimer.Dispose();
+    blockInteractionTimer = Timers::After(Lifetime(), FadeAnimationDuration, [] {});
+}
+
+void ScreensaverService::OnStartScreensaver() {
+    noActivityTimer.Dispose();
+    BlockInteraction();
+    const auto running = phase.RestartWithin(Lifetime());
+    // While one is still waiting to be restored, the screen shows the screensaver's settings, not the operator's.
+    if (!cachedAppSettings) cachedAppSettings = CacheCurrentAppSettings();
+    ApplyScreensaverSettings();
+    SwitchVehicles(VehiclesToShow()).Forget(running);
+}
+
+void ScreensaverService::ApplyScreensaverSettings() {
+    actionMap.RequestSetUiDisplayObserverMenu(false);
+    actionMap.RequestSetUiDisplayInfoTextOverlay(false);
+    actionMap.RequestSetEnableFullscreenVehicleViewer(true);
+    actionMap.RequestSetVehicleTabletInfoCanvasType(VehicleInfoCanvasType::None);
+    actionMap.RequestSetServerTriggerVisualizationEnabled(false);
+    actionMap.RequestHeadsetSetGesturesEnabled(false);
+    actionMap.RequestSetCameraViewMode(ViewMode::Cinematic, std::nullopt);
+}
+
+Task<> ScreensaverService::SwitchVehicles(std::vector<NullableString> vehicleIds) {
+    const auto active = std::ranges::find(vehicleIds, State().VehicleState.ActiveVehicleId);
+    if (active != vehicleIds.end()) std::ranges::rotate(vehicleIds, active);
+    for (std::size_t shown = 1;; ++shown) {
+        co_await SwitchExteriorColors();
+        if (!vehicleIds.empty()) actionMap.RequestSetActiveVehicle(vehicleIds[shown % vehicleIds.size()]);
+    }
+}
+
+Task<> ScreensaverService::SwitchExteriorColors() {
+    const auto loop = Get<VehicleCinematicCameraController>().SequencerLoopDuration();
+    const auto vehicleId = State().VehicleState.ActiveVehicleId;
+    std::vector<std::string> colorIds;
+    if (const auto* vehicle = Get<IContentManager>().DomainSettings()->GetVehicleSettings(vehicleId)) {
+        for (const auto& color : vehicle->VehicleExteriorMaterials) colorIds.push_back(color.ColorId);
+    }
+    if (colorIds.empty()) {
+        DebugConsole::LogWarning(LogScope::Vehicle,
+                                 "No exterior materials found for vehicle: '" + vehicleId.value_or("") + "'");
+        co_return co_await Delay(loop);
+    }
+
+    const auto mode = State().UiState.ScreensaverColorSwitchMode;
+    if (mode == ScreensaverColorSwitchMode::Never) {
+        const auto active = std::ranges::find(colorIds, State().VehicleState.ActiveExteriorColorId);
+        colorIds = {active == colorIds.end() ? colorIds.front() : *active};
+    }
+    for (const auto& colorId : colorIds) {
+        actionMap.RequestSetVehicleExteriorColor(colorId);
+        co_await Delay(mode == ScreensaverColorSwitchMode::AllPerLoop ? loop / colorIds.size() : loop);
+    }
+}
+
+Task<> ScreensaverService::OnStopScreensaver() {
+    actionMap.RequestSetCameraViewMode(ViewMode::Orbit, std::nullopt);
+    BlockInteraction();
+    // A vehicle that is not there could be waited for for ever.
+    const bool waitsForVehicle =
+        cachedAppSettings && cachedAppSettings->VehicleId != State().VehicleState.ActiveVehicleId &&
+        Get<IContentManager>().DomainSettings()->GetVehicleSettings(cachedAppSettings->VehicleId);
+    if (cachedAppSettings && !waitsForVehicle) co_await RestoreCachedAppSettings();
+    actionMap.RequestSetScreensaverModeEnabled(false);
+    StartNoActivityTimer();
+    if (waitsForVehicle) co_await RestoreOnceVehicleIsBack();
+}
+
+Task<> ScreensaverService::RestoreOnceVehicleIsBack() {
+    const auto vehicleId = cachedAppSettings->VehicleId;
+    actionMap.RequestSetActiveVehicle(vehicleId);
+    {
+        const LifetimeSource waiting;
+        const CompletionSource<> over;
+        vehicleSpawned.Subscribe(waiting.Get(), [over] { over.Complete(); });
+        Observe(&VeloraState::VehicleInfoListState).Subscribe(waiting.Get(), [=](const VehicleInfoListState& list) {
+            if (HasFailedToLoad(list, vehicleId)) over.Complete();
+        });
+        Timers::After(waiting.Get(), VehicleLoaderBase::LoadVehicleTimeoutSeconds, [over] { over.Complete(); });
+        co_await over.GetTask();
+    }
+    co_await RestoreCachedAppSettings();
+}
+
+Task<> ScreensaverService::RestoreCachedAppSettings() {
+    const auto cached = *cachedAppSettings;
+    co_await NextFrame();
+    if (State().UiState.FullScreenVehicleViewerEnabled)
+        actionMap.RequestSetEnableFullscreenVehicleViewer(cached.FullscreenEnabled);
+    actionMap.RequestSetUiDisplayObserverMenu(cached.ObserverMenuVisible);
+
+    co_await Delay(AnimationConstants::UiFadeDuration);
+    actionMap.RequestSetActiveVehicle(cached.VehicleId);
+    actionMap.RequestSetVehicleExteriorColor(cached.ExteriorColorId);
+    actionMap.RequestSetUiDisplayInfoTextOverlay(true);
+    for (const auto& trigger : cached.TriggerInfos) Get<ITriggerService>().SetTriggerActive(trigger.Id, trigger.Active);
+    actionMap.RequestSetVehicleTabletInfoCanvasType(cached.TabletInfoCanvasType);
+    actionMap.RequestSetServerTriggerVisualizationEnabled(cached.TabletInteractiveTriggerEnabled);
+    actionMap.RequestHeadsetSetGesturesEnabled(cached.ChangeColorViaGestureEnabled);
+    cachedAppSettings.reset();
+}
+
+}  // namespace corvane

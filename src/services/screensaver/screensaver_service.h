@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/lifetime/service.h"
+#include "engine/streams/event.h"
+#include "engine/tasks/task.h"
+#include "model/nullable_string.h"
+#include "model/triggers/trigger_list.h"
+#include "model/vehicle/vehicle_presentation.h"
+
+namespace corvane {
+
+class IActionMap;
+
+// What the operator had set up when the screensaver took over.
+struct CachedAppSettings {
+    NullableString VehicleId;
+    NullableString ExteriorColorId;
+    // Shares its entries with the live list until a change of vehicle replaces that.
+    TriggerList TriggerInfos;
+    bool FullscreenEnabled = false;
+    bool ObserverMenuVisible = false;
+    VehicleInfoCanvasType TabletInfoCanvasType = VehicleInfoCanvasType::Full;
+    bool TabletInteractiveTriggerEnabled = false;
+    bool ChangeColorViaGestureEnabled = false;
+};
+
+// Turns an untouched tablet into a showroom loop of vehicles and colours, and gives the operator everything back at
+// the first touch.
+class ScreensaverService final : public Service {
+public:
+    // Touches are ignored for this long after it starts and after it ends.
+    static constexpr Seconds FadeAnimationDuration{0.8};
+
+    ScreensaverService();
+
+private:
+    void OnFrame();
+    void StartNoActivityTimer();
+    void BlockInteraction();
+
+    void OnStartScreensaver();
+    void ApplyScreensaverSettings();
+    Task<> SwitchVehicles(std::vector<NullableString> vehicleIds);
+    Task<> SwitchExteriorColors();
+
+    Task<> OnStopScreensaver();
+    Task<> RestoreOnceVehicleIsBack();
+    Task<> RestoreCachedAppSettings();
+
+    IActionMap& actionMap;
+    // From the start until it has been restored.
+    std::optional<CachedAppSettings> cachedAppSettings;
+    Subscription noActivityTimer;
+    Subscription blockInteractionTimer;
+    Event<> vehicleSpawned;
+    // The loops, or the restore: whichever comes later ends the other.
+    LifetimeSource phase;
+};
+
+}  // namespace corvane
