@@ -78,10 +78,10 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
 
     screen->Click("SettingsTabToggle");
     screen->Click("VehicleViewButton");
-    screen->Click("decreaseScaleButton", 13);
+    for (int step = 0; step < 13; ++step) screen->Click("decreaseScaleButton");
     EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headsets[0]), IsRed).Share < before.Share * 0.85f; }));
     const auto scaled = PatchOf(*ViewOf(*headsets[0]), IsRed);
-    screen->Click("upOffsetButton", 20);
+    while (OrinRedux::State().VehicleState.OriginPosition.y < 0.2f) screen->Click("upOffsetButton");
     EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headsets[0]), IsRed).Center.y < scaled.Center.y - 0.015f; }));
 
     screen->Click("ColorsTabToggle");

@@ -1,5 +1,6 @@
 #include "sample/gltf_writer.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "sample/imaging/image.h"
@@ -57,7 +58,10 @@ public:
         const bool atRoot = part.Parent.empty();
         json node{{"name", part.Name},
                   {"translation", ToJson(part.Pivot - (atRoot ? vec3(0) : nodes.at(part.Parent).Pivot))}};
-        if (part.Yaw != 0) node["rotation"] = {0, std::sin(part.Yaw / 2), 0, std::cos(part.Yaw / 2)};
+        if (part.Yaw != 0 || part.Pitch != 0) {
+            const glm::quat turn(vec3(part.Pitch, part.Yaw, 0));
+            node["rotation"] = {turn.x, turn.y, turn.z, turn.w};
+        }
         json primitives;
         for (const auto& [finish, mesh] : part.Meshes)
             if (!mesh.empty()) primitives.push_back(Primitive(finish, mesh, part.Pivot));

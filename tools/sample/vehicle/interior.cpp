@@ -157,9 +157,10 @@ void BuildInterior(Workshop& shop) {
 
     // These stay at the root, because the show reads their local pose as a place in the vehicle.
     const vec3 eye = layout.Hip + vec3(0, 0.75f, 0.02f);
-    shop.Vehicle.Add({"EyeDriver", "", eye});
-    shop.Vehicle.Add({"EyePassenger", "", eye * vec3(-1, 1, 1)});
-    if (lastRow != layout.Hip.z) shop.Vehicle.Add({"EyeRear", "", {0, eye.y, lastRow + 0.05f}});
+    const float towardsDashboard = 0.27f;
+    shop.Vehicle.Add({"EyeDriver", "", eye, 0, towardsDashboard});
+    shop.Vehicle.Add({"EyePassenger", "", eye * vec3(-1, 1, 1), 0, towardsDashboard});
+    if (lastRow != layout.Hip.z) shop.Vehicle.Add({"EyeRear", "", {0, eye.y, lastRow + 0.05f}, 0, towardsDashboard});
 }
 
 }  // namespace corvane::sample

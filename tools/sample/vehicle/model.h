@@ -15,7 +15,9 @@ struct Part {
     std::string Name;
     std::string Parent;
     vec3 Pivot{};
-    float Yaw = 0;  // Only for parts without meshes and children.
+    // Only for parts without meshes and children. A positive pitch looks down.
+    float Yaw = 0;
+    float Pitch = 0;
     bool Occludes = true;
     bool Optional = false;  // An alternative to another part, which the show hides at first.
     std::map<Finish, Mesh> Meshes;
