@@ -20,6 +20,7 @@
 #include "presentation/audio/audio_mixer_service.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
+#include "services/headset/hand_services.h"
 #include "services/headset/headset_device_services.h"
 #include "services/headset/system_time_services.h"
 #include "services/triggers/client_trigger_service.h"
@@ -88,9 +89,10 @@ void HeadsetAppLifetimeServiceInitializer::RegisterDeviceServices() {
     Register<HeadsetFirmwareUpdater>(firmwareUpdater);
     Provide<HeadsetSleepPreventionService>(*NetworkClient, firmwareUpdater, updater, Get<HeadsetAssetSyncer>());
 
-    // -> HandTrackingService, with its quit action
+    auto& handTracking = Provide<HandTrackingService>(*NetworkClient);
+    QuitActions.Subscribe(handTracking.Lifetime(), [&handTracking] { handTracking.OnApplicationQuit(); });
 
-    // -> GestureDetectionService as IGestureDetectionService
+    Provide<GestureDetectionService, IGestureDetectionService>(settings.GestureSettings, Get<HandTrackingEventsWrapper>());
 
     Provide<NetworkInfoReporting>(context, Get<DebugInfoCanvas>(), *NetworkClient);
 

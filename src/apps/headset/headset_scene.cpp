@@ -2,6 +2,10 @@
 
 #include "apps/headset/headset_app_lifetime_service_initializer.h"
 #include "assets/sync/headset_asset_syncer.h"
+#include "headset/hands/hand_visualization_controller.h"
+#include "headset/hands/info_screen_gesture_controller.h"
+#include "headset/hands/tracked_hand.h"
+#include "headset/meshing/spatial_meshing.h"
 #include "headset/overlays/debug_info_canvas.h"
 #include "headset/system/enable_pxr_see_through.h"
 #include "headset/tracking/headset_pose_tracker.h"
@@ -19,6 +23,8 @@
 #include "presentation/environment/surroundings.h"
 #include "presentation/environment/virtual_display_loader.h"
 #include "presentation/rig/vehicle_rig.h"
+#include "presentation/status/spatial_overlay_controller.h"
+#include "presentation/triggers/interactive_trigger.h"
 #include "presentation/vehicle/headset_vehicle_environment_controller.h"
 #include "presentation/vehicle/headset_vehicle_loader.h"
 #include "services/headset/headset_sleep_detector.h"
@@ -57,7 +63,9 @@ struct HeadsetScene {
         camera.FieldOfView = 50;
         Head.AddComponent<EnablePxrSeeThrough>();
         Root.AddComponentService(Head.AddComponent<HeadsetPoseTracker>(Head.Transform()));
-        Root.AddComponentService(DebugInfoCanvas::Create(Head));
+        auto& debugInfo = DebugInfoCanvas::Create(Head);
+        Root.AddComponentService(debugInfo);
+        Head.AddComponent<InfoScreenGestureController>(*debugInfo.Object().GetComponent<CanvasGroup>());
 
         SimulatedHeadset& headset = App.Device().HeadsetSimulator();
         SceneObject& simulator = Top.CreateChild("Simulator");
@@ -67,12 +75,25 @@ struct HeadsetScene {
             .AddComponent<ScreencastCamera>(headset.Screencast(), camera, App.ListenAddress());
     }
 
+    void AddHands() {
+        constexpr float FingertipRadius = 0.02f;
+        SceneObject& hands = Top.CreateChild("Hands");
+        auto& events = hands.AddComponent<HandTrackingEventsWrapper>(App.Device().Headset().Hands());
+        Root.AddComponentService(events);
+
+        auto& right = TrackedHand::Create(hands, "Right hand", events.RightHandTrackingEvents);
+        auto& left = TrackedHand::Create(hands, "Left hand", events.LeftHandTrackingEvents);
+        for (const TrackedHand* hand : {&right, &left}) {
+            hand->Fingertip().AddComponent<SphereCollider>().Radius = FingertipRadius;
+            hand->Fingertip().AddComponent<InteractiveTriggerInteractor>();
+        }
+        hands.AddComponent<HandVisualizationController>(right.Visualizer(), left.Visualizer());
+    }
+
     void AddRig() {
         Top.CreateChild("Anchor").AddComponent<SpatialAnchorVisualizer>();
 
-        // -> hands and HandTrackingEventsWrapper
-
-        // -> SpatialMeshing
+        Root.AddComponentService(Top.CreateChild("Room mesh").AddComponent<SpatialMeshing>(App.Device().Headset().Meshing()));
 
         Head.AddComponent<HeadsetSleepDetector>();
     }
@@ -97,7 +118,7 @@ struct HeadsetScene {
     }
 
     void AddOverlays() {
-        // -> status overlay
+        SpatialOverlayController::Create(Top);
     }
 };
 
@@ -111,6 +132,7 @@ ServiceInitializerBase& BuildHeadsetScene(SceneObject& top, Application& applica
     scene.AddNetwork();
     scene.AddAssets();
     scene.AddHead();
+    scene.AddHands();
     scene.AddRig();
     scene.AddShow();
     scene.AddAudio();

@@ -251,6 +251,9 @@ public:
     virtual void InstallPackageSilently(const std::filesystem::path& package, ResultCallback callback) = 0;
 };
 
+class IHandTracking;
+class ISceneMeshing;
+
 class IHeadset {
 public:
     virtual ~IHeadset() = default;
@@ -260,6 +263,9 @@ public:
     virtual ISpatialAnchors& Anchors() = 0;
     virtual IScreencast& Screencast() = 0;
     virtual ISystemUpdates& Updates() = 0;
+    virtual IHandTracking& Hands() = 0;
+    // Null if the headset cannot scan its surroundings.
+    virtual ISceneMeshing* Meshing() = 0;
 };
 
 }  // namespace corvane

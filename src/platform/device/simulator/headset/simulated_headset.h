@@ -3,11 +3,14 @@
 #pragma once
 
 #include "platform/device/simulator/headset/simulated_anchors.h"
+#include "platform/device/simulator/headset/simulated_hands.h"
+#include "platform/device/simulator/headset/simulated_meshing.h"
 #include "platform/device/simulator/headset/simulated_screencast.h"
 #include "platform/device/simulator/headset/simulated_system.h"
 #include "platform/device/simulator/headset/simulated_tracking.h"
 #include "platform/device/simulator/headset/simulated_updates.h"
 #include "platform/device/simulator/headset/wearer_controls.h"
+#include "platform/device/simulator/headset/wearer_sight.h"
 
 namespace corvane {
 
@@ -19,13 +22,18 @@ public:
           system(device, memory, tracking),
           anchors(device, memory, tracking),
           screencast(device, memory),
-          updates(device, memory) {}
+          updates(device, memory),
+          hands(device, memory, tracking, system, keys),
+          meshing(device, memory, tracking),
+          sight(device, memory) {}
 
     SimulatedSystem& System() override { return system; }
     SimulatedTracking& Tracking() override { return tracking; }
     SimulatedAnchors& Anchors() override { return anchors; }
     SimulatedScreencast& Screencast() override { return screencast; }
     SimulatedUpdates& Updates() override { return updates; }
+    SimulatedHands& Hands() override { return hands; }
+    SimulatedMeshing* Meshing() override { return &meshing; }
 
     HeadsetMemory& Memory() { return memory; }
     SimulatorKeys& Keys() { return keys; }
@@ -39,6 +47,9 @@ private:
     SimulatedAnchors anchors;
     SimulatedScreencast screencast;
     SimulatedUpdates updates;
+    SimulatedHands hands;
+    SimulatedMeshing meshing;
+    WearerSight sight;
 };
 
 }  // namespace corvane
