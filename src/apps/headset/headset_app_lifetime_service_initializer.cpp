@@ -92,7 +92,8 @@ void HeadsetAppLifetimeServiceInitializer::RegisterDeviceServices() {
     auto& handTracking = Provide<HandTrackingService>(*NetworkClient);
     QuitActions.Subscribe(handTracking.Lifetime(), [&handTracking] { handTracking.OnApplicationQuit(); });
 
-    Provide<GestureDetectionService, IGestureDetectionService>(settings.GestureSettings, Get<HandTrackingEventsWrapper>());
+    Provide<GestureDetectionService, IGestureDetectionService>(settings.GestureSettings,
+                                                               Get<HandTrackingEventsWrapper>());
 
     Provide<NetworkInfoReporting>(context, Get<DebugInfoCanvas>(), *NetworkClient);
 

@@ -93,7 +93,8 @@ struct HeadsetScene {
     void AddRig() {
         Top.CreateChild("Anchor").AddComponent<SpatialAnchorVisualizer>();
 
-        Root.AddComponentService(Top.CreateChild("Room mesh").AddComponent<SpatialMeshing>(App.Device().Headset().Meshing()));
+        Root.AddComponentService(
+            Top.CreateChild("Room mesh").AddComponent<SpatialMeshing>(App.Device().Headset().Meshing()));
 
         Head.AddComponent<HeadsetSleepDetector>();
     }
@@ -117,9 +118,7 @@ struct HeadsetScene {
         music.AddComponent<BackgroundMusicPlayer>();
     }
 
-    void AddOverlays() {
-        SpatialOverlayController::Create(Top);
-    }
+    void AddOverlays() { SpatialOverlayController::Create(Top); }
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ GestureDetection::GestureDetection(const std::vector<Gesture>& gestureList,
         }
     }
 
-    handTrackingEvents.JointsUpdated.Subscribe(Lifetime(), [this](const HandJoints& joints) { OnJointsUpdated(joints); });
+    handTrackingEvents.JointsUpdated.Subscribe(Lifetime(),
+                                               [this](const HandJoints& joints) { OnJointsUpdated(joints); });
     // No further joints would come to end the gesture of a hand that has left the view.
     handTrackingEvents.TrackingLost.Subscribe(Lifetime(), [this] {
         wasDetected = false;

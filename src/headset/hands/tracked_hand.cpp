@@ -29,7 +29,8 @@ TrackedHand& TrackedHand::Create(SceneObject& parent, std::string name, const Ha
     auto& hand = object.AddComponent<TrackedHand>();
     hand.model = object.CreateChild("Model", Activity::Inactive).AddComponent<MeshRenderer>(nullptr, MakeSkin());
     hand.fingertip = object.CreateChild("Fingertip", Activity::Inactive);
-    events.JointsUpdated.Subscribe(hand.Lifetime(), [&hand](const HandJoints& joints) { hand.OnJointsUpdated(joints); });
+    events.JointsUpdated.Subscribe(hand.Lifetime(),
+                                   [&hand](const HandJoints& joints) { hand.OnJointsUpdated(joints); });
     events.TrackingLost.Subscribe(hand.Lifetime(), [&hand] { hand.OnTrackingLost(); });
     return hand;
 }

@@ -63,9 +63,11 @@ constexpr std::pair<std::string_view, Condition> Conditions[] = {
      [](Hand hand) { return Are(hand, Curl::Straight, {Index}) && Are(hand, Curl::Curled, {Middle, Ring, Little}); }},
     {"Shaka",
      [](Hand hand) {
-         return IsThumbOut(hand) && Are(hand, Curl::Curled, {Index, Middle, Ring}) && Are(hand, Curl::Straight, {Little});
+         return IsThumbOut(hand) && Are(hand, Curl::Curled, {Index, Middle, Ring}) &&
+                Are(hand, Curl::Straight, {Little});
      }},
-    {"ThumbsDown", [](Hand hand) { return Are(hand, Curl::Curled) && IsThumbOut(hand) && ThumbRise(hand) < -Vertical; }},
+    {"ThumbsDown",
+     [](Hand hand) { return Are(hand, Curl::Curled) && IsThumbOut(hand) && ThumbRise(hand) < -Vertical; }},
     {"ThumbsUp", [](Hand hand) { return Are(hand, Curl::Curled) && IsThumbOut(hand) && ThumbRise(hand) > Vertical; }},
 };
 

@@ -113,7 +113,8 @@ void SpatialOverlayController::OnFirmwareState(const FirmwareUpdateState& state)
 void SpatialOverlayController::OnAppUpdateStatusChanged(UpdateStatus status) {
     if (status == UpdateStatus::None) return;
     OverlayStatus shown{.Text = UpdateStatusExtensions::ToLocalizedState(status)};
-    if (status == UpdateStatus::Failed) shown = {.Text = "Dialog/Description/HeadsetUpdateError", .HideAfterDelay = true};
+    if (status == UpdateStatus::Failed)
+        shown = {.Text = "Dialog/Description/HeadsetUpdateError", .HideAfterDelay = true};
     if (status == UpdateStatus::Completed) {
         shown = {.Text = "Dialog/Description/HeadsetUpdateSuccess", .HideAfterDelay = true};
     }

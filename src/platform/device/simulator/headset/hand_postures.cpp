@@ -20,11 +20,16 @@ constexpr FingerBones Skeleton[] = {
 constexpr std::array<float, 3> FullCurl{85, 100, 65};
 
 constexpr Vector3 ThumbRoot{-0.018f, -0.006f, 0.022f};
-constexpr FingerJoints LooseThumb{{ThumbRoot, {-0.046f, -0.016f, 0.052f}, {-0.058f, -0.024f, 0.081f}, {-0.063f, -0.028f, 0.104f}}};
-constexpr FingerJoints SpreadThumb{{ThumbRoot, {-0.050f, -0.008f, 0.048f}, {-0.080f, -0.006f, 0.058f}, {-0.104f, -0.003f, 0.060f}}};
-constexpr FingerJoints TuckedThumb{{ThumbRoot, {-0.040f, -0.028f, 0.050f}, {-0.034f, -0.050f, 0.074f}, {-0.010f, -0.056f, 0.082f}}};
-constexpr FingerJoints OpposedThumb{{ThumbRoot, {-0.044f, -0.032f, 0.046f}, {-0.056f, -0.058f, 0.062f}, {-0.056f, -0.076f, 0.080f}}};
-constexpr FingerJoints PinchingThumb{{ThumbRoot, {-0.036f, -0.038f, 0.042f}, {-0.034f, -0.064f, 0.062f}, {-0.029f, -0.073f, 0.085f}}};
+constexpr FingerJoints LooseThumb{
+    {ThumbRoot, {-0.046f, -0.016f, 0.052f}, {-0.058f, -0.024f, 0.081f}, {-0.063f, -0.028f, 0.104f}}};
+constexpr FingerJoints SpreadThumb{
+    {ThumbRoot, {-0.050f, -0.008f, 0.048f}, {-0.080f, -0.006f, 0.058f}, {-0.104f, -0.003f, 0.060f}}};
+constexpr FingerJoints TuckedThumb{
+    {ThumbRoot, {-0.040f, -0.028f, 0.050f}, {-0.034f, -0.050f, 0.074f}, {-0.010f, -0.056f, 0.082f}}};
+constexpr FingerJoints OpposedThumb{
+    {ThumbRoot, {-0.044f, -0.032f, 0.046f}, {-0.056f, -0.058f, 0.062f}, {-0.056f, -0.076f, 0.080f}}};
+constexpr FingerJoints PinchingThumb{
+    {ThumbRoot, {-0.036f, -0.038f, 0.042f}, {-0.034f, -0.064f, 0.062f}, {-0.029f, -0.073f, 0.085f}}};
 
 struct Posture {
     FingerJoints Thumb;

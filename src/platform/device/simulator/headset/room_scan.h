@@ -5,7 +5,8 @@
 
 namespace corvane {
 
-// The blocks' places are in the room. The level of detail changes the triangles, but neither the blocks nor their areas.
+// The blocks' places are in the room. The level of detail changes the triangles, but neither the blocks nor their
+// areas.
 std::vector<PxrSpatialMeshInfo> ScanRoom(PxrMeshLod lod);
 
 }  // namespace corvane
