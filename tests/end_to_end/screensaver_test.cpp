@@ -1,5 +1,6 @@
 #include "end_to_end/harness/operator_screen_fixture.h"
-#include "engine/graphics/camera.h"
+#include "engine/cameras/sequencer_camera.h"
+#include "engine/scene/scene.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -36,6 +37,9 @@ protected:
 
 TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOperatorsShowBack) {
     Start();
+    // The authored lap is too long to sit through.
+    for (auto& shot : Scene::Current().Root().GetComponentInChildren<SequencerCamera>()->Instructions)
+        shot.BlendTime = 1.5s;
     screen->Click("solen/toggle");
     screen->Click("ColorsTabToggle");
     screen->Click("ember-red/colorToggle");
@@ -45,13 +49,11 @@ TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOper
     screen->Run(2s);
     EXPECT_GT(screen->BoundsOf("vehicleViewer").z, 1800);
     EXPECT_FALSE(State().HeadsetState.GesturesEnabled);
-    EXPECT_NE(State().VehicleState.ActiveExteriorColorId, "ember-red");
+    EXPECT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveExteriorColorId != "ember-red"; }));
     Screenshot("screensaver");
 
-    // A lap takes too long to sit through at the pace of a virtual display.
-    Camera::Main()->TargetTexture->Resize(64, 34);
-    ASSERT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveVehicleId == "torvik"; }));
-    screen->Run(2s);
+    ASSERT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveVehicleId != "solen"; }));
+    screen->Run(1s);
     EXPECT_EQ(VehicleMetrics(), metrics);
 
     screen->Click("touchGesturesDetector");

@@ -22,8 +22,8 @@ constexpr float ClosestOrbit = 0.5f;
 
 constexpr Seconds CinematicHold{0.5};
 constexpr Shot CinematicShots[] = {
-    {140, 13, 42, 1.25f, Seconds(7)}, {85, 10, 38, 1.45f, Seconds(6)},  {28, 24, 44, 1.25f, Seconds(6)},
-    {-42, 12, 42, 1.2f, Seconds(7)},  {-115, 36, 46, 1.3f, Seconds(7)}, {-165, 12, 40, 1.1f, Seconds(6)},
+    {140, 11, 36, 1.55f, Seconds(7)}, {88, 8, 34, 1.7f, Seconds(6)},     {32, 22, 38, 1.5f, Seconds(6)},
+    {-42, 11, 38, 1.4f, Seconds(7)},  {-110, 34, 40, 1.55f, Seconds(7)}, {-148, 10, 36, 1.45f, Seconds(6)},
 };
 
 // Where the vehicle stands, and the middle of its body.
