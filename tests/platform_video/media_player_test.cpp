@@ -75,6 +75,22 @@ TEST_F(MediaPlayerTest, SoundKeepsStepWithThePictureThroughALoop) {
     EXPECT_THAT(events, testing::ElementsAre("ready"));
 }
 
+TEST_F(MediaPlayerTest, ThePiecesOfTheSoundJoinWithoutAGap) {
+    const auto output = AudioOutput::OpenRecorder();
+    player.SoundOutput = Root().AddComponent<AudioSource>();
+    player.Open(video);
+    player.Play();
+    ASSERT_TRUE(Raises("ready"));
+
+    // A gap or an overlap would shift the tone's phase, and so lower its level over the whole.
+    Sound heard;
+    for (int frame = 0; frame < 48; ++frame) {
+        Frames();
+        std::ranges::copy(output->Record(Engine::FramePeriod).Samples, std::back_inserter(heard.Samples));
+    }
+    EXPECT_NEAR(LevelOf(heard, 500), ToneAmplitude, 0.02);
+}
+
 TEST_F(MediaPlayerTest, ReportsWhatIsNoVideo) {
     EXPECT_FALSE(player.Open(folder / "missing.mp4"));
     PutFile(folder / "cut.mp4", ContentOf(video).substr(0, 2000));

@@ -14,11 +14,13 @@
 #include "headset/tracking/tracked_head.h"
 #include "net/client/velora_network_client.h"
 #include "net/discovery/velora_network_discovery.h"
+#include "platform/bundles/built_in_assets.h"
 #include "platform/device/simulator/headset/screencast_camera.h"
 #include "platform/device/simulator/headset/see_through_view.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
 #include "platform/device/simulator/headset/simulator_hint.h"
 #include "presentation/audio/background_music_player.h"
+#include "presentation/audio/interaction_sounds.h"
 #include "presentation/environment/ground_loader.h"
 #include "presentation/environment/surroundings.h"
 #include "presentation/environment/virtual_display_loader.h"
@@ -116,6 +118,10 @@ struct HeadsetScene {
         auto& music = Top.CreateChild("Music");
         music.AddComponent<AudioSource>();
         music.AddComponent<BackgroundMusicPlayer>();
+
+        auto& pinch = Top.CreateChild("PinchSound").AddComponent<AudioSource>();
+        pinch.SetClip(BuiltInAssets::Load<AudioClip>({App.Device().Folders().Package / "assets/sounds/pinch.wav"}));
+        pinch.Object().AddComponent<HandGestureAudioTrigger>(pinch, GestureHand::Right);
     }
 
     void AddOverlays() { SpatialOverlayController::Create(Top); }
