@@ -92,6 +92,21 @@ TEST_F(LifetimeTest, ACoroutineThatDestroysItsOwnerEndsAtItsNextWait) {
     EXPECT_THAT(notes, ElementsAre("until the next wait"));
 }
 
+TEST_F(LifetimeTest, ALambdaThatEndsItsOwnLifetimeKeepsItsCapturesUntilItsNextWait) {
+    auto note = std::make_shared<std::string>("until the next wait");
+    const std::weak_ptr captured = note;
+    StartTask(busy.Lifetime(), [this, note = std::move(note)]() -> Task<> {
+        co_await NextFrame();
+        busy.Object().Destroy();
+        notes.push_back(*note);
+        co_await NextFrame();
+        notes.push_back("resumed");
+    });
+    Frames(3);
+    EXPECT_THAT(notes, ElementsAre("until the next wait"));
+    EXPECT_TRUE(captured.expired());
+}
+
 TEST_F(LifetimeTest, WhoAwaitsADestroyedOwnerIsCancelled) {
     auto waiting = [](Task<> awaited) -> Task<> { co_await awaited; }(busy.Wait());
     busy.Object().Destroy();

@@ -39,8 +39,9 @@ public:
     }
 
     // Lets it run unattended until it is done or the lifetime ends. A failure is logged; a cancellation is not.
-    void Forget(const Lifetime& lifetime) && {
-        if (const auto released = std::move(state)) released->Forget(lifetime);
+    // What it is given to keep lives exactly as long as the coroutine does.
+    void Forget(const Lifetime& lifetime, std::shared_ptr<void> keep = {}) && {
+        if (const auto released = std::move(state)) released->Forget(lifetime, std::move(keep));
     }
 
     auto operator co_await() { return Awaiter{*this}; }
@@ -110,7 +111,9 @@ private:
 template <class Coroutine>
 void StartTask(const Lifetime& lifetime, Coroutine coroutine) {
     if (lifetime.HasEnded()) return;
-    [](Coroutine kept) -> Task<> { co_await kept(); }(std::move(coroutine)).Forget(lifetime);
+    // Not the local of an outer coroutine: that would go at once if the lambda itself ended the lifetime.
+    const auto kept = std::make_shared<Coroutine>(std::move(coroutine));
+    (*kept)().Forget(lifetime, kept);
 }
 
 }  // namespace corvane

@@ -28,8 +28,9 @@ void TaskState::CancelWith(const CancellationToken& token) {
     }));
 }
 
-void TaskState::Forget(const Lifetime& lifetime) {
+void TaskState::Forget(const Lifetime& lifetime, std::shared_ptr<void> keep) {
     if (isDone) return LogUnlessCancelled(error);
+    keptForFrame = std::move(keep);
     OnDone([weak = weak_from_this()] {
         if (const auto self = weak.lock()) LogUnlessCancelled(self->error);
     });
@@ -95,6 +96,7 @@ void TaskState::Resume() {
 
 void TaskState::DestroyFrame() {
     if (const auto coroutine = std::exchange(frame, nullptr)) coroutine.destroy();
+    keptForFrame.reset();
 }
 
 }  // namespace corvane

@@ -22,7 +22,7 @@ public:
     void OnDone(std::function<void()> next) { continuation = std::move(next); }
     void EndWith(const Lifetime& lifetime);
     void CancelWith(const CancellationToken& token);
-    void Forget(const Lifetime& lifetime);
+    void Forget(const Lifetime& lifetime, std::shared_ptr<void> keep);
     void Abandon();
 
     // The producer's side. Finish resumes the consumer at once; Stop does so, as cancelled, in a later step, because
@@ -41,6 +41,7 @@ private:
     void DestroyFrame();
 
     std::coroutine_handle<> frame;
+    std::shared_ptr<void> keptForFrame;
     bool isRunning = false;
     bool isStopRequested = false;
     bool isDone = false;
