@@ -47,6 +47,8 @@ TEST(ParseLog, ReadsThreePiecesAndKeepsAllElseAsItIs) {
         {"ERROR ( vehicle ): -- a <i>b</i> <\n> c", LogLevel::Error, LogScope::Vehicle, "a b <\n> c"},
         {"Hello (32) there", LogLevel{}, LogScope::Networking, "there"},
         {"Info (Nowhere): x", LogLevel::Info, LogScope::Unknown, "x"},
+        {"Info (UI): (all of it)", LogLevel::Info, LogScope::UI, "(all of it)"},
+        {"(Info) (UI) x", LogLevel{}, LogScope::UI, "x"},
         {"<b>None</b> (UI): x", LogLevel::Warning, LogScope::Unknown, AsReceived},
         {"<color=#FFFFFF>Info <b>(UI)</b>: </color>", LogLevel::Warning, LogScope::Unknown, AsReceived},
         {"Info (UI): (extra) x", LogLevel::Warning, LogScope::Unknown, AsReceived},

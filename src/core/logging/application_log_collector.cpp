@@ -82,7 +82,14 @@ std::string WithoutTags(std::string_view text) {
     return plain;
 }
 
-// The opening word, the content of each parenthesis of words after it, and all from the next letter or digit onwards.
+// Of the words in parentheses with which the text opens, parentheses included; 0 if it opens otherwise.
+size_t LengthOfParenthesis(std::string_view text) {
+    if (!text.starts_with('(')) return 0;
+    const size_t words = CountLeading(text.substr(1), [](char next) { return next == ' ' || IsLetterOrDigit(next); });
+    return words > 0 && text.substr(1 + words).starts_with(')') ? words + 2 : 0;
+}
+
+// The opening word, each parenthesis of words after it, and all from the next letter or digit onwards.
 std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
     std::vector<std::string_view> pieces;
     if (const size_t length = CountLeading(text, IsLetter)) {
@@ -90,14 +97,9 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
         text.remove_prefix(length);
     }
     while (!text.empty() && !IsLetterOrDigit(text.front())) {
-        const bool opens = text.front() == '(';
-        text.remove_prefix(1);
-        if (!opens) continue;
-        const size_t length = CountLeading(text, [](char next) { return next == ' ' || IsLetterOrDigit(next); });
-        if (length > 0 && text.substr(length).starts_with(')')) {
-            pieces.push_back(text.substr(0, length));
-            text.remove_prefix(length + 1);
-        }
+        const size_t length = LengthOfParenthesis(text);
+        if (length > 0) pieces.push_back(text.substr(0, length));
+        text.remove_prefix(std::max<size_t>(length, 1));
     }
     if (!text.empty()) pieces.push_back(text);
     return pieces;
@@ -121,9 +123,10 @@ std::optional<LogEntry> GetLogEntry() {
 ParsedLog ParseLog(std::string_view condition, LogType logType) {
     const std::string plain = WithoutTags(condition);
     const std::vector<std::string_view> pieces = SplitIntoPieces(plain);
-    if (pieces.size() == 3 && IsLetter(plain.front())) {
+    if (pieces.size() == 3) {
         const LogLevel level = StringExtensions::ToEnum(pieces[0], LogLevel{});
-        const LogScope scope = StringExtensions::ToEnum(pieces[1], LogScope::Unknown);
+        // The middle piece is always a parenthesis.
+        const LogScope scope = StringExtensions::ToEnum(pieces[1].substr(1, pieces[1].size() - 2), LogScope::Unknown);
         if (level != LogLevel::None) return {level, scope, std::string(pieces[2])};
     }
     return {GetLogLevel(logType), LogScope::Unknown, std::string(condition)};
