@@ -24,22 +24,6 @@ long PeakMegabytes(RunningApp& app) {
     return std::stol(status.substr(status.find("VmPeak:") + 7)) / 1024;
 }
 
-// Each is refused by either side.
-std::vector<WireBytes> BadPackets(const std::string& clientId) {
-    WireBytes nanDate = EncodeMessage(ClientLogMsg{{}, clientId, LogEntry()});
-    nanDate.back() = nanDate.end()[-2] = 0xFF;
-    return {{},
-            Hex("01"),
-            Hex("0C 00 FF FF 'cut'"),
-            Hex("00 00"),
-            Hex("E7 03 01 02"),
-            Hex("09 00 01 FB 01 00 00 01"),
-            Hex("03 00 01 FB 01 00 00 01"),
-            Hex("04 00 01 00"),
-            Hex("13 00 00000000 0000F87F"),
-            nanDate};
-}
-
 class OperatorTest : public TabletTest {
 protected:
     bool Logs(RunningApp& app, std::string_view text, int times = 1) {
@@ -180,6 +164,17 @@ TEST_F(VisitorTest, AColourReachesASecondHeadsetAndALateJoinerHasTheSameState) {
         return fullState == SharedStateBytes(State());
     }));
     EXPECT_EQ(State().VehicleState.ActiveExteriorColorId, "crimson");
+}
+
+TEST_F(VisitorTest, ChangesThatReachTheTabletInOneFrameComeBackAsOneUpdate) {
+    const auto control = floor.StartControl();
+    ScriptedPeer& peer = Join(*control, "hasty", "127.0.0.11");
+    // Nothing leaves before the next frame, so these share a datagram.
+    for (const char* color : {"first", "second", "last"}) peer.Send(SetVehicleExteriorColorRequestMsg{{}, color});
+    ASSERT_TRUE(Sees(peer, "last"));
+    for (const auto& update : peer.All<VehicleStateUpdateMsg>()) {
+        EXPECT_THAT(update.State->ActiveExteriorColorId, testing::Not(testing::AnyOf("first", "second")));
+    }
 }
 
 TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {

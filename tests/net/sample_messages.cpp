@@ -134,4 +134,19 @@ DiscoveryResponse SampleResponse(std::string uri, std::string version) {
     return {{}, std::move(uri), -2, "App", "Tablet", std::move(version), true, false, ""};
 }
 
+std::vector<WireBytes> BadPackets(const std::string& clientId) {
+    WireBytes nanDate = EncodeMessage(ClientLogMsg{{}, clientId, LogEntry()});
+    nanDate.back() = nanDate.end()[-2] = 0xFF;
+    return {{},
+            Hex("01"),
+            Hex("0C 00 FF FF 'cut'"),
+            Hex("00 00"),
+            Hex("E7 03 01 02"),
+            Hex("09 00 01 FB 01 00 00 01"),
+            Hex("03 00 01 FB 01 00 00 01"),
+            Hex("04 00 01 00"),
+            Hex("13 00 00000000 0000F87F"),
+            nanDate};
+}
+
 }  // namespace corvane

@@ -27,4 +27,7 @@ TriggerState HugeTriggerState();
 DiscoveryRequest SampleRequest(std::string clientId, std::string version);
 DiscoveryResponse SampleResponse(std::string uri, std::string version);
 
+// Either side refuses each of these.
+std::vector<WireBytes> BadPackets(const std::string& clientId);
+
 }  // namespace corvane

@@ -43,7 +43,6 @@ std::filesystem::path ApplicationLogExporter::ZipLogs() {
                     ZipArchive::Compression::Deflate);
     }
     archive.Commit();
-    if (!exists(path)) throw std::runtime_error("There are no log files");
     return path;
 }
 

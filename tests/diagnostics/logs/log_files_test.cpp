@@ -1,9 +1,15 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <random>
+
 #include "core/files/file_io_utility.h"
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
 #include "core/logging/log_constants.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "diagnostics/logs/application_log_sender.h"
+#include "engine/lifetime/scope_exit.h"
 #include "engine/text/format.h"
 #include "model/notifications/i_dialogs.h"
 #include "net/network_fixtures.h"
@@ -194,6 +200,29 @@ TEST_F(LogFilesTest, TheExportIsASoundArchiveAndLoggingGoesOnAfterAFailedOne) {
     EXPECT_THAT(ContentOf(unpacked / "Remote" / Files("Remote").at(0).filename()), EndsWith("headset line\n"));
     EXPECT_THAT(ContentOf(Files("Local")[0]), ContainsRegex("Successfully exported logs.*Failed to export logs"));
     EXPECT_THAT(ContentOf(Files("Remote")[0]), EndsWith("after the export\n"));
+}
+
+TEST_F(LogFilesTest, AnExportThatRunsOutOfSpaceLeavesNothingBehind) {
+    std::string noise(100'000, ' ');
+    std::ranges::generate(noise, [random = std::minstd_rand()]() mutable { return static_cast<char>(random()); });
+    PutFile(LogConstants::LogsPath() / "Local/noise.log", noise);
+    const auto whole = ApplicationLogExporter::ZipLogs();
+    const rlim_t size = file_size(whole);
+    fs::remove(whole);
+
+    // In the middle of an entry, and at the very last byte.
+    for (const rlim_t room : {size / 2, size - 1}) {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const ScopeExit restore([&, handler = std::signal(SIGXFSZ, SIG_IGN)] {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        });
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_THROW(ApplicationLogExporter::ZipLogs(), std::runtime_error) << room;
+        EXPECT_TRUE(fs::is_empty(device->Folders().Download)) << room;
+    }
 }
 
 using LogSenderTest = HeadsetTest;
