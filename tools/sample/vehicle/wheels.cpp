@@ -107,7 +107,7 @@ void BuildWheels(Workshop& shop) {
         const vec3 hub{shop.Surface.HalfWidth() - 0.008f, chassis.WheelRadius, z};
         for (const bool left : {true, false}) {
             Part& part = shop.Vehicle.Add({set.Name + name + (left ? "Left" : "Right"), set.Name,
-                                           hub * vec3(left ? 1 : -1, 1, 1), 0, set.Occludes, set.Optional});
+                                           hub * vec3(left ? 1 : -1, 1, 1), 0, 0, set.Occludes, set.Optional});
             for (const auto& [finish, mesh] : wheel.Meshes)
                 part.Add(finish, left ? Moved(mesh, hub) : Mirrored(Moved(mesh, hub)));
         }
