@@ -14,11 +14,31 @@
 #include "views/screensaver/screensaver_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
 #include "views/vehicle/vehicle_view.h"
+#include "core/services/service_locator.h"
+#include "model/settings/interface_settings.h"
+#include "views/environment/grounds_view.h"
+#include "views/environment/lighting_view.h"
+#include "views/environment/reflection_view.h"
+#include "views/environment/virtual_display_view.h"
+#include "views/triggers/vehicle_trigger_view.h"
 
 namespace corvane {
 namespace {
 
 using Categories = std::vector<ViewCategoryData>;
+
+ViewTemplate TriggerViewOf(int groupIndex, const std::string& name, std::string icon) {
+    const TriggerGroup group{.Name = name, .LocalizationKey = "Triggers/Views/" + name};
+    return ViewOf<VehicleTriggerView>("VehicleTriggerView", std::move(icon), group, groupIndex);
+}
+
+// The groups that the settings add, which are told by their id.
+std::vector<ViewTemplate> AuthoredTriggerViews() {
+    std::vector<ViewTemplate> views;
+    for (const auto& group : ServiceLocator::Get<TriggerGroupSettings>().Groups)
+        views.push_back(ViewOf<VehicleTriggerView>("VehicleTriggerView", group.Icon, group));
+    return views;
+}
 
 // The tables are laid out by hand, a view to a line.
 // clang-format off
@@ -34,6 +54,18 @@ Categories ColorsViews() {
 
 Categories TriggersViews() {
     return {
+        {.LocalizedCategoryName = "Triggers/Categories/Exterior", .CategorySprite = "directions_car", .ViewTemplates = {
+            TriggerViewOf(3, "Lights", "lightbulb_outline"),
+            TriggerViewOf(21, "FrontLights", "highlight"),
+            TriggerViewOf(33, "RearLights", "wb_twilight"),
+            TriggerViewOf(24, "Rims", "album"),
+        }},
+        {.LocalizedCategoryName = "Triggers/Categories/Interior", .CategorySprite = "event_seat", .ViewTemplates = {
+            TriggerViewOf(30, "InteriorConfigurations", "airline_seat_recline_extra"),
+            TriggerViewOf(31, "InteriorModifications", "dashboard"),
+        }},
+        {.LocalizedCategoryName = "Triggers/Categories/Features", .CategorySprite = "auto_awesome",
+         .ViewTemplates = AuthoredTriggerViews()},
     };
 }
 
@@ -47,6 +79,10 @@ Categories SettingsViews() {
             ViewOf<ControlsView>("ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {
+            ViewOf<LightingView>("LightingView", "light_mode"),
+            ViewOf<ReflectionView>("ReflectionView", "flare"),
+            ViewOf<VirtualDisplayView>("VirtualDisplayView", "panorama_horizontal"),
+            ViewOf<GroundsView>("GroundsView", "layers"),
         }},
     };
 }

@@ -30,6 +30,7 @@
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/operator_screen.h"
+#include "services/shortcuts/shortcuts_service.h"
 
 namespace corvane {
 
@@ -80,7 +81,7 @@ void ControlAppLifetimeServiceInitializer::RegisterVehicleServices() {
 void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
     Provide<InputActions>().Enable();
 
-    // -> ShortcutsService
+    Provide<ShortcutsService>(Get<IActionMap>(), Get<InputActions>());
 
     Register<IDialogs>(Provide<DialogBoxController>(Get<OperatorScreen>().DialogLayer()));
 

@@ -22,6 +22,7 @@
 #include "ui/shell/operator_screen.h"
 #include "views/operator_tabs.h"
 #include "views/stream/video_stream_player.h"
+#include "presentation/environment/reflection_thumbnail_capture_controller.h"
 
 namespace corvane {
 namespace {
@@ -67,6 +68,7 @@ struct ControlScene {
         const MpegTsVideoSender::Screen window{WindowSystem::QuickWindowSize, WindowSystem::GrabQuickWindow};
         video.AddComponent<CustomNdiSender>(std::make_unique<MpegTsVideoSender>(App.ListenAddress(), window),
                                             vehicleCamera);
+        Root.AddComponentService(ReflectionThumbnailCaptureController::Create(Top));
     }
 
     OperatorScreen& AddOperatorScreen() {

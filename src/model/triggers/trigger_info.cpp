@@ -30,6 +30,7 @@ void TriggerGroup::Read(JsonFields& fields) {
     fields.Required("name", Name);
     fields.Optional("localizationKey", LocalizationKey);
     fields.Required("groupId", GroupId);
+    fields.Optional("icon", Icon);
 }
 
 }  // namespace corvane

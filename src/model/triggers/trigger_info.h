@@ -57,6 +57,7 @@ struct TriggerGroup {
     std::string Name;
     std::string LocalizationKey;
     std::string GroupId;
+    std::string Icon = "touch_app";  // Of its view's button.
 
     void Read(JsonFields& fields);
 };

@@ -12,6 +12,7 @@ QtObject {
     readonly property color selectionPressed: "#b8b8b8"
     readonly property color hairline: "#1affffff"
     readonly property color glass: "#cc1d1d1d"
+    readonly property color darkGlass: "#eb1d1d1d"  // Under running text.
     readonly property color scrim: "#b8000000"
     readonly property color accent: "#cdb182"
 

@@ -2,6 +2,8 @@
 
 #include "core/services/service_locator.h"
 #include "ui/status_bar/status_bar.h"
+#include "ui/overlays/trigger_info_text_overlay.h"
+#include "ui/overlays/vehicle_general_info_text_overlay.h"
 
 namespace corvane {
 
@@ -14,6 +16,8 @@ void OperatorScreen::Start() {
     title.Set(ServiceLocator::Get<UISettings>().GetAppData(false).AppName);
     shell = std::make_unique<UIController>(&canvas, "shell", createTab, isQuitButtonAvailable());
     statusBar = std::make_unique<StatusBar>(&canvas, "statusBar");
+    infoTextLayer.Add<VehicleGeneralInfoTextOverlay>();
+    infoTextLayer.Add<TriggerInfoTextOverlay>();
 }
 
 // The controls refer to services, so they end before the root does.

@@ -8,6 +8,7 @@ Tappable {
     // A flat tile has no surface until it is pressed or selected.
     property bool flat: false
     property alias radius: surface.radius
+    readonly property alias color: surface.color
     readonly property color ink: selected ? Theme.textOnSelection : Theme.text
     readonly property color mutedInk: selected ? Theme.textMutedOnSelection : Theme.textMuted
 
