@@ -17,6 +17,7 @@
 #include "presentation/vehicle/vehicle_exterior_color_controller.h"
 #include "presentation/viewer/camera_helpers.h"
 #include "ui/localization/localized_canvas_text.h"
+#include "presentation/material_demo/material_sphere_spawner.h"
 
 namespace corvane {
 
@@ -48,6 +49,9 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<VehicleInfoCanvasAlphaControl>("VehicleInfoCanvasAlphaControl");
 
     registry.Add<GroundController>("GroundController");
+
+    registry.Add<MaterialNameWidget>("MaterialNameWidget");
+    registry.Add<MaterialSphere>("MaterialSphere");
 }
 
 }  // namespace corvane

@@ -17,10 +17,10 @@ protected:
         Frames(2);
     }
 
-    void Press(Key key) {
-        Input::PressKey({key});
+    void Press(Key key, char32_t character = 0) {
+        Input::PressKey({key, character});
         Frames(4);
-        Input::ReleaseKey(key);
+        Input::ReleaseAllKeys();
     }
 
     static std::string Shown() {
@@ -65,9 +65,9 @@ TEST_F(ShortcutsTest, LightsAdvanceFrontAndRearAndEachRulerFlips) {
     actions.RequestSetAvailableHeroTriggers(std::vector{light("f0", 21, false), light("f1", 21, true),
                                                         light("r0", 33, true), light("r1", 33, false),
                                                         light("cabin", 5, false), ruler("d0", true), ruler("d1", false)});
-    Press(Key::Digit3);
+    Press(Key::Character, '3');
     EXPECT_EQ(ActiveTriggers(), "f0 r1 d0 ");
-    Press(Key::Digit2);
+    Press(Key::Character, '2');
     EXPECT_EQ(ActiveTriggers(), "f0 r1 d1 ");
 }
 
@@ -75,7 +75,8 @@ TEST_F(ShortcutsTest, DoNothingWithoutContent) {
     content.SetActiveDomains({});
     Frames(2);
     const auto before = Shown();
-    for (const auto key : {Key::LeftArrow, Key::RightArrow, Key::Digit2, Key::Digit3}) Press(key);
+    for (const auto key : {Key::LeftArrow, Key::RightArrow}) Press(key);
+    for (const char digit : {'2', '3'}) Press(Key::Character, digit);
     EXPECT_EQ(Shown(), before);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

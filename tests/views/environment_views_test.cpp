@@ -145,7 +145,7 @@ protected:
 
     void BeginCapture() {
         view.Activate();
-        RunUntil([&] { return camera.TargetTexture != nullptr; });
+        ASSERT_TRUE(RunUntil([&] { return camera.TargetTexture != nullptr; }));
         ASSERT_EQ(Environment().ActiveSkyboxId, "studio");
     }
 
@@ -180,7 +180,7 @@ TEST_F(ReflectionViewTest, AnInterruptedCaptureKeepsTheOperatorsSkyAndIsNotTaken
     view.Activate();
     CapturedSkies();
     actions.RequestSetVehicleExteriorColor("blue");
-    RunUntil([&] { return camera.TargetTexture != nullptr; });
+    ASSERT_TRUE(RunUntil([&] { return camera.TargetTexture != nullptr; }));
     actions.RequestSetVehicleExteriorColor("red");
     EXPECT_THAT(CapturedSkies(), ElementsAre("studio", "dusk"));
 }

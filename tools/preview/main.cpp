@@ -5,11 +5,14 @@
 #include "pack/arguments.h"
 #include "platform/render/renderer.h"
 #include "preview/studio.h"
+#include "platform/window/window_system.h"
+#include "preview/material_demo.h"
 
 namespace corvane {
 namespace {
 
 constexpr std::string_view Help = R"(Usage: corvane-preview --application DIR --output DIR [OPTION]... SHOW...
+       corvane-preview --application DIR --material-demo [--output DIR] [--sky ID] SHOW...
 
 Builds a show as corvane-pack does, and saves each vehicle in the dark and in the light studio as
 VEHICLE-dark.png and VEHICLE-light.png.
@@ -23,6 +26,7 @@ VEHICLE-dark.png and VEHICLE-light.png.
   --azimuth DEGREES    0 looks at the front, 90 at the left side (38)
   --elevation DEGREES  the camera's height (9)
   --zoom FACTOR        1 shows the whole vehicle (1)
+  --material-demo      the show's paints on spheres instead: in a window, or with --output a picture for each type
   --help               shows this text
 )";
 
@@ -36,6 +40,13 @@ float NumberOf(const Arguments& arguments, const std::string& option, float othe
     const float number = std::strtof(text->c_str(), &end);
     if (text->empty() || *end || !std::isfinite(number)) throw UsageError(option + " needs a number");
     return number;
+}
+
+void SavePicture(Camera& camera, const std::filesystem::path& file) {
+    camera.Render();
+    const auto png = camera.TargetTexture->ReadPixels()->EncodePng();
+    WriteFileAtomically(file, std::string(png.begin(), png.end()));
+    fmt::print("{}\n", file.string());
 }
 
 class Photographer {
@@ -73,11 +84,7 @@ private:
         studio.Aim(viewpoint);
         for (const auto& [illumination, suffix] : {std::pair(Dark, "-dark.png"), {Light, "-light.png"}}) {
             studio.SetEnvironment(domain, illumination, arguments.Find("--sky"));
-            studio.Camera().Render();
-            const auto png = studio.Camera().TargetTexture->ReadPixels()->EncodePng();
-            const std::filesystem::path file = output / (name + suffix);
-            WriteFileAtomically(file, std::string(png.begin(), png.end()));
-            fmt::print("{}\n", file.string());
+            SavePicture(studio.Camera(), output / (name + suffix));
         }
     }
 
@@ -89,12 +96,34 @@ private:
     Studio studio;
 };
 
+void ShowMaterialDemo(Engine& engine, const Arguments& arguments) {
+    const auto output = arguments.Find("--output");
+    std::optional<Renderer> offScreen;
+    std::optional<WindowSystem> windows;
+    output ? void(offScreen.emplace()) : void(windows.emplace("corvane-preview"));
+
+    const std::filesystem::path application = arguments.Get("--application");
+    Studio studio(engine, application, arguments.Folders());
+    if (studio.Domains().empty()) throw std::runtime_error("The show has no domain");
+    studio.SetEnvironment(*studio.Domains().front(), EnvironmentIlluminationType::Light, arguments.Find("--sky"));
+    MaterialDemo demo(engine, studio,
+                      ReadJsonFile<MaterialPresetsContainer>(application / "settings/material_presets.json"));
+    if (windows) return demo.RunInWindow(*windows);
+
+    studio.Camera().TargetTexture = std::make_shared<RenderTexture>(Width, Height);
+    for (const auto type : EnumValues<ExteriorMaterialType>()) {
+        demo.LookAt(type);
+        SavePicture(studio.Camera(), std::filesystem::path(*output) / (EnumName(type) + ".png"));
+    }
+}
+
 void Run(const std::vector<std::string>& words) {
     const Arguments arguments(
-        words, {"--all-colors", "--help"},
+        words, {"--all-colors", "--material-demo", "--help"},
         {"--application", "--output", "--vehicle", "--color", "--sky", "--azimuth", "--elevation", "--zoom"});
     if (arguments.Find("--help")) return fmt::print("{}", Help);
     Engine engine;
+    if (arguments.Find("--material-demo")) return ShowMaterialDemo(engine, arguments);
     const Renderer renderer;
     Photographer(engine, arguments).TakeAll();
 }

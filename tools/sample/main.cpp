@@ -6,6 +6,8 @@
 #include "sample/art.h"
 #include "sample/audio/music.h"
 #include "sample/designs/designs.h"
+#include "sample/scenery/grounds.h"
+#include "sample/scenery/panoramas.h"
 
 int main(int argc, char** argv) {
     using namespace corvane::sample;
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const Design& design : AllDesigns())
             jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
-        jobs.push_back(std::async(std::launch::async, WriteMusic, show));
+        for (const auto write : {WriteMusic, WriteGrounds, WritePanoramas})
+            jobs.push_back(std::async(std::launch::async, write, show));
         WriteSkies(show);
         WriteLogos(show);
         for (auto& job : jobs) job.get();

@@ -59,6 +59,7 @@ struct ControlScene {
     void AddViewer(const VehicleRig& rig, OperatorScreen& screen) {
         auto& viewer = BuildVehicleViewer(Top, rig.Turntable.Object(), screen.ViewerLayer());
         Root.AddComponentService(*viewer.GetComponent<VehicleCinematicCameraController>());
+        Root.AddComponentService(ReflectionThumbnailCaptureController::Create(Top));
         AddVideo(*viewer.GetComponentInChildren<Camera>(Search::IncludeInactive), screen);
     }
 
@@ -68,7 +69,6 @@ struct ControlScene {
         const MpegTsVideoSender::Screen window{WindowSystem::QuickWindowSize, WindowSystem::GrabQuickWindow};
         video.AddComponent<CustomNdiSender>(std::make_unique<MpegTsVideoSender>(App.ListenAddress(), window),
                                             vehicleCamera);
-        Root.AddComponentService(ReflectionThumbnailCaptureController::Create(Top));
     }
 
     OperatorScreen& AddOperatorScreen() {

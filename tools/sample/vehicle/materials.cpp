@@ -29,6 +29,10 @@ const MaterialInfo& Describe(Finish finish) {
         {Upholstery, {"Upholstery", {0.36, 0.125, 0.04, 1}, 0, 0.55f}},
         {Screen, {"Screen", {0, 0, 0, 1}, 0, 0.3f, {1, 1, 1}, "dashboard.png"}},
         {Shadow, {"Shadow", {0, 0, 0, 1}, 1, 1, {}, "shadow.png", true}},
+        {Slate, {"Slate", {1, 1, 1, 1}, 0, 0.6f, {}, "slate.png"}},
+        {Oak, {"Oak", {1, 1, 1, 1}, 0, 0.7f, {}, "oak.png"}},
+        {Marble, {"Marble", {1, 1, 1, 1}, 0, 0.35f, {}, "marble.png"}},
+        {Glow, {"Glow", {0.5, 0.5, 0.5, 1}, 0, 0.5f, {1, 0.86, 0.62}}},
     };
     return Materials.at(finish);
 }

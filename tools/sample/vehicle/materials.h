@@ -1,4 +1,4 @@
-// The materials that all sample vehicles are made of.
+// The materials that the sample's vehicles and grounds are made of.
 #pragma once
 
 #include <string_view>
@@ -30,6 +30,10 @@ enum class Finish {
     Upholstery,
     Screen,
     Shadow,
+    Slate,
+    Oak,
+    Marble,
+    Glow,
 };
 
 struct MaterialInfo {
