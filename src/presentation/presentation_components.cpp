@@ -7,6 +7,7 @@
 #include "presentation/canvases/info_canvas.h"
 #include "presentation/canvases/ruler_canvas.h"
 #include "presentation/environment/ground_controller.h"
+#include "presentation/material_demo/material_sphere_spawner.h"
 #include "presentation/spawning/spawn_animation_controller.h"
 #include "presentation/toggles/toggle_components.h"
 #include "presentation/triggers/interactive_trigger.h"
@@ -17,7 +18,6 @@
 #include "presentation/vehicle/vehicle_exterior_color_controller.h"
 #include "presentation/viewer/camera_helpers.h"
 #include "ui/localization/localized_canvas_text.h"
-#include "presentation/material_demo/material_sphere_spawner.h"
 
 namespace corvane {
 

@@ -4,6 +4,7 @@
 #include "state/orin_redux.h"
 #include "ui/shell/operator_screen.h"
 #include "ui/tabs/view.h"
+#include "ui/tabs/views_group.h"
 
 namespace corvane {
 namespace {
@@ -13,6 +14,14 @@ void CollectViews(const Control& control, std::vector<std::string>& names) {
         const auto* view = dynamic_cast<const View*>(child);
         if (!view) CollectViews(*child, names);
         if (view && view->IsVisible()) names.push_back(view->Name());
+    }
+}
+
+void ExpandGroups(const Control& control) {
+    for (auto* child : control.Children()) {
+        auto* group = dynamic_cast<ViewsGroup*>(child);
+        if (!group) ExpandGroups(*child);
+        if (group && !group->IsExpanded()) group->Find<Toggle>("visibilityToggle").Click();
     }
 }
 
@@ -26,6 +35,7 @@ protected:
 
     void Visit(const Control& tab) {
         screen->Click(tab.Name() + "Toggle");
+        ExpandGroups(tab);
         std::vector<std::string> views;
         CollectViews(tab, views);
         if (views.empty()) Screenshot(EnumName(GetParam()) + "/" + tab.Name());

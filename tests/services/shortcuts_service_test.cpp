@@ -62,9 +62,9 @@ TEST_F(ShortcutsTest, LightsAdvanceFrontAndRearAndEachRulerFlips) {
     const auto ruler = [](const char* id, bool active) {
         return TriggerInfo{.Id = id, .IconIndex = 7, .TriggerType = TriggerInfo::Type::Toggle, .Active = active};
     };
-    actions.RequestSetAvailableHeroTriggers(std::vector{light("f0", 21, false), light("f1", 21, true),
-                                                        light("r0", 33, true), light("r1", 33, false),
-                                                        light("cabin", 5, false), ruler("d0", true), ruler("d1", false)});
+    actions.RequestSetAvailableHeroTriggers(
+        std::vector{light("f0", 21, false), light("f1", 21, true), light("r0", 33, true), light("r1", 33, false),
+                    light("cabin", 5, false), ruler("d0", true), ruler("d1", false)});
     Press(Key::Character, '3');
     EXPECT_EQ(ActiveTriggers(), "f0 r1 d0 ");
     Press(Key::Character, '2');

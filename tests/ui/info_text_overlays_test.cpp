@@ -100,7 +100,7 @@ TEST_F(InfoTextOverlaysTest, AFadeThatInterruptsMaximisingLeavesAPanelThatCanBeD
 
 TEST_F(InfoTextOverlaysTest, TurnsToATriggerThatComesAndStaysWhenAnotherGoes) {
     Show("van");
-    const std::pair<const char*, const char*> steps[] = {{"A", "A0"},   {"AC", "C1"},  {"ABC", "B1"}, {"BC", "B0"},
+    const std::pair<const char*, const char*> steps[] = {{"A", "A0"},   {"AC", "C1"}, {"ABC", "B1"}, {"BC", "B0"},
                                                          {"BCD", "D2"}, {"BC", "C1"}, {"C", "C0"}};
     for (const auto& [active, page] : steps) {
         Activate(active);

@@ -23,7 +23,8 @@ protected:
         second.Grounds = Share<GroundInfo>({{.Name = "Yard", .GroundId = "yard"}});
         second.VirtualDisplays.clear();
         second.Skyboxes.push_back(std::make_shared<SkyboxInfo>("Night", "night"));
-        domains = {MakeDomain("halden", {MakeVehicle("coupe")}, first), MakeDomain("orvo", {MakeVehicle("van")}, second)};
+        domains = {MakeDomain("halden", {MakeVehicle("coupe")}, first),
+                   MakeDomain("orvo", {MakeVehicle("van")}, second)};
         UseDomains(domains);
     }
 
@@ -63,6 +64,8 @@ TEST_F(EnvironmentViewsTest, LightingShowsAnyStateOnItsScaleWithoutAnsweringIt) 
 TEST_F(EnvironmentViewsTest, LightingGetsWarmerToTheRightAndResets) {
     LightingView view;
     view.Initialize();
+    actions.RequestSetSkyboxColorTemperature(6600);
+    Frames();
     view.Find<Slider>("colorTemperatureSlider").Slide(15);
     view.Find<Slider>("exposureSlider").Slide(1);
     EXPECT_EQ(view.Find<Label>("colorTemperatureValueText").Text(), "+10");

@@ -4,9 +4,9 @@
 #include "engine/io/atomic_file.h"
 #include "pack/arguments.h"
 #include "platform/render/renderer.h"
-#include "preview/studio.h"
 #include "platform/window/window_system.h"
 #include "preview/material_demo.h"
+#include "preview/studio.h"
 
 namespace corvane {
 namespace {

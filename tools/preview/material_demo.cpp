@@ -57,8 +57,10 @@ void AddPaints(MaterialSphereSpawner& spawner, const SharedList<DomainSettings>&
 
 MaterialDemo::MaterialDemo(Engine& engine, Studio& studio, const MaterialPresetsContainer& presets)
     : camera(studio.Camera()),
-      spawner(engine.Scene().Root().CreateChild("MaterialDemo").AddComponent<MaterialSphereSpawner>(MakeSample(),
-                                                                                                    MakeName())) {
+      spawner(engine.Scene()
+                  .Root()
+                  .CreateChild("MaterialDemo")
+                  .AddComponent<MaterialSphereSpawner>(MakeSample(), MakeName())) {
     spawner.Transform().SetLocalPosition(RingCentre);
     AddPaints(spawner, studio.Domains(), presets);
     camera.FieldOfView = 50;

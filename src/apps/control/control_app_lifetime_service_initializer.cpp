@@ -24,13 +24,13 @@
 #include "services/notices/quit_button_control_service.h"
 #include "services/screensaver/screen_sleep_timeout_service.h"
 #include "services/screensaver/screensaver_service.h"
+#include "services/shortcuts/shortcuts_service.h"
 #include "services/triggers/server_trigger_service.h"
 #include "services/vehicle/server_auto_rotation_service.h"
 #include "services/vehicle/vehicle_service.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/operator_screen.h"
-#include "services/shortcuts/shortcuts_service.h"
 
 namespace corvane {
 

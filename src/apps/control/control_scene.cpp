@@ -10,6 +10,7 @@
 #include "platform/video/mpeg_ts_video_sender.h"
 #include "platform/window/window_system.h"
 #include "presentation/environment/ground_loader.h"
+#include "presentation/environment/reflection_thumbnail_capture_controller.h"
 #include "presentation/environment/surroundings.h"
 #include "presentation/environment/virtual_display_loader.h"
 #include "presentation/rig/vehicle_rig.h"
@@ -22,7 +23,6 @@
 #include "ui/shell/operator_screen.h"
 #include "views/operator_tabs.h"
 #include "views/stream/video_stream_player.h"
-#include "presentation/environment/reflection_thumbnail_capture_controller.h"
 
 namespace corvane {
 namespace {

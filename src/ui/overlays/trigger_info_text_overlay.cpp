@@ -8,7 +8,8 @@ namespace corvane {
 namespace {
 
 bool HasTextToShow(const TriggerInfo& trigger) {
-    return trigger.Active && !(trigger.LocalizationEnabled ? trigger.LocalizedDescriptionKey : trigger.InfoText).empty();
+    return trigger.Active &&
+           !(trigger.LocalizationEnabled ? trigger.LocalizedDescriptionKey : trigger.InfoText).empty();
 }
 
 }  // namespace

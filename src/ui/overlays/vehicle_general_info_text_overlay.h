@@ -12,7 +12,7 @@ struct VehicleState;
 
 class VehicleGeneralInfoTextOverlay final : public InfoTextOverlay {
 public:
-    static constexpr float MinHeight = 200;
+    static constexpr float MinHeight = 184;
 
     VehicleGeneralInfoTextOverlay();
 
@@ -32,7 +32,7 @@ private:
     float pixelsPerUnit = 1;
     float heightAtDragStart = 0;
 
-    Property<float> preferredHeight{this, "preferredHeight", 264};
+    Property<float> preferredHeight{this, "preferredHeight", MinHeight};
     LocalizedTextReference localizedContentText{this, "localizedContentText"};
     TouchGesturesDetector touchGesturesDetector{this, "touchGesturesDetector"};
 };

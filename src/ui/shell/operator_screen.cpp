@@ -1,9 +1,9 @@
 #include "ui/shell/operator_screen.h"
 
 #include "core/services/service_locator.h"
-#include "ui/status_bar/status_bar.h"
 #include "ui/overlays/trigger_info_text_overlay.h"
 #include "ui/overlays/vehicle_general_info_text_overlay.h"
+#include "ui/status_bar/status_bar.h"
 
 namespace corvane {
 

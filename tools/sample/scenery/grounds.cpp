@@ -28,7 +28,8 @@ vec3 SlateAt(vec2 at) {
     constexpr float Sector = Pi / 12, RingWidth = 0.8f;
     const float radius = length(at), angle = std::atan2(at.y, at.x);
     const float slab = CellNoise({angle / Sector, radius / RingWidth});
-    const float joint = std::max(Stripe(OffGrid(radius, RingWidth), 0.005f), Stripe(OffGrid(angle, Sector) * radius, 0.004f));
+    const float joint =
+        std::max(Stripe(OffGrid(radius, RingWidth), 0.005f), Stripe(OffGrid(angle, Sector) * radius, 0.004f));
     const float cleft = CloudNoise(at * 5.f + 40 * slab, 5);
     return vec3(0.02, 0.022, 0.026) * (0.55f + 0.4f * slab + 0.7f * cleft) * (1 - 0.85f * joint);
 }
@@ -146,7 +147,8 @@ void WriteGrounds(const std::filesystem::path& show) {
         WritePng(folder / Describe(ground.Top).Texture, top);
         WritePng(folder / "icon.png", Icon(ground, top));
         WritePng(folder / Describe(Shadow).Texture, Image::Paint(4, 64, [](vec2 uv) {
-                     return vec4(0, 0, 0, 0.7f * std::pow(Ease(0.97f, -0.6f, uv.y) / 0.72f, 2.f) * Ease(0, 0.03f, uv.y));
+                     return vec4(0, 0, 0,
+                                 0.7f * std::pow(Ease(0.97f, -0.6f, uv.y) / 0.72f, 2.f) * Ease(0, 0.03f, uv.y));
                  }));
     }
 }

@@ -15,7 +15,9 @@ float CloudNoise(vec2 at, int octaves) {
     float sum = 0, weights = 0;
     for (float weight = 1; octaves > 0; --octaves, weight /= 2, at = 2.03f * at + 17.3f) {
         const vec2 cell = floor(at), t = smoothstep(vec2(0), vec2(1), at - cell);
-        const auto row = [&](float y) { return glm::mix(CellNoise(cell + vec2(0, y)), CellNoise(cell + vec2(1, y)), t.x); };
+        const auto row = [&](float y) {
+            return glm::mix(CellNoise(cell + vec2(0, y)), CellNoise(cell + vec2(1, y)), t.x);
+        };
         sum += weight * glm::mix(row(0), row(1), t.y);
         weights += weight;
     }

@@ -50,11 +50,13 @@ vec3 AboveTheWater(const Landscape& landscape, vec2 at) {
         const float nearness = float(range) / (Ranges - 1), seed = landscape.Seed + 13.f * float(range);
         const float valley = Ease(0.45f * nearness - 0.35f, 0.5f + 0.9f * nearness, std::abs(at.x - 0.1f));
         const float peaks = CloudNoise({at.x * (4.2f - 1.6f * nearness), seed}, 7);
-        const float crest = (0.12f + 0.3f * peaks) * glm::mix(0.75f - 0.75f * std::sqrt(nearness), 1.1f - 0.45f * nearness, valley);
+        const float crest =
+            (0.12f + 0.3f * peaks) * glm::mix(0.75f - 0.75f * std::sqrt(nearness), 1.1f - 0.45f * nearness, valley);
         const float covered = Ease(0.0012f, -0.0012f, at.y - crest + 0.002f);
         if (covered == 0) continue;
         const float crags = CloudNoise(vec2(at.x * 22 + 9 * at.y, at.y * 16) + seed, 4);
-        const float clarity = (0.45f + 0.55f * std::sqrt(nearness)) * (1 - (0.4f - 0.33f * nearness) * Ease(0.17f, -0.05f, at.y));
+        const float clarity =
+            (0.45f + 0.55f * std::sqrt(nearness)) * (1 - (0.4f - 0.33f * nearness) * Ease(0.17f, -0.05f, at.y));
         color = mix(color, mix(landscape.Haze, landscape.Rock * (0.4f + 1.2f * crags), clarity), covered);
     }
     return color;
