@@ -9,6 +9,8 @@
 #include "content/import/content_importer.h"
 #include "core/context/corvane_application_context.h"
 #include "diagnostics/logs/application_log_exporter.h"
+#include "diagnostics/metrics/app_metrics.h"
+#include "diagnostics/telemetry/vadedod_iot_hub_client.h"
 #include "engine/input/input_actions.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
@@ -108,7 +110,10 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 
     Provide<ServerSystemTimeService>(*NetworkServer);
 
-    // -> VadedodIotHubClient and TelemetryService (not registered), AppMetrics
+    auto& hubClient = Create<VadedodIotHubClient>(Get<IHttpClient>(), settings.ServiceSettings);
+    auto& telemetry = Create<TelemetryService>(Get<IContentManager>(), Get<CorvaneApplicationContext>(), hubClient,
+                                               settings.ServiceSettings);
+    Register<IMetrics>(Provide<AppMetrics>(Get<IActionMap>(), Get<IContentManager>(), telemetry));
 
     Provide<HeadsetTrackingModeService>(Get<IActionMap>());
 

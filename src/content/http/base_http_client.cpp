@@ -11,10 +11,7 @@ std::string BaseHttpClient::Attempt::Masked(std::string text) const {
     constexpr std::string_view Mask = "***";
     // A server may quote the credential in its error page, with or without the scheme word.
     for (const std::string& secret : {Call.Secret, StringExtensions::LastFromSplit(Call.AuthorizationHeader, " ")}) {
-        if (secret.empty()) continue;
-        for (auto at = text.find(secret); at != text.npos; at = text.find(secret, at + Mask.size())) {
-            text.replace(at, secret.size(), Mask);
-        }
+        text = StringExtensions::Replace(text, secret, Mask);
     }
     return text;
 }

@@ -49,6 +49,8 @@ struct HttpCall {
     std::string AuthorizationHeader;
     // Further text to keep out of log lines and errors, such as a token within the address.
     std::string Secret;
+    // The answer may hold a credential, so an error does not quote it.
+    bool HasSecretAnswer = false;
     std::function<void(HttpRequestStatus)> OnRequestStatus;
     // How long to wait for the internet after a connection failure before ending as cancelled; 0 for ever.
     int RetryTimeoutSeconds = 0;

@@ -30,7 +30,7 @@ void StreamingHttpClient::ThrowIfFailed(const Attempt& attempt, const HttpResult
             if (result.IsSuccess() || (result.StatusCode == NotModified && attempt.Request.TargetFile.empty())) return;
             throw HttpRequestException(
                 Format("Received HTTP-Request error.\nUrl: {0}\nStatus code: {1}\nResponse data: {2}", attempt.Target(),
-                       result.StatusCode, attempt.Masked(result.Body)));
+                       result.StatusCode, attempt.Call.HasSecretAnswer ? "(withheld)" : attempt.Masked(result.Body)));
         case HttpRequestState::Rejected:
             throw HttpRequestException(
                 Format("Received HTTP-Request error.\nUrl: {0}\nError: {1}", attempt.Target(), error));

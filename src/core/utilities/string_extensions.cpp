@@ -59,6 +59,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerCase, LowerCase);
 }
 
+std::string Replace(std::string_view text, std::string_view part, std::string_view replacement) {
+    std::string result(text);
+    if (part.empty()) return result;
+    for (auto at = result.find(part); at != result.npos; at = result.find(part, at + replacement.size())) {
+        result.replace(at, part.size(), replacement);
+    }
+    return result;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {

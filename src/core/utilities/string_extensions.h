@@ -12,6 +12,9 @@ bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// Every occurrence; an empty part occurs nowhere.
+std::string Replace(std::string_view text, std::string_view part, std::string_view replacement);
+
 // Keeps empty parts, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 // What stands before the first, or after the last, separator; the whole text if it has none.

@@ -15,6 +15,9 @@ void ServiceSettings::Read(JsonFields& fields) {
     fields.Optional("telemetryUrl", TelemetryUrl);
     fields.Optional("telemetryDeviceKey", TelemetryDeviceKey);
     fields.Optional("telemetryDeviceSecret", TelemetryDeviceSecret);
+    fields.Optional("telemetryEditionWords", TelemetryEditionWords);
+    fields.Optional("telemetryBrandWord", TelemetryBrandWord);
+    fields.Optional("telemetryBrandReplacement", TelemetryBrandReplacement);
 }
 
 }  // namespace corvane

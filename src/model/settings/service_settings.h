@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -19,6 +20,10 @@ struct ServiceSettings {
     std::string TelemetryUrl;
     std::string TelemetryDeviceKey;
     std::string TelemetryDeviceSecret;
+    // The hub is told the domains' names without the edition words, and with the brand word replaced.
+    std::vector<std::string> TelemetryEditionWords;
+    std::string TelemetryBrandWord;
+    std::string TelemetryBrandReplacement;
 
     void Read(JsonFields& fields);
 };

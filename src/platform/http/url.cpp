@@ -56,13 +56,17 @@ std::string_view LastSegment(std::string_view url) {
     return url.substr(url.rfind('/') + 1);
 }
 
-std::string EncodeSegment(std::string_view name) {
+std::string PercentEncode(std::string_view bytes) {
     std::string encoded;
-    for (const unsigned char c : ToLatin1(name).value_or(std::string(name))) {
+    for (const unsigned char c : bytes) {
         const bool unreserved = c < 0x80 && (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~');
         encoded += unreserved ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return encoded;
+}
+
+std::string EncodeSegment(std::string_view name) {
+    return PercentEncode(ToLatin1(name).value_or(std::string(name)));
 }
 
 std::vector<std::string> DecodePath(std::string_view path) {

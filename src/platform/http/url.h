@@ -15,6 +15,8 @@ bool IsPlainFileName(std::string_view name);
 // The text after the last "/".
 std::string_view LastSegment(std::string_view url);
 
+// Escapes every byte but letters, digits and "-._~".
+std::string PercentEncode(std::string_view bytes);
 // Escapes a file name as ISO-8859-1, or as UTF-8 if it has characters beyond that set.
 std::string EncodeSegment(std::string_view name);
 

@@ -51,8 +51,17 @@ bool Control::IsActiveInHierarchy() const {
 
 void Control::SetActive(bool value) {
     const bool hides = IsActiveSelf() && !value;
+    const bool shows = !IsActiveSelf() && value;
     active.Set(value);
     if (hides) NotifyHidden();
+    if (shows && IsActiveInHierarchy()) NotifyShown();
+}
+
+void Control::NotifyShown() {
+    OnShown();
+    for (auto* child : children) {
+        if (child->IsActiveSelf()) child->NotifyShown();
+    }
 }
 
 void Control::NotifyHidden() {

@@ -128,6 +128,8 @@ protected:
 
     // This control, or one around it, has been hidden.
     virtual void OnHidden() {}
+    // This control, or one around it, has been shown, and nothing hides it any more.
+    virtual void OnShown() {}
 
 private:
     friend PropertyBase;
@@ -136,6 +138,7 @@ private:
     virtual void RemoveChild(Control& child);
     Control* FindPath(std::string_view path);
     void NotifyHidden();
+    void NotifyShown();
 
     Property<std::string> name;
     Property<std::string> layout{this, "layout"};

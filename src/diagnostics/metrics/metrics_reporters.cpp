@@ -1,0 +1,144 @@
+#include "diagnostics/metrics/metrics_reporters.h"
+
+#include <cmath>
+
+#include "content/domains/i_content_manager.h"
+#include "diagnostics/metrics/app_metrics.h"
+#include "diagnostics/metrics/metrics_constants.h"
+#include "engine/input/input.h"
+#include "engine/tasks/timers.h"
+#include "engine/text/format.h"
+#include "engine/time/clock.h"
+#include "model/find_first.h"
+#include "platform/device/device.h"
+#include "state/orin_redux.h"
+
+namespace corvane {
+
+void MetricsReporter::Record(MetricType type, std::string key, std::string value) {
+    appMetrics.AddMetric(type, contextId, std::move(key), std::move(value));
+}
+
+AppStatusReporter::AppStatusReporter(AppMetrics& appMetrics, std::string contextId)
+    : MetricsReporter(appMetrics, std::move(contextId)) {
+    Record(MetricType::AppLaunch, AppLaunchKey);
+}
+
+ChoiceReporter::ChoiceReporter(AppMetrics& appMetrics, std::string contextId, const IContentManager& contentManager)
+    : MetricsReporter(appMetrics, std::move(contextId)) {
+    contentManager.DomainSubject().DistinctUntilChanged().Skip(1).Subscribe(Lifetime(), [this](const DomainView&) {
+        untilNextDomain.RestartWithin(Lifetime());
+        SubscribeStates();
+    });
+}
+
+void ChoiceReporter::RecordChanges(MetricType type, NullableString current, const Stream<NullableString>& ids) {
+    ids.Subscribe(untilNextDomain.Get(), [this, type, current](const NullableString& id) mutable {
+        if (std::exchange(current, id) != id && !IsNullOrEmpty(id)) Record(type, *id);
+    });
+}
+
+void AudioMetricsReporter::SubscribeStates() {
+    RecordChanges(MetricType::BackgroundMusic, OrinRedux::State().AudioState.ActiveBackgroundMusicId,
+                  Observe(&VeloraState::AudioState, &AudioState::ActiveBackgroundMusicId));
+}
+
+void EnvironmentMetricsReporter::SubscribeStates() {
+    const EnvironmentState& live = OrinRedux::State().EnvironmentState;
+    const auto states = Observe(&VeloraState::EnvironmentState);
+    const auto isOperatorsSky = [](const EnvironmentState& state) { return !state.IsUpdatingReflectionThumbnails; };
+    RecordChanges(MetricType::EnvironmentSkybox, live.ActiveSkyboxId,
+                  states.Where(isOperatorsSky).Select(&EnvironmentState::ActiveSkyboxId));
+    RecordChanges(MetricType::EnvironmentGround, live.ActiveGroundId, states.Select(&EnvironmentState::ActiveGroundId));
+    RecordChanges(MetricType::EnvironmentVirtualDisplay, live.ActiveVirtualDisplayId,
+                  states.Select(&EnvironmentState::ActiveVirtualDisplayId));
+}
+
+SessionMetricsReporter::SessionMetricsReporter(AppMetrics& appMetrics, std::string contextId)
+    : MetricsReporter(appMetrics, std::move(contextId)) {
+    // The first notification only says that the application has started.
+    Device::Current().Application().PauseChanged.AsStream().Skip(1).Subscribe(
+        Lifetime(), [this](bool) { OnNoActivityDetected(/*forceSave=*/true); });
+    Timers::EveryFrame(Lifetime(), [this] {
+        if (Input::WasPressedThisFrame()) OnActivityDetected();
+    });
+    OnActivityDetected();
+}
+
+void SessionMetricsReporter::OnActivityDetected() {
+    if (!sessionStartDateTime) sessionStartDateTime = Clock::UtcNow();
+    noActivityTimer.Dispose();
+    noActivityTimer = Timers::After(Lifetime(), NoActivityTimeout, [this] { OnNoActivityDetected(/*forceSave=*/false); });
+}
+
+void SessionMetricsReporter::OnNoActivityDetected(bool forceSave) {
+    const auto start = std::exchange(sessionStartDateTime, std::nullopt);
+    if (!start) return;
+    const Seconds duration = Seconds(Clock::UtcNow() - *start) - (forceSave ? Seconds(0) : NoActivityTimeout);
+    if (std::nearbyint(duration.count() * 100) > 0) Record(MetricType::Session, SessionKey, Format("{0:F2}", duration));
+}
+
+VehicleMetricsReporter::VehicleMetricsReporter(AppMetrics& appMetrics, std::shared_ptr<const IDomain> domain)
+    : MetricsReporter(appMetrics, domain->DisplayName()), domainSettings(std::move(domain)) {
+    const NullableString initialVehicleId = OrinRedux::State().VehicleState.ActiveVehicleId;
+    SetActiveVehicle(initialVehicleId);
+
+    Observe(&VeloraState::VehicleState, &VehicleState::ActiveVehicleId)
+        .Subscribe(Lifetime(), [this, current = initialVehicleId](const NullableString& id) mutable {
+            if (std::exchange(current, id) != id) OnActiveVehicleChanged(id);
+        });
+    Follow(Lifetime(), &VeloraState::VehicleState, &VehicleState::ActiveVehicleModelVariantId,
+           [this](const NullableString& id) { OnActiveVehicleModelVariantChanged(id); });
+    Observe(&VeloraState::VehicleState, &VehicleState::ActiveExteriorColorId)
+        .Subscribe(Lifetime(), [this](const NullableString& id) { OnActiveVehicleColorChanged(id); });
+    Follow(Lifetime(), &VeloraState::TriggerState, &TriggerState::AvailableHeroTriggers,
+           [this](const auto& triggers) { OnTriggerInfosChanged(triggers); });
+}
+
+void VehicleMetricsReporter::SetActiveVehicle(const NullableString& vehicleId) {
+    const VehicleSettings* vehicle = domainSettings->GetVehicleSettings(vehicleId);
+    activeVehicleId = vehicle ? vehicleId : std::nullopt;
+    // The colour in which a vehicle appears is nobody's choice.
+    if (vehicle) activeVehicleColorId = vehicle->GetVehicleDefaultExteriorMaterialColorId(std::nullopt);
+    enabledTriggers.clear();
+}
+
+void VehicleMetricsReporter::OnActiveVehicleChanged(const NullableString& vehicleId) {
+    SetActiveVehicle(vehicleId);
+    if (IsRecording()) Record(MetricType::VehicleModel, *activeVehicleId);
+}
+
+void VehicleMetricsReporter::OnActiveVehicleModelVariantChanged(const NullableString& variantId) {
+    activeVehicleModelVariantId = variantId.value_or("");
+    if (!activeVehicleModelVariantId.empty()) enabledTriggers.clear();
+}
+
+void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& colorId) {
+    if (IsNullOrEmpty(colorId) || colorId == activeVehicleColorId) return;
+    const auto offersColor = [&](const auto& vehicle) {
+        return FindFirst(vehicle->VehicleExteriorMaterials, &VehicleExteriorMaterial::ColorId, *colorId) != nullptr;
+    };
+    if (std::ranges::none_of(domainSettings->AvailableVehicles(), offersColor)) return;
+    activeVehicleColorId = colorId;
+    AddVehicleModelVariantMetric(MetricType::VehicleColor, *colorId);
+}
+
+void VehicleMetricsReporter::OnTriggerInfosChanged(const std::vector<TriggerInfo>& triggers) {
+    for (const TriggerInfo& trigger : triggers) {
+        const auto type = MetricsConstants::GetTriggerMetricType(trigger);
+        if (!type) continue;
+        // What is on when first seen came with the vehicle.
+        bool& wasActive = enabledTriggers.try_emplace(trigger.Id, trigger.Active).first->second;
+        if (!std::exchange(wasActive, trigger.Active) && trigger.Active) AddVehicleModelVariantMetric(*type, trigger.Id);
+    }
+}
+
+void VehicleMetricsReporter::AddVehicleModelVariantMetric(MetricType type, const std::string& value) {
+    if (IsRecording()) Record(type, MetricsConstants::VariantKey(*activeVehicleId, activeVehicleModelVariantId), value);
+}
+
+bool VehicleMetricsReporter::IsRecording() const {
+    return activeVehicleId && !OrinRedux::State().UiState.ScreensaverModeEnabled;
+}
+
+}  // namespace corvane

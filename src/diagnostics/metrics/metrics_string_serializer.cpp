@@ -1,0 +1,160 @@
+#include "diagnostics/metrics/metrics_string_serializer.h"
+
+#include <fcntl.h>
+
+#include <array>
+#include <charconv>
+#include <fstream>
+
+#include "core/logging/debug_console.h"
+#include "core/utilities/enum_utils.h"
+#include "engine/io/files.h"
+#include "engine/text/format.h"
+#include "engine/time/clock.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Escaped rather than replaced, so that two contexts never come to share their files.
+std::string SafeFileName(std::string_view name) {
+    constexpr std::string_view Reserved = R"(/\:*?"<>|%)";
+    constexpr std::string_view HexDigits = "0123456789ABCDEF";
+    std::string safe;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool isReserved = byte < ' ' || Reserved.find(c) != Reserved.npos;
+        safe += isReserved ? std::string{'%', HexDigits[byte / 16], HexDigits[byte % 16]} : std::string{c};
+    }
+    return safe;
+}
+
+// The first parts of the text; none if it has fewer.
+template <std::size_t Count>
+std::optional<std::array<std::string_view, Count>> FirstParts(std::string_view text, char separator) {
+    std::array<std::string_view, Count> parts;
+    std::size_t start = 0;
+    for (auto& part : parts) {
+        if (start > text.size()) return std::nullopt;
+        part = text.substr(start, text.find(separator, start) - start);
+        start += part.size() + 1;
+    }
+    return parts;
+}
+
+int ParseInteger(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || end != text.end()) throw std::invalid_argument(Format("'{0}' is no integer", text));
+    return value;
+}
+
+// None for a line that lacks fields. Throws for fields that make no sense.
+std::optional<MetricRawEntry> Deserialize(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const auto fields = FirstParts<7>(line, ';');
+    if (!fields) return std::nullopt;
+    const auto& [year, month, day, time, type, key, value] = *fields;
+    const auto timeParts = FirstParts<3>(time, ':');
+    if (!timeParts) return std::nullopt;
+    const auto& [hour, minute, second] = *timeParts;
+
+    return MetricRawEntry{.Key = std::string(key),
+                          .Value = std::string(value),
+                          .Type = EnumConverter<MetricType>::Convert(type),
+                          .DateTime = DateTime(ParseInteger(year), ParseInteger(month), ParseInteger(day),
+                                               ParseInteger(hour), ParseInteger(minute), ParseInteger(second))};
+}
+
+void ReadEntries(const fs::path& path, MetricsRawData& data, const Lifetime& wanted) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) ThrowFileError("Cannot open", path);
+    // A last line without its line feed was torn, however complete it looks.
+    for (std::string line; std::getline(file, line) && !file.eof() && !wanted.HasEnded();) {
+        if (auto entry = Deserialize(line)) data.Add(std::move(*entry));
+    }
+    if (file.bad()) ThrowFileError("Cannot read", path);
+}
+
+// The pattern takes the error's description.
+void LogFailure(std::string_view pattern, const auto& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        DebugConsole::LogError(LogScope::System, Format(pattern, error));
+    }
+}
+
+}  // namespace
+
+std::vector<fs::path> MetricFiles::List() const {
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::directory_iterator(FileDirectory)) {
+        const bool isOfContext = entry.path().filename().native().starts_with(FileNameFilter);
+        if (isOfContext && entry.is_regular_file()) paths.push_back(entry.path());
+    }
+    return paths;
+}
+
+void MetricFiles::Load(MetricsRawData& data, const Lifetime& wanted) const {
+    for (const fs::path& path : List()) {
+        if (path == CurrentFilePath || wanted.HasEnded()) continue;
+        try {
+            ReadEntries(path, data, wanted);
+        } catch (const std::exception& error) {
+            DebugConsole::LogError(LogScope::System,
+                                   Format("Failed to read metrics from file: {0}. Error: {1}", path, error));
+        }
+    }
+}
+
+MetricsStringSerializer::MetricsStringSerializer(const fs::path& metricsDirectoryPath,
+                                                 std::string_view metricsFilePrefix)
+    : files{metricsDirectoryPath, SafeFileName(metricsFilePrefix) + "_Metrics"} {
+    // A name that is taken moves on by a second.
+    std::error_code unknown;
+    for (DateTime time = Clock::LocalNow(); files.CurrentFilePath.empty() || exists(files.CurrentFilePath, unknown);
+         time = time + std::chrono::seconds(1)) {
+        files.CurrentFilePath = files.FileDirectory / Format("{0}_{1}{2}", files.FileNameFilter,
+                                                             time.ToString(MetricsDateTimeFormat), FileExtension);
+    }
+    CreateCurrentFile();
+}
+
+void MetricsStringSerializer::CreateCurrentFile() {
+    LogFailure("Failed to create metrics file. Error: {0}", [&] {
+        create_directories(files.FileDirectory);
+        constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+        metricsWriter = FileDescriptor(::open(files.CurrentFilePath.c_str(), Flags, 0666));
+        if (!metricsWriter) ThrowFileError("Cannot create", files.CurrentFilePath);
+    });
+}
+
+void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
+    LogFailure("Failed to save metric entry to the file. Error: {0}", [&] {
+        Append(Format("{0};{1};{2};{3}\n", entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value));
+    });
+}
+
+void MetricsStringSerializer::Append(std::string_view line) {
+    if (!metricsWriter) throw std::runtime_error("The file is closed");
+    const off_t size = ::lseek(metricsWriter.Get(), 0, SEEK_END);
+    const ssize_t written = ::write(metricsWriter.Get(), line.data(), line.size());
+    if (written == std::ssize(line)) return;
+    if (written < 0) ThrowFileError("Cannot write", files.CurrentFilePath);
+    // Half a line would spoil the next one too.
+    resize_file(files.CurrentFilePath, static_cast<std::uintmax_t>(size));
+    throw std::runtime_error("The storage is full");
+}
+
+void MetricsStringSerializer::ClearAllEntries() {
+    constexpr std::string_view Failure = "Failed to delete metrics file. Error: {0}";
+    Dispose();
+    LogFailure(Failure, [&] {
+        for (const fs::path& path : files.List()) LogFailure(Failure, [&] { fs::remove(path); });
+    });
+    CreateCurrentFile();
+}
+
+}  // namespace corvane
