@@ -8,6 +8,7 @@
 #include "ui/tabs/triggers_tab.h"
 #include "ui/vehicles/vehicle_tab.h"
 #include "views/audio/audio_view.h"
+#include "views/analytics/analytics_tab.h"
 #include "views/colors/vehicle_exterior_color_view.h"
 #include "views/controls/controls_view.h"
 #include "views/environment/grounds_view.h"
@@ -117,6 +118,7 @@ std::unique_ptr<Tab> CreateOperatorTab(std::string_view tabTemplate) {
     if (tabTemplate == "ColorsTab") return TabOf("Tabs/Colors", ColorsViews());
     if (tabTemplate == "TriggersTab") return TabOf<TriggersTab>("Tabs/Triggers", TriggersViews());
     if (tabTemplate == "SettingsTab") return TabOf<SettingsTab>("Tabs/Settings", SettingsViews());
+    if (tabTemplate == "AnalyticsTab") return std::make_unique<AnalyticsTab>();
     if (tabTemplate == "HelpTab") return TabOf("Tabs/Help", HelpViews());
     if (tabTemplate == "InfoTab") return TabOf("Tabs/Info", InfoViews());
     if (tabTemplate == "DebugTab") return TabOf("Tabs/Debug", DebugViews());

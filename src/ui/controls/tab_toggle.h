@@ -13,6 +13,8 @@ public:
 
     void Initialize(std::string isOnSprite, std::string isOffSprite, bool showDivider, std::string labelKey,
                     LocalizationStoreType labelStoreType = LocalizationStoreType::Generic);
+    // For a name that is the same in every language.
+    void SetPlainName(std::string text) { label.SetText(std::move(text)); }
     void ToggleDivider(bool wanted);
     bool IsDividerShown() const { return dividerShown.Get(); }
 
