@@ -123,7 +123,7 @@ void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& c
     AddVehicleModelVariantMetric(MetricType::VehicleColor, *colorId);
 }
 
-void VehicleMetricsReporter::OnTriggerInfosChanged(const std::vector<TriggerInfo>& triggers) {
+void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) {
     for (const TriggerInfo& trigger : triggers) {
         const auto type = MetricsConstants::GetTriggerMetricType(trigger);
         if (!type) continue;

@@ -14,7 +14,7 @@ namespace corvane {
 class AppMetrics;
 class IContentManager;
 class IDomain;
-struct TriggerInfo;
+class TriggerList;
 
 class MetricsReporter : public Service {
 protected:
@@ -95,7 +95,7 @@ private:
     void OnActiveVehicleChanged(const NullableString& vehicleId);
     void OnActiveVehicleModelVariantChanged(const NullableString& variantId);
     void OnActiveVehicleColorChanged(const NullableString& colorId);
-    void OnTriggerInfosChanged(const std::vector<TriggerInfo>& triggers);
+    void OnTriggerInfosChanged(const TriggerList& triggers);
     void AddVehicleModelVariantMetric(MetricType type, const std::string& value);
     bool IsRecording() const;
 

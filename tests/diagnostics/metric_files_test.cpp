@@ -1,0 +1,71 @@
+#include "diagnostics/metrics/metrics_string_serializer.h"
+#include "support/engine_fixture.h"
+#include "support/files.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class MetricFilesTest : public EngineTest {
+protected:
+    std::vector<std::string> LoadedValues(const MetricsStringSerializer& serializer) {
+        MetricsRawData data;
+        serializer.Files().Load(data, Lifetime());
+        std::vector<std::string> values;
+        for (const auto& [type, entries] : data.Entries) {
+            for (const auto& entry : entries) values.push_back(entry.Value);
+        }
+        return values;
+    }
+
+    TempFolder folder;
+    const MetricRawEntry session{"session", "73.25", "App", MetricType::Session, DateTime(2024, 5, 17, 9, 41, 7)};
+};
+
+TEST_F(MetricFilesTest, ALineIsStoredAtOnceAndReadByTheNextSerializerEvenInTheSameSecond) {
+    MetricsStringSerializer first(folder / "Metrics", "App");
+    first.SaveEntry(session);
+    EXPECT_THAT(LoadedValues(first), IsEmpty());
+    const MetricsStringSerializer second(folder / "Metrics", "App");
+
+    const auto name = "App_Metrics_" + Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss") + ".dat";
+    EXPECT_EQ(ContentOf(folder / "Metrics" / name), "2024;05;17;09:41:07;Session;session;73.25\n");
+    EXPECT_THAT(LoadedValues(second), ElementsAre("73.25"));
+}
+
+TEST_F(MetricFilesTest, IncompleteLinesAreDroppedAndNonsenseEndsOnlyItsOwnFile) {
+    PutFile(folder / "App_Metrics_a.dat",
+            "\n2024;05;17;09:41;Session;session;short\n2024;05;17\n2024;05;17;09:41:07;sESSION;session;1;more\r\n"
+            "2024;05;17;09:41:07;Session;session;torn");
+    PutFile(folder / "App_Metrics_b.dat",
+            "2024;05;17;09:41:07;Session;session;2\n2024;02;30;09:41:07;Session;session;bad\n"
+            "2024;05;17;09:41:07;Session;session;after\n");
+
+    EXPECT_THAT(LoadedValues(MetricsStringSerializer(folder.Path(), "App")), UnorderedElementsAre("1", "2"));
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("App_Metrics_b.dat")));
+}
+
+TEST_F(MetricFilesTest, ContextsNeitherReadNorDeleteEachOthersFilesWhateverTheirNames) {
+    const std::vector<std::string> contexts{"Y", "XY", "../Y", ".._Y", "..%2FY"};
+    for (const auto& context : contexts) MetricsStringSerializer(folder / "Metrics", context).SaveEntry(session);
+
+    for (const auto& context : contexts) {
+        MetricsStringSerializer serializer(folder / "Metrics", context);
+        EXPECT_THAT(LoadedValues(serializer), ElementsAre("73.25")) << context;
+        serializer.ClearAllEntries();
+        EXPECT_THAT(serializer.Files().List(), ElementsAre(serializer.Files().CurrentFilePath));
+    }
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
+}
+
+TEST_F(MetricFilesTest, AFolderThatCannotBeWrittenIsOnlyLogged) {
+    PutFile(folder / "Metrics", "a file");
+    MetricsStringSerializer(folder / "Metrics", "App").SaveEntry(session);
+    EXPECT_TRUE(log.Contains("Failed to save metric entry to the file."));
+}
+
+}  // namespace
+}  // namespace corvane
