@@ -31,7 +31,11 @@ void AddUsage(std::vector<DateTimeValue>& usages, DateTime date, double seconds)
 
 Counts Uncounted(const auto& records, auto id) {
     Counts counts;
-    for (const auto& record : records) counts.push_back({std::invoke(id, record)});
+    for (const auto& record : records) {
+        const std::string& key = std::invoke(id, record);
+        // Two domains may each bring a record with the same id.
+        if (!FindFirst(counts, &KeyIntegerValue::Key, key)) counts.push_back({key});
+    }
     return counts;
 }
 

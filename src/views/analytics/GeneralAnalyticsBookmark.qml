@@ -4,9 +4,7 @@ import QtQuick.Layouts
 ViewPage {
     id: page
 
-    title: heading.text
-
-    Caption { id: heading; visible: false; key: "Analytics/General" }
+    titleKey: "Analytics/General"
 
     GridLayout {
         anchors.fill: parent

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 ViewPage {
     id: page
 
+    titleKey: "Tabs/Analytics"
     title: control.vehicleNameText.text
 
     tools: ScrollArea {
@@ -35,7 +36,7 @@ ViewPage {
 
         ChartCard {
             Layout.columnSpan: 3
-            Layout.preferredHeight: 544
+            Layout.preferredHeight: 604
             icon: "palette"
             key: "Analytics/ExteriorColors"
 
@@ -53,7 +54,7 @@ ViewPage {
                 required property var modelData
 
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: 336
+                Layout.preferredHeight: 280
                 icon: modelData.icon
                 key: modelData.key
 

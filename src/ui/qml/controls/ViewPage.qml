@@ -7,6 +7,7 @@ Element {
     default property alias content: body.data
     property alias tools: toolRow.data
     property alias title: heading.text
+    property string titleKey: control.localizedName ?? ""
     // A view that needs more than the lower panel, such as a long list, grows over the viewer.
     property bool fullHeight: false
 
@@ -16,7 +17,7 @@ Element {
         anchors { left: parent.left; right: toolRow.left; leftMargin: Theme.margin; rightMargin: Theme.spacing }
         y: Theme.gap
         height: 80
-        key: page.control.localizedName
+        key: page.titleKey
         font.family: Theme.displayFontFamily
         font.pixelSize: Theme.fontTitle
         font.weight: Font.Medium

@@ -57,7 +57,7 @@ Element {
 
             Ring { anchors.margins: -6 }
             Ring { anchors.margins: pie.thickness + 6 }
-            Icon { anchors.centerIn: parent; name: "format_paint"; size: 0.14 * pie.width; color: Theme.textMuted }
+            Icon { anchors.centerIn: parent; name: "directions_car"; size: 0.14 * pie.width; color: Theme.textMuted }
         }
     }
 

@@ -23,8 +23,7 @@ Item {
             id: grid
 
             y: list.centered ? Math.max(0, Math.round((list.height - height) / 2)) : 0
-            rows: Math.max(1, Math.ceil(bars.count / list.columns))
-            flow: Grid.TopToBottom
+            columns: list.columns
             columnSpacing: 40
 
             Repeater { id: bars }
