@@ -34,9 +34,11 @@ struct Load {
 std::shared_ptr<const DomainSettings> MakeDomain() {
     DomainDefinition domain{.DomainId = "domain", .DisplayName = "Domain"};
     for (int number = 0; number < Vehicles; ++number) {
-        VehicleSettings vehicle{.VehicleId = fmt::format("vehicle-{}", number), .AvailableModelVariants = {{"comfort"}}};
+        VehicleSettings vehicle{.VehicleId = fmt::format("vehicle-{}", number),
+                                .AvailableModelVariants = {{"comfort"}}};
         for (int color = 0; color < Colors; ++color) {
-            vehicle.VehicleExteriorMaterials.push_back({.ColorId = fmt::format("color-{}", color), .MaterialSettingsList = {{}}});
+            vehicle.VehicleExteriorMaterials.push_back(
+                {.ColorId = fmt::format("color-{}", color), .MaterialSettingsList = {{}}});
         }
         domain.AvailableVehicles.push_back(std::make_shared<VehicleSettings>(std::move(vehicle)));
     }
@@ -53,9 +55,10 @@ void WriteHistory(int entries) {
     for (int i = 0; i < entries; ++i) {
         if (i % EntriesPerFile == 0) file = std::ofstream(folder / fmt::format("App_Metrics_{}.dat", i));
         const std::string vehicle = fmt::format("vehicle-{}", i / 4 % Vehicles);
-        const std::string event = i % 4 == 0   ? fmt::format("Session;session;{}.25", i % 900)
-                                  : i % 4 == 1 ? fmt::format("VehicleModel;{}; ", vehicle)
-                                               : fmt::format("VehicleColor;{}/comfort;color-{}", vehicle, i / 7 % Colors);
+        const std::string event = i % 4 == 0 ? fmt::format("Session;session;{}.25", i % 900)
+                                  : i % 4 == 1
+                                      ? fmt::format("VehicleModel;{}; ", vehicle)
+                                      : fmt::format("VehicleColor;{}/comfort;color-{}", vehicle, i / 7 % Colors);
         const DateTime time = now - TimeSpan(std::chrono::days(365)) / entries * (entries - i);
         file << time.ToString(MetricsStringSerializer::DateTimeFormat) << ';' << event << '\n';
     }

@@ -47,7 +47,8 @@ protected:
 
     void ActivateTrigger(const std::string& id) {
         auto triggers = Coupe().AvailableTriggers;
-        triggers.push_back({.Id = "leather", .GroupIndex = 30, .IconIndex = 10, .TriggerType = TriggerInfo::Type::Cycle});
+        triggers.push_back(
+            {.Id = "leather", .GroupIndex = 30, .IconIndex = 10, .TriggerType = TriggerInfo::Type::Cycle});
         triggers.push_back({.Id = "wood", .GroupIndex = 31, .IconIndex = 10, .TriggerType = TriggerInfo::Type::Cycle});
         for (auto& trigger : triggers) trigger.Active = trigger.Id == id;
         actions.RequestSetAvailableHeroTriggers(triggers);
@@ -69,7 +70,8 @@ TEST(MetricSharesTest, AreWholeAndAddUpToAHundred) {
         {{{"a", 1}, {"b", 1}, {"c", 1}}, "b 34, a 33, c 33"},
         {{{"a", 0}, {"b", 0}}, "a 0, b 0"},
     };
-    for (const auto& [counts, shares] : cases) EXPECT_EQ(Text(MetricsUpdater::CalculateRoundedPercentage(counts)), shares);
+    for (const auto& [counts, shares] : cases)
+        EXPECT_EQ(Text(MetricsUpdater::CalculateRoundedPercentage(counts)), shares);
 }
 
 TEST_F(AppMetricsTest, EveryKindOfChoiceIsStoredAndCountsTheSameAfterARestart) {
@@ -86,12 +88,14 @@ TEST_F(AppMetricsTest, EveryKindOfChoiceIsStoredAndCountsTheSameAfterARestart) {
     ChooseVehicle("van", "");
     ChooseColor("blue");
 
-    EXPECT_THAT(Stored("App"), ElementsAre("AppLaunch;appLaunch; ", "BackgroundMusic;drive; ", "EnvironmentSkybox;dusk; ",
-                                           "EnvironmentGround;stage; ", "EnvironmentVirtualDisplay;poster; "));
-    EXPECT_THAT(Stored("Domain one"),
-                ElementsAre("VehicleModel;coupe; ", "VehicleColor;coupe/sport;red", "VehicleRims;coupe/sport;rims-b",
-                            "VehicleInteriorConfiguration;coupe/sport;leather",
-                            "VehicleInteriorModification;coupe/sport;wood", "VehicleModel;van; ", "VehicleColor;van;blue"));
+    EXPECT_THAT(Stored("App"),
+                ElementsAre("AppLaunch;appLaunch; ", "BackgroundMusic;drive; ", "EnvironmentSkybox;dusk; ",
+                            "EnvironmentGround;stage; ", "EnvironmentVirtualDisplay;poster; "));
+    EXPECT_THAT(
+        Stored("Domain one"),
+        ElementsAre("VehicleModel;coupe; ", "VehicleColor;coupe/sport;red", "VehicleRims;coupe/sport;rims-b",
+                    "VehicleInteriorConfiguration;coupe/sport;leather", "VehicleInteriorModification;coupe/sport;wood",
+                    "VehicleModel;van; ", "VehicleColor;van;blue"));
     EXPECT_THAT(Stored("Domain two"), ElementsAre("VehicleModel;other; "));
 
     for (const int launches : {1, 2}) {
@@ -143,8 +147,9 @@ TEST_F(AppMetricsTest, ASessionEndsAtTheLastTouchAtAPauseAndAtQuitting) {
     device->Application().Quitting.Emit();
 
     using testing::MatchesRegex;
-    EXPECT_THAT(Stored("App"), ElementsAre("AppLaunch;appLaunch; ", MatchesRegex("Session;session;30\\.[0-9]{2}"),
-                                           MatchesRegex("Session;session;50\\.0[0-9]"), MatchesRegex("Session;session;7\\.0[0-9]")));
+    EXPECT_THAT(Stored("App"),
+                ElementsAre("AppLaunch;appLaunch; ", MatchesRegex("Session;session;30\\.[0-9]{2}"),
+                            MatchesRegex("Session;session;50\\.0[0-9]"), MatchesRegex("Session;session;7\\.0[0-9]")));
     EXPECT_NEAR(Figures().AverageUsageDuration, 29.1, 0.2);
 }
 

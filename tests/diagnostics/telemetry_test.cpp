@@ -35,7 +35,8 @@ protected:
         if (request.Path.ends_with("/attributes")) return ScriptedReply::Of(200);
         if (batchesToAccept-- <= 0) return ScriptedReply::Of(503, "No room for s3cr3t/t ö");
         const std::lock_guard lock(mutex);
-        for (const Json& session : Json::parse(request.Body)) accepted.push_back(session["values"]["usageDurationSeconds"]);
+        for (const Json& session : Json::parse(request.Body))
+            accepted.push_back(session["values"]["usageDurationSeconds"]);
         return ScriptedReply::Of(200);
     }
 
@@ -75,9 +76,12 @@ TEST_F(TelemetryTest, DescribesTheDeviceAndItsSessionsAndIsProvisionedAgainOnlyF
     EXPECT_EQ(requests[0].Body, R"({"deviceName":")" + id +
                                     R"(","provisionDeviceKey":"s3cr3tkey","provisionDeviceSecret":"s3cr3tsecret"})");
     EXPECT_EQ(requests[1].Path, "/api/v1/s3cr3t%2Ft%20%C3%B6/attributes");
-    EXPECT_EQ(Json::parse(requests[1].Body),
-              (Json{{"deviceId", id}, {"deviceName", DeviceInfo::Name()}, {"deviceType", "Handheld"},
-                    {"deviceModel", DeviceInfo::Model()}, {"appVersion", context.QualifiedVersion()}, {"activeDomains", "Brand"}}));
+    EXPECT_EQ(Json::parse(requests[1].Body), (Json{{"deviceId", id},
+                                                   {"deviceName", DeviceInfo::Name()},
+                                                   {"deviceType", "Handheld"},
+                                                   {"deviceModel", DeviceInfo::Model()},
+                                                   {"appVersion", context.QualifiedVersion()},
+                                                   {"activeDomains", "Brand"}}));
     EXPECT_EQ(requests[2].Body, R"([{"ts":1700000000000,"values":{"usageDurationSeconds":120}},)"
                                 R"({"ts":1700000000000,"values":{"usageDurationSeconds":0.1}}])");
 
@@ -141,7 +145,8 @@ TEST_F(TelemetryTest, ProvisioningThatBringsNoUsableTokenStoresAndRevealsNothing
         Restart();
         ASSERT_TRUE(AwaitLog(NotReady, ++failures)) << body;
         EXPECT_EQ(refusingHub.Requests().size(), 1u) << body;
-        EXPECT_EQ(Tessel::GetString(Keys::TelemetryDeviceId, "") + Tessel::GetString(Keys::TelemetryAccessToken, ""), "");
+        EXPECT_EQ(Tessel::GetString(Keys::TelemetryDeviceId, "") + Tessel::GetString(Keys::TelemetryAccessToken, ""),
+                  "");
     }
     EXPECT_TRUE(log.Contains("Provision device error. Status: NOT_FOUND Error: No key ***"));
     EXPECT_EQ(toasts.Shown.size(), std::size(answers));

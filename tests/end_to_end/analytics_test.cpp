@@ -3,6 +3,7 @@
 #include "engine/text/format.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
+#include "ui/shell/scale_manager.h"
 
 namespace corvane {
 namespace {
@@ -45,15 +46,17 @@ TEST_F(AnalyticsScreenTest, ChoicesReappearAfterARestartUntilTheyAreDeleted) {
     auto& actions = ServiceLocator::Get<IActionMap>();
     actions.RequestSetActiveVehicle("solen");
     screen->WaitForText("Solen\n100%", "selectedVehicleChart");
-    ASSERT_TRUE(screen->WaitUntil([] { return OrinRedux::State().VehicleState.ActiveVehicleModelVariantId == "comfort"; }));
+    ASSERT_TRUE(
+        screen->WaitUntil([] { return OrinRedux::State().VehicleState.ActiveVehicleModelVariantId == "comfort"; }));
     screen->Run(0.5s);
     actions.RequestSetVehicleExteriorColor("poppy-red");
     actions.RequestSetActiveSkybox("gallery");
     ASSERT_TRUE(screen->WaitUntil([&] { return StoredLines().find("gallery") != std::string::npos; }));
 
     Start();
-    for (const std::string event : {"AppLaunch;appLaunch; ", "Session;session;[0-9]+\\.[0-9]{2}", "VehicleModel;solen; ",
-                                    "VehicleColor;solen/comfort;poppy-red", "EnvironmentSkybox;gallery; "}) {
+    for (const std::string event :
+         {"AppLaunch;appLaunch; ", "Session;session;[0-9]+\\.[0-9]{2}", "VehicleModel;solen; ",
+          "VehicleColor;solen/comfort;poppy-red", "EnvironmentSkybox;gallery; "}) {
         EXPECT_THAT(StoredLines(), ContainsRegex("[0-9]{4};[0-9]{2};[0-9]{2};[0-9:]{8};" + event + "\n"));
     }
     OpenAnalytics();
@@ -73,26 +76,27 @@ TEST_F(AnalyticsScreenTest, ChoicesReappearAfterARestartUntilTheyAreDeleted) {
     EXPECT_EQ(StoredLines(), "");
 }
 
-TEST_F(AnalyticsScreenTest, TheSampleMetricsFillTheChartsInEveryLanguage) {
+TEST_F(AnalyticsScreenTest, TheSampleMetricsFillTheCharts) {
     ASSERT_EQ(std::system(Format("'{0}' '{1}'", SourceFolder() / "scripts/sample-metrics", metrics).c_str()), 0);
     Start();
     OpenAnalytics();
     OpenSolen();
     EXPECT_GT(OrinRedux::State().MetricsState.SelectedVehicleModels.back().Value, 0);
     for (const auto& vehicle : OrinRedux::State().MetricsState.SelectedVehicleColors) {
-        for (const auto& variant : vehicle.KeyValueData) EXPECT_GT(variant.KeyValueData.front().Value, 0) << variant.Key;
+        for (const auto& variant : vehicle.KeyValueData)
+            EXPECT_GT(variant.KeyValueData.front().Value, 0) << variant.Key;
     }
 
-    for (int language = 1; language <= 5; ++language) {
-        screen->Click("AnalyticsTab/solen");
-        ScreenshotCharts(Format("analytics-vehicle-{0}", language));
-        screen->Click("generalAnalyticsButton");
-        ScreenshotCharts(Format("analytics-{0}", language));
-        screen->PressKey("L");
-    }
+    ScreenshotCharts("analytics-vehicle");
+    screen->Click("generalAnalyticsButton");
+    ScreenshotCharts("analytics");
 
+    // The least room, and the longest names.
     screen->Resize(1920, 1200);
-    for (int step = 0; step < 10; ++step) screen->PressKey("Ctrl++");
+    ServiceLocator::Get<ScaleManager>().IncreaseUi();
+    const auto& locales = OrinRedux::State().LocalizationState.AvailableLocales;
+    ServiceLocator::Get<IActionMap>().RequestSetLocale(
+        *std::ranges::find(locales, VeloraLocaleType::DE, &VeloraLocale::LocaleType));
     ScreenshotCharts("analytics-zoomed");
     screen->Click("AnalyticsTab/solen");
     ScreenshotCharts("analytics-vehicle-zoomed");

@@ -28,8 +28,8 @@ http {{
 TEST(TelemetryDeliveryTest, StoredSessionsReachTheHubOnceInBatchesAndNoSecretIsLogged) {
     ShowFloor floor;
     const auto tablet = floor.Control();
-    const ScriptedServer hub({ScriptedReply::Of(200, R"({"status":"SUCCESS","credentialsValue":"s3cr3ttoken"})"),
-                              ScriptedReply::Of(200)});
+    const ScriptedServer hub(
+        {ScriptedReply::Of(200, R"({"status":"SUCCESS","credentialsValue":"s3cr3ttoken"})"), ScriptedReply::Of(200)});
     const auto front = floor.Folder() / "hub";
     PutFile(front / "nginx.conf", Format(NginxConfiguration, hub.Url()));
     ChildProcess openssl({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
@@ -48,7 +48,8 @@ TEST(TelemetryDeliveryTest, StoredSessionsReachTheHubOnceInBatchesAndNoSecretIsL
                       {"trustedAuthorityFile", "authority.pem"}});
     std::string lines;
     for (int i = 450; i > 0; --i) {
-        lines += Format("{0:yyyy;MM;dd;HH:mm:ss};Session;session;{1}.50\n", DateTime(2024, 1, 1) + std::chrono::minutes(i), i);
+        lines += Format("{0:yyyy;MM;dd;HH:mm:ss};Session;session;{1}.50\n",
+                        DateTime(2024, 1, 1) + std::chrono::minutes(i), i);
     }
     PutFile(tablet / "persistent/Metrics/App_Metrics_2024-01-01_00-00-00.dat", lines);
 

@@ -45,7 +45,8 @@ protected:
         .AverageUsageDuration = 90'061,
         .SessionsLastWeek = {{today.AddDays(-1), 5400}, {today, 2700}},
         .SelectedVehicleModels = {{"coupe", 87.5}, {"van", 12.5}},
-        .SelectedVehicleColors = {{"coupe", {{"base", {{"red", 50}, {"blue", 25}, {"white", 25}}}, {"sport", {{"blue", 100}}}}}},
+        .SelectedVehicleColors = {{"coupe",
+                                   {{"base", {{"red", 50}, {"blue", 25}, {"white", 25}}}, {"sport", {{"blue", 100}}}}}},
         .SelectedVehicleRims = {{"coupe", {{"base", {{"rims-b", 100}}}}}},
     };
     ControlList menu;

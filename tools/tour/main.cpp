@@ -43,6 +43,11 @@ public:
         screen.Click("SettingsTabToggle");
         screen.Click("HeadsetsViewButton");
         PhotographTablet("4-headsets");
+
+        screen.Click("AnalyticsTabToggle");
+        screen.WaitFor("generalAnalyticsBookmark");
+        screen.Run(Seconds(1));
+        PhotographTablet("5-analytics");
     }
 
 private:

@@ -37,7 +37,8 @@ AppMetrics::AppMetrics(IActionMap& actionMap, const IContentManager& contentMana
     metricsSerializers.try_emplace(AppMetricsContext, MetricsDirectoryPath(), AppMetricsContext);
     appMetricReporters.push_back(std::make_unique<AppStatusReporter>(*this, AppMetricsContext));
     appMetricReporters.push_back(std::make_unique<AudioMetricsReporter>(*this, AppMetricsContext, contentManager));
-    appMetricReporters.push_back(std::make_unique<EnvironmentMetricsReporter>(*this, AppMetricsContext, contentManager));
+    appMetricReporters.push_back(
+        std::make_unique<EnvironmentMetricsReporter>(*this, AppMetricsContext, contentManager));
     appMetricReporters.push_back(std::make_unique<SessionMetricsReporter>(*this, AppMetricsContext));
 
     contentManager.DomainSubject().DistinctUntilChanged().Subscribe(
@@ -118,8 +119,9 @@ void AppMetrics::HandleMetricEntry(const MetricRawEntry& entry) {
     const auto serializer = metricsSerializers.find(entry.ContextId);
     if (serializer == metricsSerializers.end()) {
         return DebugConsole::LogError(
-            LogScope::System, Format("Failed to add metric entry: {0}. Unable to find context serializer for context: {1}",
-                                     text, entry.ContextId));
+            LogScope::System,
+            Format("Failed to add metric entry: {0}. Unable to find context serializer for context: {1}", text,
+                   entry.ContextId));
     }
     serializer->second.SaveEntry(entry);
     metricsUpdater->UpdateMetrics(entry);

@@ -66,7 +66,8 @@ VariantCounts GetVariantMetrics(Entries entries, const IDomain& domain, const Ch
                                      choicesOf(*vehicle, variantId)};
             if (list.KeyValueData.size() < 2) continue;  // There is nothing to choose.
             for (auto& count : list.KeyValueData) {
-                if (const auto found = tally.find({list.Key, count.Key}); found != tally.end()) count.Value = found->second;
+                if (const auto found = tally.find({list.Key, count.Key}); found != tally.end())
+                    count.Value = found->second;
             }
             lists.push_back(std::move(list));
         }
@@ -118,7 +119,8 @@ void MetricsCollection::LoadSessions(Entries sessions) {
     const DateTime weekStart = today.AddDays(1 - DaysInWeek);
     const DateTime yearStart = today.AddMonths(1 - MonthsInYear);
     for (int day = 0; day < DaysInWeek; ++day) SessionsLastWeek.push_back({weekStart.AddDays(day)});
-    for (int month = 0; month < MonthsInYear; ++month) SessionsLastYear.push_back({MonthOf(yearStart).AddMonths(month)});
+    for (int month = 0; month < MonthsInYear; ++month)
+        SessionsLastYear.push_back({MonthOf(yearStart).AddMonths(month)});
 
     for (const auto& session : sessions) {
         const auto seconds = CountSession(session);

@@ -68,7 +68,8 @@ SessionMetricsReporter::SessionMetricsReporter(AppMetrics& appMetrics, std::stri
 void SessionMetricsReporter::OnActivityDetected() {
     if (!sessionStartDateTime) sessionStartDateTime = Clock::UtcNow();
     noActivityTimer.Dispose();
-    noActivityTimer = Timers::After(Lifetime(), NoActivityTimeout, [this] { OnNoActivityDetected(/*forceSave=*/false); });
+    noActivityTimer =
+        Timers::After(Lifetime(), NoActivityTimeout, [this] { OnNoActivityDetected(/*forceSave=*/false); });
 }
 
 void SessionMetricsReporter::OnNoActivityDetected(bool forceSave) {
@@ -129,7 +130,8 @@ void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) 
         if (!type) continue;
         // What is on when first seen came with the vehicle.
         bool& wasActive = enabledTriggers.try_emplace(trigger.Id, trigger.Active).first->second;
-        if (!std::exchange(wasActive, trigger.Active) && trigger.Active) AddVehicleModelVariantMetric(*type, trigger.Id);
+        if (!std::exchange(wasActive, trigger.Active) && trigger.Active)
+            AddVehicleModelVariantMetric(*type, trigger.Id);
     }
 }
 

@@ -133,7 +133,8 @@ void MetricsStringSerializer::CreateCurrentFile() {
 
 void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
     LogFailure("Failed to save metric entry to the file. Error: {0}", [&] {
-        Append(Format("{0};{1};{2};{3}\n", entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value));
+        Append(
+            Format("{0};{1};{2};{3}\n", entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value));
     });
 }
 

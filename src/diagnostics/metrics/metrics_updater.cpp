@@ -49,7 +49,8 @@ constexpr Selection<MetricsCollection::VariantCounts, std::vector<WrappedKeyFloa
      &MetricsState::SelectedVehicleInteriorModifications, &IActionMap::RequestSetSelectedVehicleInteriorModifications},
 };
 
-std::vector<WrappedKeyFloatValueList> GetSelectedVehicleMetricPercentage(const MetricsCollection::VariantCounts& lists) {
+std::vector<WrappedKeyFloatValueList> GetSelectedVehicleMetricPercentage(
+    const MetricsCollection::VariantCounts& lists) {
     std::vector<WrappedKeyFloatValueList> vehicles;
     for (const auto& list : lists) {
         const std::string vehicleId = StringExtensions::FirstFromSplit(list.Key, KeySeparator);

@@ -78,7 +78,8 @@ void VehicleAnalyticsBookmark::OnModelVariantToggleValueChanged(bool isOn, const
 
 void VehicleAnalyticsBookmark::UpdateCharts(const MetricsState& state) {
     const VehicleSettings& vehicle = *currentVehicleSettings;
-    interiorConfigurationsChart.UpdateChart(GetModelVariantMetrics(state.SelectedVehicleInteriorConfigurations), vehicle);
+    interiorConfigurationsChart.UpdateChart(GetModelVariantMetrics(state.SelectedVehicleInteriorConfigurations),
+                                            vehicle);
     interiorModificationsChart.UpdateChart(GetModelVariantMetrics(state.SelectedVehicleInteriorModifications), vehicle);
     rimsChart.UpdateChart(GetModelVariantMetrics(state.SelectedVehicleRims), vehicle);
     exteriorColorsChart.UpdateChart(GetModelVariantMetrics(state.SelectedVehicleColors), vehicle);

@@ -55,7 +55,8 @@ void AnalyticsTab::CreateVehicleAnalyticsGroups() {
     for (const Brand& brand : brands) {
         auto& group = vehicleAnalyticsGroups.Add(brand.Name, brand.Vehicles);
         group.SetScrollView(scrollView);
-        group.OnVehicleSelected.Subscribe(Lifetime(), [this](const std::string& id) { OnVehicleAnalyticsSelected(id); });
+        group.OnVehicleSelected.Subscribe(Lifetime(),
+                                          [this](const std::string& id) { OnVehicleAnalyticsSelected(id); });
     }
 }
 

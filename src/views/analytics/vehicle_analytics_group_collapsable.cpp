@@ -18,7 +18,8 @@ VehicleAnalyticsGroupCollapsable::VehicleAnalyticsGroupCollapsable(const std::st
 }
 
 void VehicleAnalyticsGroupCollapsable::SetAnalyticsButtonsVisibility(const MetricsState& state) {
-    for (auto& button : vehicleAnalyticsButtons.Items()) button.SetActive(state.AreVehicleMetricsAvailable(button.Name()));
+    for (auto& button : vehicleAnalyticsButtons.Items())
+        button.SetActive(state.AreVehicleMetricsAvailable(button.Name()));
     SetActive(std::ranges::any_of(vehicleAnalyticsButtons.Items(), &Control::IsActiveSelf));
 }
 
@@ -27,8 +28,9 @@ void VehicleAnalyticsGroupCollapsable::SetVisuallyAnalyticsButtonActive(const st
 }
 
 bool VehicleAnalyticsGroupCollapsable::Offers(const std::string& vehicleId) const {
-    return std::ranges::any_of(vehicleAnalyticsButtons.Items(),
-                               [&](const Control& button) { return button.IsActiveSelf() && button.Name() == vehicleId; });
+    return std::ranges::any_of(vehicleAnalyticsButtons.Items(), [&](const Control& button) {
+        return button.IsActiveSelf() && button.Name() == vehicleId;
+    });
 }
 
 }  // namespace corvane

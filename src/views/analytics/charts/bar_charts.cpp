@@ -43,7 +43,8 @@ void VehicleTriggersChart::UpdateChart(const std::vector<KeyFloatValue>& barData
 void VehicleTriggersChart::UpdateChartValues(const std::vector<KeyFloatValue>& barData) {
     for (std::size_t i = 0; i < barData.size(); ++i) {
         const auto& [triggerId, percentage] = barData[i];
-        bars[i].UpdateBar(FindFirst(currentVehicleSettings->AvailableTriggers, &TriggerInfo::Id, triggerId), percentage);
+        bars[i].UpdateBar(FindFirst(currentVehicleSettings->AvailableTriggers, &TriggerInfo::Id, triggerId),
+                          percentage);
     }
 }
 

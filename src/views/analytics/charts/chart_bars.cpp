@@ -58,7 +58,8 @@ VehicleExteriorColorChartBar::VehicleExteriorColorChartBar() {
     ServiceLocator::Get<LocalizationService>().TextsChanged().Subscribe(Lifetime(), [this] { ShowName(); });
 }
 
-void VehicleExteriorColorChartBar::UpdateBar(const VehicleExteriorMaterial* newMaterial, Color paint, float percentage) {
+void VehicleExteriorColorChartBar::UpdateBar(const VehicleExteriorMaterial* newMaterial, Color paint,
+                                             float percentage) {
     ShowShare(percentage);
     color.Set(paint);
     material = newMaterial;
