@@ -86,6 +86,18 @@ TEST_F(ContentImporterTest, UnpacksOnlyWhatIsNewAndStartsAfreshWithANewVersion) 
     EXPECT_EQ(Hosted("a.bundle") + Hosted("b.bundle"), "copy 10");
 }
 
+TEST_F(ContentImporterTest, AShowPackedAgainUnderTheSameVersionHostsWhatItsCatalogueDescribes) {
+    Import();
+    const std::string name(Installer::ContainerBundleName);
+    PutFile(builtIn / name, InstallerBundle("repacked"));
+    WriteCatalog(builtIn, {{name, InstallerBundle("repacked")}});
+
+    EXPECT_EQ(Import(), Done);
+
+    EXPECT_EQ(Hosted(name), InstallerBundle("repacked"));
+    EXPECT_EQ(Hosted("headset-apk.apk"), "repacked");
+}
+
 TEST_F(ContentImporterTest, ABadArchiveIsNotActiveSparesTheOthersAndIsTriedAgain) {
     const std::map<std::string, std::function<void()>> faults{
         {"wrong key",

@@ -47,6 +47,17 @@ void CopyOne(const fs::path& source, const fs::path& target, bool overwrite, Cop
 
 }  // namespace
 
+void BundledFiles::RemoveIfOfAnotherCatalog() const {
+    const auto differs = [&](const fs::path& name) {
+        const fs::path packaged = SourceFolder / name, hosted = HostingFolder / name;
+        return exists(packaged) && exists(hosted) && ReadFile(packaged) != ReadFile(hosted);
+    };
+    if (std::ranges::none_of(Catalogs, differs)) return;
+    DebugConsole::LogInfo(LogScope::Assets, "ContentImporter catalog changed, replacing the bundled files");
+    for (const fs::path& name : Others) fs::remove(HostingFolder / name);
+    fs::remove(HostingFolder / AssetHostConstants::HeadsetApkFileName);
+}
+
 CopyTally BundledFiles::Copy(bool overwrite, const CancellationToken& token) const {
     CopyTally tally;
     for (const fs::path& name : Catalogs) CopyOne(SourceFolder / name, HostingFolder / name, true, tally, token);

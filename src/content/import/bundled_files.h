@@ -22,6 +22,9 @@ struct BundledFiles {
     std::vector<std::filesystem::path> Catalogs;
     std::vector<std::filesystem::path> Others;
 
+    // A package of the same version can still come from another run of the packer. Its catalogue would not accept the
+    // files hosted for the earlier one, so they are removed, to be copied and exported anew.
+    void RemoveIfOfAnotherCatalog() const;
     // Catalogues are always overwritten.
     CopyTally Copy(bool overwrite, const CancellationToken& token) const;
     // Failures are only logged: the show can go on without an installer.

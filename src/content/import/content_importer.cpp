@@ -82,6 +82,7 @@ Task<> ContentImporter::Import(fs::path source) {
 
     const bool cleared = co_await CleanDirectoryIfRequired(bundledDomainId);
     const CopyTally tally = co_await RunOnWorker([bundled, cleared, token] {
+        bundled.RemoveIfOfAnotherCatalog();
         const CopyTally copied = bundled.Copy(cleared, token);
         if (!exists(bundled.HostingFolder / AssetHostConstants::HeadsetApkFileName)) bundled.ExportHeadsetApk();
         return copied;
