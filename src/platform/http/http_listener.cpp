@@ -8,20 +8,46 @@
 #include <deque>
 #include <thread>
 
+#include "engine/log/engine_log.h"
+
 namespace corvane {
 namespace {
 
 constexpr std::size_t MaxWorkers = 512;
 constexpr std::size_t MaxHeadBytes = 32 << 10;
 constexpr std::size_t MaxIgnoredBodyBytes = 16 << 20;
-constexpr std::chrono::seconds ReadTimeout{5};
+constexpr std::chrono::milliseconds AcceptRetryPause{250};
+constexpr timeval ReadTimeout{.tv_sec = 5};
 // Long enough for a headset that walks out of the Wi-Fi's reach and back.
-constexpr std::chrono::seconds WriteTimeout{60};
+constexpr timeval WriteTimeout{.tv_sec = 60};
+
+void SetOption(int socket, int level, int option, const auto& value) {
+    ::setsockopt(socket, level, option, &value, sizeof value);
+}
+
+sockaddr_in AddressOf(int socket, decltype(::getpeername) query) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    query(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return address;
+}
+
+FileDescriptor Listen(const std::string& host, int port) {
+    FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    SetOption(socket.Get(), SOL_SOCKET, SO_REUSEADDR, 1);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {::inet_addr(host.c_str())}};
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket.Get(), SOMAXCONN) != 0) {
+        const int reason = errno;
+        throw std::system_error(reason, std::generic_category(), fmt::format("Cannot listen on {}:{}", host, port));
+    }
+    return socket;
+}
 
 // A connection occupies its worker for as long as the download lasts, so the pool grows with the demand.
-class GrowingPool final : public httplib::TaskQueue {
+class GrowingPool final {
 public:
-    void enqueue(std::function<void()> job) override {
+    void Run(std::function<void()> job) {
         const std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
         if (jobs.size() > idleWorkers && workers.size() < MaxWorkers) {
@@ -30,8 +56,6 @@ public:
         hasJobs.notify_one();
     }
 
-    void shutdown() override { workers.clear(); }
-
 private:
     void Work(std::stop_token stop) {
         std::unique_lock lock(mutex);
@@ -39,10 +63,10 @@ private:
             ++idleWorkers;
             if (!hasJobs.wait(lock, stop, [this] { return !jobs.empty(); })) return;
             --idleWorkers;
-            const auto job = std::move(jobs.front());
+            auto job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job();
+            RunGuarded(std::exchange(job, {}));
             lock.lock();
         }
     }
@@ -59,8 +83,10 @@ private:
 class Connection final : public httplib::Stream {
 public:
     explicit Connection(socket_t handle) : handle(handle) {
-        const int on = 1;  // Small chunks are gathered into full segments; closing sends the last one.
-        ::setsockopt(handle, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+        SetOption(handle, SOL_SOCKET, SO_RCVTIMEO, ReadTimeout);
+        SetOption(handle, SOL_SOCKET, SO_SNDTIMEO, WriteTimeout);
+        // Small chunks are gathered into full segments; closing sends the last one.
+        SetOption(handle, IPPROTO_TCP, TCP_CORK, 1);
     }
 
     bool ReadHead() {
@@ -126,9 +152,7 @@ private:
     }
 
     void EndPoint(decltype(::getpeername) query, std::string& ip, int& port) const {
-        sockaddr_in address{};
-        socklen_t size = sizeof address;
-        query(handle, reinterpret_cast<sockaddr*>(&address), &size);
+        const sockaddr_in address = AddressOf(handle, query);
         char text[INET_ADDRSTRLEN] = {};
         ip = ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
         port = ntohs(address.sin_port);
@@ -161,61 +185,44 @@ public:
 
 }  // namespace
 
-class HttpListener::Server final : public httplib::Server {
+// Accepts by itself: httplib's loop would end for good, and without a word, at the first connection that fails.
+class HttpListener::Server final {
 public:
-    Server(const std::string& address, int requestedPort, HttpListener::Handler handler) : handler(std::move(handler)) {
-        new_task_queue = [] { return new GrowingPool; };
-        set_read_timeout(ReadTimeout);
-        set_write_timeout(WriteTimeout);
-        Bind(address.empty() ? "0.0.0.0" : address, requestedPort);
-        acceptor = std::jthread([this] { listen_after_bind(); });
-    }
+    Server(const std::string& address, int port, HttpListener::Handler handler)
+        : handler(std::move(handler)),
+          listening(Listen(address.empty() ? "0.0.0.0" : address, port)),
+          acceptor([this](std::stop_token stop) { Accept(stop); }) {}
 
-    // Not stop(), which does nothing while the acceptor is still starting.
-    ~Server() override {
-        const socket_t listening = svr_sock_.exchange(INVALID_SOCKET);
-        stopping.request_stop();
-        ::shutdown(listening, SHUT_RDWR);
-        acceptor.join();
-        ::close(listening);
-    }
-
-    int Port() const { return port; }
+    int Port() const { return ntohs(AddressOf(listening.Get(), ::getsockname).sin_port); }
 
 private:
-    void Bind(const std::string& address, int requestedPort) {
-        set_address_family(AF_INET);
-        // The default, SO_REUSEPORT, would let a second server share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        port = requestedPort == 0                     ? bind_to_any_port(address)
-               : bind_to_port(address, requestedPort) ? requestedPort
-                                                      : -1;
-        if (port < 0) {
-            const int reason = errno;
-            throw std::system_error(reason, std::generic_category(),
-                                    fmt::format("Cannot listen on {}:{}", address, requestedPort));
-        }
-        ::listen(svr_sock_, SOMAXCONN);  // httplib's backlog of 5 would turn away headsets that start together.
-    }
-
-    bool process_and_close_socket(socket_t socket) override {
-        {
-            const std::stop_callback cut(stopping.get_token(), [socket] { ::shutdown(socket, SHUT_RDWR); });
-            Connection connection(socket);
-            if (connection.ReadHead()) {
-                Responder().Respond(connection, handler);
-                connection.WaitForClientToClose();
+    void Accept(std::stop_token stop) {
+        const std::stop_callback wake(stop, [this] { ::shutdown(listening.Get(), SHUT_RDWR); });
+        GrowingPool pool;
+        while (!stop.stop_requested()) {
+            try {
+                const auto socket =
+                    std::make_shared<FileDescriptor>(::accept4(listening.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+                if (!*socket) throw std::system_error(errno, std::generic_category());
+                pool.Run([this, socket, stop] { Serve(socket->Get(), stop); });
+            } catch (const std::exception& error) {
+                if (stop.stop_requested()) return;
+                EngineLog::Write(LogType::Error, fmt::format("Cannot accept an HTTP connection: {}", error.what()));
+                std::this_thread::sleep_for(AcceptRetryPause);
             }
         }
-        return ::close(socket) == 0;
     }
 
-    HttpListener::Handler handler;
-    int port = 0;
-    std::stop_source stopping;
+    void Serve(int socket, std::stop_token stop) const {
+        const std::stop_callback cut(stop, [socket] { ::shutdown(socket, SHUT_RDWR); });
+        Connection connection(socket);
+        if (!connection.ReadHead()) return;
+        Responder().Respond(connection, handler);
+        connection.WaitForClientToClose();
+    }
+
+    const HttpListener::Handler handler;
+    const FileDescriptor listening;
     std::jthread acceptor;
 };
 
