@@ -77,12 +77,21 @@ TEST_F(PolicyTest, AFailedBindChangesNothing) {
 
 TEST_F(PolicyTest, WifiIsLeftAloneWithoutTheShowsNetworkOrItsPassPhrase) {
     const auto leavesWifiAlone = testing::Not(testing::Contains(testing::StartsWith("ConfigWifi")));
+    const std::string passPhrase = std::exchange(settings.WiFiPassword, "");
+    EXPECT_THAT(RunPolicy(), leavesWifiAlone);
+
+    settings.WiFiPassword = passPhrase;
     Journal().Fail("GetConfiguredWifi");
     EXPECT_THAT(RunPolicy(), leavesWifiAlone);
     EXPECT_TRUE(log.Contains("No SSID containing ZEVR-HS found."));
+}
 
+TEST_F(PolicyTest, ThePassPhraseOutlastsAnUpdateThatBringsNone) {
+    RunPolicy();
+    log.Clear();
     settings.WiFiPassword.clear();
-    EXPECT_THAT(RunPolicy(), leavesWifiAlone);
+    RunPolicy();
+    EXPECT_TRUE(log.Contains("Force WiFi connection result code: 0"));
 }
 
 }  // namespace

@@ -199,7 +199,9 @@ TEST_F(PackerTest, LaterFolderAddsTheEnvironmentAsBuiltInAssets) {
         "Ground");
 }
 
-TEST_F(PackerTest, CatalogueMatchesTheBundlesAndTheInstallerHoldsNoSecretOfTheTablet) {
+TEST_F(PackerTest, CatalogueMatchesTheBundlesAndTheInstallerHoldsNoSecret) {
+    const std::string passPhrase = "Xq7-pass";
+    Edit("../secrets.json", "/wiFiPassword", Json(passPhrase).dump());
     const ApplicationSettings settings = PackAndImport();
     const fs::path content = output / "control/CorvaneAssets";
     fs::copy(content, hosted);
@@ -215,6 +217,8 @@ TEST_F(PackerTest, CatalogueMatchesTheBundlesAndTheInstallerHoldsNoSecretOfTheTa
     EXPECT_EQ(std::ssize(installer), settings.ApkInjectionSettings.ApkByteLength);
     EXPECT_EQ(installer.find(settings.ServiceSettings.ContentKey), installer.npos);
     EXPECT_EQ(installer.find(Secrets(options.Secrets).SigningKey()), installer.npos);
+    EXPECT_EQ(installer.find(passPhrase), installer.npos);
+    EXPECT_EQ(LoadApplicationSettings(output / "headset").ServiceSettings.WiFiPassword, passPhrase);
 
     PutFile(folder / "corvane.apk", installer);
     Installer::Extract(folder / "corvane.apk", folder / "installed");

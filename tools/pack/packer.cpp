@@ -85,12 +85,13 @@ void PackInto(const fs::path& output, const PackOptions& options, const Progress
     CopyApplication(options, headset);
     BuiltShow show = BuildShow(source, headset, scratch, progress);
     fs::copy(headset, control, fs::copy_options::recursive);
-    secrets.WriteHeadsetSettings(headset);
+    secrets.WriteInstallerSettings(headset);
     secrets.WriteControlSettings(control);
 
     progress("Headset installer");
     InjectInstaller(Installer::Create(headset, Installer::HeadsetApplicationId, secrets.SigningKey()), control, content,
                     show.Catalog);
+    secrets.AddHeadsetSecrets(headset);
     WriteCatalog(show.Catalog, content);
 
     std::vector<std::string> bundledFiles;

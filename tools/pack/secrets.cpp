@@ -48,12 +48,12 @@ Secrets::Secrets(const fs::path& file) : services(LoadJson(file)) {
     services.erase("signingKey");
 }
 
-void Secrets::WriteHeadsetSettings(const fs::path& package) const {
-    Json needed;
-    for (const char* name : {"installerPublicKey", "wiFiPassword"}) {
-        if (services.contains(name)) needed[name] = services[name];
-    }
-    AddToSettings(package, needed);
+void Secrets::WriteInstallerSettings(const fs::path& package) const {
+    AddToSettings(package, {{"installerPublicKey", services.at("installerPublicKey")}});
+}
+
+void Secrets::AddHeadsetSecrets(const fs::path& package) const {
+    if (services.contains("wiFiPassword")) AddToSettings(package, {{"wiFiPassword", services.at("wiFiPassword")}});
 }
 
 void Secrets::WriteControlSettings(const fs::path& package) const {

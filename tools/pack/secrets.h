@@ -20,8 +20,10 @@ public:
     const corvane::ContentKey& ContentKey() const { return contentKey; }
     const std::string& SigningKey() const { return signingKey; }
 
-    // Anyone on the show's network can fetch the headset's package, so it gets only what a headset needs.
-    void WriteHeadsetSettings(const std::filesystem::path& package) const;
+    // Anyone who can reach the tablet can fetch the installer, so these hold no secret.
+    void WriteInstallerSettings(const std::filesystem::path& package) const;
+    // What only a package that is installed by hand may hold.
+    void AddHeadsetSecrets(const std::filesystem::path& package) const;
     void WriteControlSettings(const std::filesystem::path& package) const;
 
 private:

@@ -1,6 +1,8 @@
 // Sets the headset up for a show at every start: it applies the device policy and joins the show's Wi-Fi.
 #pragma once
 
+#include <string>
+
 #include "engine/lifetime/service.h"
 
 namespace corvane {
@@ -20,7 +22,7 @@ private:
     void OnBound(bool isBound) const;
     void ForceConnectWiFi() const;
 
-    const ServiceSettings& settings;
+    const std::string wiFiPassword;
 };
 
 }  // namespace corvane
