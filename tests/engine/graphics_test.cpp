@@ -32,6 +32,22 @@ TEST_F(GraphicsTest, UnsoundMeshesTexturesAndReflectionMapsAreRefused) {
     EXPECT_THROW(Texture::Decode(png), std::invalid_argument);
 }
 
+TEST_F(GraphicsTest, ASmallPictureFileCannotClaimMuchMemory) {
+    // Six MiB of pixels under a header that says otherwise.
+    auto png = Texture(1536, 1024, Rgba8{}).EncodePng();
+    const auto errorForSide = [&](int side) -> std::string {
+        for (const int lowByte : {19, 23}) png[lowByte] = side & 0xFF, png[lowByte - 1] = side >> 8;
+        try {
+            Texture::Decode(png);
+            return "none";
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+    };
+    EXPECT_THAT(errorForSide(1), testing::HasSubstr("damaged"));
+    EXPECT_THAT(errorForSide(4097), testing::HasSubstr("more than 4096 x 4096"));
+}
+
 TEST_F(GraphicsTest, PrefilteringAnEvenSkyNeitherAddsNorLosesLight) {
     const CubemapData data = Cubemap::Prefilter(8, 4, std::vector<float>(8 * 4 * 3, 2), 32);
     for (const auto& level : data.Levels) EXPECT_THAT(level, testing::Each(testing::AnyOf(180, 255)));

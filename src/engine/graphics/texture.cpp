@@ -1,11 +1,9 @@
 #include "engine/graphics/texture.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,22 +31,6 @@ Texture::Texture(int width, int height, Rgba8 fill, TextureOptions options)
 
 Texture::Texture(int width, int height, TextureOptions options) : options(options) {
     SetSize(width, height);
-}
-
-std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, TextureOptions options) {
-    const auto startsWith = [&](std::string_view magic) {
-        return file.size() >= magic.size() && std::memcmp(file.data(), magic.data(), magic.size()) == 0;
-    };
-    int width = 0, height = 0;
-    if (file.size() > INT_MAX || !(startsWith("\x89PNG") || startsWith("\xFF\xD8")) ||
-        !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr)) {
-        throw std::invalid_argument("The picture is neither a PNG nor a JPEG file.");
-    }
-    const std::size_t size = ByteCount(width, height);
-    const std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(file.data(), int(file.size()), &width, &height, nullptr, BytesPerPixel), stbi_image_free);
-    if (!decoded || ByteCount(width, height) != size) throw std::invalid_argument("The picture is damaged.");
-    return std::make_shared<Texture>(width, height, std::vector(decoded.get(), decoded.get() + size), options);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

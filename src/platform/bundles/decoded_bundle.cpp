@@ -14,6 +14,8 @@ namespace {
 
 // Also what stops templates that use each other in a circle.
 constexpr int MaxNesting = 16;
+// Of all assets, only pictures can be far larger decoded than in their bundle.
+constexpr std::size_t MaxPictureMiB = 512;
 
 std::shared_ptr<SceneTemplate> ReadTemplate(const JsonNode& node) {
     JsonFields fields(node);
@@ -25,9 +27,13 @@ std::shared_ptr<SceneTemplate> ReadTemplate(const JsonNode& node) {
 }  // namespace
 
 DecodedBundle::DecodedBundle(const Bundle& bundle) {
+    std::size_t pictureBytes = 0;
     for (const auto& [key, entry] : bundle.Entries()) {
         try {
             Decode(key, entry);
+            if (entry.Kind == AssetKind::Texture) pictureBytes += Get<Texture>(key)->Pixels().size();
+            if (pictureBytes > MaxPictureMiB << 20)
+                throw BundleError(fmt::format("The bundle's pictures take more than {} MiB", MaxPictureMiB));
         } catch (const std::exception& error) {
             throw BundleError(fmt::format("{}: {}", key, error.what()));
         }
