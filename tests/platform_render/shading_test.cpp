@@ -138,6 +138,22 @@ TEST_F(ShadingTest, ANormalMapTiltsTheSurfaceAsGltfDefines) {
     EXPECT_GT(litFrom({0, 1, 0}), litFrom({0, -1, 0}) + 30);
 }
 
+TEST_F(ShadingTest, WithAPaintKeyOnlyThatColourOfThePictureIsRepainted) {
+    const Rgba8 green{0, 122, 41, 255}, white{255, 255, 255, 255};
+    const auto livery = std::make_shared<Texture>(8, 1, green);
+    for (int x = 4; x < 8; ++x) livery->SetPixel(x, 0, white);
+    const auto paint = Add(Primitives::Quad({2.4f, 2.4f}), "CarPaint").Material();
+    paint->SetTexture("_BaseMap", livery);
+    paint->SetColor("_PaintKey", Color::FromBytes(green.R, green.G, green.B));
+    paint->SetColor("_BaseColor", {0.8f, 0, 0});
+
+    const auto picture = Picture();
+    const Rgba8 body = picture->Pixel(Side / 4, Side / 2), decal = picture->Pixel(3 * Side / 4, Side / 2);
+    EXPECT_GT(body.R, body.G + 80);
+    EXPECT_NEAR(decal.R, decal.G, 10);
+    EXPECT_GT(decal.G, 120);
+}
+
 TEST_F(ShadingTest, AColourFadeIsDrawnOnItsWay) {
     const auto paint = Add(Primitives::Sphere(), "CarPaint").Material();
     paint->SetColor("_BaseColor", {0.8f, 0, 0});

@@ -58,6 +58,7 @@ std::vector<Shader> Describe() {
                                {"_HasCustomEdgeColor", 0.f}, {"_EdgeColor", white},
                                {"_EdgeBrightness", 1.f},     {"_EdgeSaturation", 1.f},
                                {"_FresnelPower", 4.f}};
+    const MaterialValues livery{{"_PaintKey", clear}, {"_MetallicGlossMap", none}};
     const MaterialValues metalRough{{"_Metallic", 0.f}, {"_Roughness", 0.5f},       {"_MetallicGlossMap", none},
                                     {"_BumpMap", none}, {"_BumpScale", 1.f},        {"_OcclusionMap", none},
                                     {"_CoatMask", 0.f}, {"_CoatSmoothness", 0.97f}, {"_Cutoff", 0.f}};
@@ -74,7 +75,7 @@ std::vector<Shader> Describe() {
     const MaterialValues rectangle{{"_Shape", Vector4(1, 1, 0, 0)}, {"_Fill", Vector4(1, 0, 0, 0)}};
 
     const Shader plain[] = {
-        {"CarPaint", "car_paint", Join({paint, base, effects}), true},
+        {"CarPaint", "car_paint", Join({paint, livery, base, effects}), true},
         {"Lit", "lit", Join({metalRough, base, emission, effects}), true},
         {"Glass", "glass", Join({glass, sheet, effects}), true},
         {"Lamp", "lamp", Join({lamp, base, emission, effects}), true},

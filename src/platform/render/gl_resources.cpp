@@ -41,11 +41,12 @@ SceneBuffers::SceneBuffers(const Layout& layout) : Shape(layout) {
     if (layout.Samples > 1) attach(MultisampledColor, layout.Format, GL_COLOR_ATTACHMENT0);
 }
 
-GLuint GlResources::VertexArrayOf(const Mesh& mesh) {
+void GlResources::Bind(const Mesh& mesh) {
     MeshCopy& copy = meshes[mesh.Identity()];
+    glBindVertexArray(copy.VertexArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
     if (TakeChange(copy.Revision, mesh)) {
         const MeshData& data = mesh.Data();
-        glBindVertexArray(copy.VertexArray);
         // The locations are those of surface.vert.
         UploadAttribute(0, copy.Attributes, data.Positions);
         UploadAttribute(1, copy.Attributes, data.Normals);
@@ -53,11 +54,15 @@ GLuint GlResources::VertexArrayOf(const Mesh& mesh) {
         UploadAttribute(3, copy.Attributes, data.Colors);
         UploadAttribute(4, copy.Attributes, data.BlendShape.PositionDeltas);
         UploadAttribute(5, copy.Attributes, data.BlendShape.NormalDeltas);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.Indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.Indices).size_bytes(), data.Indices.data(),
                      GL_STATIC_DRAW);
     }
-    return copy.VertexArray;
+}
+
+void GlResources::BindIndices(std::span<const std::uint32_t> indices) {
+    if (!passingIndices) passingIndices.emplace();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *passingIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 GLuint GlResources::TextureOf(const Texture& texture) {

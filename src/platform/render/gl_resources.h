@@ -36,7 +36,9 @@ struct SceneBuffers {
 
 class GlResources {
 public:
-    GLuint VertexArrayOf(const Mesh& mesh);
+    void Bind(const Mesh& mesh);
+    // In place of the bound mesh's own, until it is bound again.
+    void BindIndices(std::span<const std::uint32_t> indices);
     GLuint TextureOf(const Texture& texture);
     GLuint TextureOf(const Cubemap& cubemap);
     const GlSurface& SurfaceOf(const RenderTexture& texture);
@@ -65,6 +67,7 @@ private:
     Copies<MeshCopy> meshes;
     Copies<TextureCopy> textures;
     Copies<TargetCopy> targets;
+    std::optional<GlBuffer> passingIndices;
 };
 
 }  // namespace corvane

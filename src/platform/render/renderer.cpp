@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +13,14 @@
 
 namespace corvane {
 namespace {
+
+// A software rasteriser takes and frees tens of megabytes for every picture. Whenever they happen to lie at the end of
+// the heap, the allocator would hand them back to the system each time, and frames would take three times as long.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // Setting one threshold stops the other from growing by itself.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
 
 // Mirrors the picture, so that its top is row 0 as in every other texture, and shifts it for a refining pass.
 Matrix4 ProjectionFor(const Frame& frame, glm::ivec2 size) {
@@ -73,6 +83,7 @@ Renderer::Renderer(std::unique_ptr<GlContext> glContext)
     : context(std::move(glContext)),
       programs(std::make_unique<GlPrograms>()),
       resources(std::make_unique<GlResources>()) {
+    KeepFreedMemory();
     context->MakeCurrent();
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     supportsHdr = extensions.find("GL_EXT_color_buffer_float") != extensions.npos;

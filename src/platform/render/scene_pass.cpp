@@ -15,6 +15,34 @@ constexpr int FirstMaterialUnit = 2;
 constexpr float AdditiveBlend = 2;
 constexpr float CullNone = 0;
 constexpr float CullFront = 1;
+constexpr std::size_t FewestSortedIndices = 3 * 2048;
+constexpr std::size_t RunLength = 3 * 64;
+
+// Shading costs the most, and is saved for whatever is drawn after what hides it. A large mesh hides much of itself, so
+// its triangles are put in order too: in runs, which keeps those together that share vertices.
+std::vector<std::uint32_t> NearToFar(std::span<const std::uint32_t> indices, std::span<const Vector3> positions,
+                                     Vector3 eye) {
+    std::vector<std::pair<float, std::span<const std::uint32_t>>> runs;
+    for (std::size_t first = 0; first < indices.size(); first += RunLength) {
+        const auto run = indices.subspan(first, std::min(RunLength, indices.size() - first));
+        const Vector3 middle = (positions[run.front()] + positions[run[run.size() / 2]] + positions[run.back()]) / 3.f;
+        // An object that is scaled to nothing has no place for the eye, and not-a-number cannot be sorted.
+        runs.emplace_back(std::fmax(glm::distance(middle, eye), 0.f), run);
+    }
+    std::ranges::sort(runs, {}, [](const auto& run) { return run.first; });
+
+    // Those that face away fill the list from its end, and so come last.
+    std::vector<std::uint32_t> sorted(indices.size());
+    std::size_t front = 0, back = sorted.size();
+    for (const auto& [distance, run] : runs) {
+        for (std::size_t at = 0; at + 2 < run.size(); at += 3) {
+            const Vector3 &a = positions[run[at]], &b = positions[run[at + 1]], &c = positions[run[at + 2]];
+            const bool facesEye = glm::dot(glm::cross(b - a, c - a), eye - a) > 0;
+            std::copy_n(&run[at], 3, &sorted[facesEye ? std::exchange(front, front + 3) : back -= 3]);
+        }
+    }
+    return sorted;
+}
 
 }  // namespace
 
@@ -70,6 +98,7 @@ std::string ScenePass::DefinesFor(const DrawItem& item) const {
         {"TRANSPARENT ", IsTransparent(item)},
         {"CUT_OUT ", isOn("_Cutoff")},
         {"CLEAR_COAT ", shader.Program == "lit" && isOn("_CoatMask")},
+        {"PAINT_KEY ", shader.Program == "car_paint" && isShown("_PaintKey")},
         {"OCCLUSION_IN_METALLIC_MAP ", occlusion && occlusion == material.GetTexture("_MetallicGlossMap")},
         {"EFFECTS ", isOn("_FresnelEmission") || isShown("_FPColorIn") || isShown("_FPColorOut")},
         {"DISSOLVE ", material.Visibility() < 1},
@@ -140,8 +169,14 @@ void ScenePass::DrawTriangles(const DrawItem& item, unsigned culledFace) {
         glEnable(GL_CULL_FACE);
         glCullFace(culledFace);
     }
-    const auto [first, count] = item.Mesh->Data().SubMeshes.at(item.SubMesh);
-    glBindVertexArray(resources.VertexArrayOf(*item.Mesh));
+    const MeshData& mesh = item.Mesh->Data();
+    auto [first, count] = mesh.SubMeshes.at(item.SubMesh);
+    resources.Bind(*item.Mesh);
+    if (count >= FewestSortedIndices && ShaderOf(item).IsLit && !IsTransparent(item)) {
+        const Vector3 eye = glm::inverse(item.Model) * Vector4(frame.CameraPosition, 1);
+        resources.BindIndices(NearToFar(std::span(mesh.Indices).subspan(first, count), mesh.Positions, eye));
+        first = 0;
+    }
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
     ++counters.DrawCalls;
     counters.Triangles += count / 3;

@@ -56,6 +56,12 @@ vec3 Reflectance(vec3 headOn, float roughness, float facing) {
     return headOn * (r.z - 1.04 * grazing) + (r.w + 1.04 * grazing);
 }
 
+// The light that leaves a surface of glTF's metal and roughness model. `shine` dims only what it mirrors.
+vec3 Shaded(vec3 base, float metallic, float roughness, vec3 n, vec3 v, float shine) {
+    vec3 share = Reflectance(mix(vec3(0.04), base, metallic), roughness, clamp(dot(n, v), 0.0, 1.0));
+    return base * (1.0 - metallic) * Diffuse(n) + Reflection(reflect(-v, n), roughness) * share * shine;
+}
+
 float Fresnel(float facing) {
     float away = 1.0 - facing;
     return 0.045 + 0.955 * away * away * away * away * away;

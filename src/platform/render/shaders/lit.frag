@@ -59,11 +59,9 @@ void main() {
     vec3 v = ToCamera();
     float facing = clamp(dot(n, v), 0.0, 1.0);
     roughness = Antialiased(clamp(roughness, 0.0, 1.0), smoothNormal);
-    vec3 headOn = mix(vec3(0.04), base.rgb, metallic);
-    vec3 mirrored = Reflection(reflect(-v, n), roughness) * Reflectance(headOn, roughness, facing);
     // Shade that is painted into the vertices dims the shine too; a metal's already comes with its colour.
     float shade = max(vertexColor.r, max(vertexColor.g, vertexColor.b));
-    vec3 light = (base.rgb * (1.0 - metallic) * Diffuse(n) + mirrored * mix(shade, 1.0, metallic)) * occlusion;
+    vec3 light = Shaded(base.rgb, metallic, roughness, n, v, mix(shade, 1.0, metallic)) * occlusion;
     light += emission;
 #ifdef CLEAR_COAT
     light = Coated(light, _CoatMask, _CoatSmoothness, smoothNormal, v, occlusion * shade);
