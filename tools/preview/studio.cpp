@@ -124,10 +124,11 @@ SceneObject& Studio::Replace(const SceneTemplate& model) {
     return *exhibit;
 }
 
-// A vehicle's behaviour needs a running show, so only what can be seen is kept.
+// A vehicle's behaviour needs a running show, so only what can be seen, and what paints it, is kept.
 void Studio::Reveal() {
     for (Component* component : exhibit->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
-        if (!IsOneOf<Transform, Drawable, CanvasElement, CanvasGroup>(*component)) component->Destroy();
+        if (!IsOneOf<Transform, Drawable, CanvasElement, CanvasGroup, VehicleDataProvider>(*component))
+            component->Destroy();
     }
     exhibit->SetActive(true);
     exhibitBounds = SolidBoundsOf(*exhibit);

@@ -60,8 +60,7 @@ void PicoEnterpriseService::ForceConnectWiFi() const {
     const auto ssid = PicoApiBridge::GetConfiguredWifi(NetworkConstants::WiFiSsidComparer);
     if (!ssid) return SystemLog::Info("No SSID containing {0} found.", NetworkConstants::WiFiSsidComparer);
     // An empty pass phrase would replace the one with which the headset can still join by itself.
-    if (wiFiPassword.empty())
-        return SystemLog::Info("No Wi-Fi pass phrase is set; {0} is left as it is.", *ssid);
+    if (wiFiPassword.empty()) return SystemLog::Info("No Wi-Fi pass phrase is set; {0} is left as it is.", *ssid);
 
     PicoApiBridge::ConfigWifi(*ssid, wiFiPassword);
     PicoApiBridge::ConnectWifi(*ssid, wiFiPassword,
