@@ -4,7 +4,6 @@
 
 #include "apps/bare_package.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
-#include "engine/input/input_actions.h"
 #include "engine/text/format.h"
 #include "model/notifications/i_dialogs.h"
 #include "platform_http/scripted_server.h"
@@ -84,7 +83,7 @@ TEST_F(OperatorScreenTest, PicksVehiclesAndVariantsAtEveryZoomAndKeepsTheZoom) {
     Start();
     for (int step = 0; step < 7; ++step) {
         const float widthBefore = screen->BoundsOf("primaryPanel").z;
-        step == 0 ? Get<ScaleManager>().IncreaseUi() : Get<ScaleManager>().DecreaseUi();
+        screen->PressKey(step == 0 ? "Ctrl++" : "Ctrl+-");
         EXPECT_NE(screen->BoundsOf("primaryPanel").z, widthBefore);
 
         const bool wasActive = Vehicle().ActiveVehicleId == "solen";
@@ -239,7 +238,7 @@ TEST_F(BareOperatorScreenTest, OutsideTextIsShownLetterForLetterAndFetchesNothin
     EXPECT_THAT(trap.Requests(), testing::IsEmpty());
 }
 
-TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerItsWheelPinchesAndKeysPerformActions) {
+TEST_F(BareOperatorScreenTest, FingersAndTheMouseDragAndPinch) {
     Start();
     TouchGesturesDetector detector(nullptr, "probe");
     detector.SetLayout("TouchGesturesDetector");
@@ -259,11 +258,9 @@ TEST_F(BareOperatorScreenTest, TheMouseDragsLikeAFingerItsWheelPinchesAndKeysPer
     EXPECT_GT(dragged.y, 220);
     EXPECT_EQ(pinched, 2 * TouchGesturesDetector::PinchPerWheelNotch);
 
-    int zooms = 0;
-    Get<InputActions>().Keyboard().UIZoomIn.Subscribe(detector.Lifetime(), [&] { ++zooms; });
-    screen->PressKey("+");
-    screen->PressKey("Ctrl++");
-    EXPECT_EQ(zooms, 1);
+    pinched = 0;
+    screen->Pinch("probe", 200, 800);
+    EXPECT_NEAR(pinched, 550, 60) << "all but the way that makes a touch a drag";
 }
 
 }  // namespace

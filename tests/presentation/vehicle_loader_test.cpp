@@ -96,6 +96,18 @@ TEST_F(VehicleLoaderTest, AnUnknownVehicleFailsAndLeavesTheCurrentOne) {
     EXPECT_TRUE(log.Contains("Load vehicle failed: 'None'"));
 }
 
+TEST_F(VehicleLoaderTest, AnUnknownVehicleLeavesNothingHalfDissolved) {
+    Show("a", 0.4s);
+    Show("unicorn", 1s);
+    EXPECT_THAT(Shown(), IsEmpty()) << "it was on its way in";
+
+    Show("a", 1s);
+    Show("b", 0.3s);
+    Show("unicorn", 1s);
+    EXPECT_THAT(Shown(), IsEmpty()) << "it was on its way out";
+    EXPECT_THAT(loader.Failures, ElementsAre("None", "None"));
+}
+
 TEST_F(VehicleLoaderTest, ShutdownDuringALoadIsSilent) {
     Show("a", 1s);
     loadTime = 5s;

@@ -102,6 +102,16 @@ TEST_F(ViewerTest, TheCinematicLoopIsEnteredAndLeftThroughBlack) {
     EXPECT_LT(DistanceTo(orbit), 1e-3);
 }
 
+TEST_F(ViewerTest, AChoiceMadeDuringTheFadeToBlackIsTheOneThatCounts) {
+    const auto orbit = Eye().Position();
+    Choose("cinematicViewToggle", 0.2s);
+    Choose("observerToggle", 3s);
+    EXPECT_EQ(Blackness(), 0);
+    EXPECT_LT(DistanceTo(orbit), 1e-3);
+    Drag({300, 0});
+    EXPECT_GT(DistanceTo(orbit), 3);
+}
+
 TEST_F(ViewerTest, LooksThroughAHeadsetUntilItDisconnects) {
     Join("h1", {3, 1.7, 0});
     EXPECT_TRUE(Root().GetComponentInChildren<MeshRenderer>()->IsEnabled());

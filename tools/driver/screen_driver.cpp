@@ -1,5 +1,7 @@
 #include "driver/screen_driver.h"
 
+#include <QtTest/qtesttouch.h>
+
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QQuickItem>
@@ -196,6 +198,23 @@ void ScreenDriver::Drag(const std::string& path, Vector2 from, Vector2 to) {
     Run(Seconds(0.15));
     SendMouse(window, QEvent::MouseButtonRelease, end);
     Step();
+}
+
+void ScreenDriver::Pinch(const std::string& path, float fromGap, float toGap) {
+    const auto centre = PointOf(Reach(path)).toPoint();
+    const std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice());
+    const auto touch = [&](auto action, float gap) {
+        const QPoint half(static_cast<int>(gap / 2), 0);
+        auto fingers = QTest::touchEvent(&window, touchScreen.get(), /*autoCommit=*/false);
+        (fingers.*action)(0, centre - half, &window);
+        (fingers.*action)(1, centre + half, &window);
+        fingers.commit();
+        Step();
+    };
+    touch(&QTest::QTouchEventSequence::press, fromGap);
+    for (int step = 1; step <= DragSteps; ++step)
+        touch(&QTest::QTouchEventSequence::move, Lerp(fromGap, toGap, static_cast<float>(step) / DragSteps));
+    touch(&QTest::QTouchEventSequence::release, toGap);
 }
 
 void ScreenDriver::TurnWheel(const std::string& path, int notches) {

@@ -46,6 +46,8 @@ public:
     void Click(const std::string& path, int times = 1) { ClickAt(path, {0.5f, 0.5f}, times); }
     void ClickAt(const std::string& path, Vector2 point, int times = 1);
     void Drag(const std::string& path, Vector2 from, Vector2 to);
+    // Two fingers side by side about the item's centre, from one gap in pixels to another.
+    void Pinch(const std::string& path, float fromGap, float toGap);
     void TurnWheel(const std::string& path, int notches);
     // Opens a dropdown and taps an option.
     void Choose(const std::string& path, int option);

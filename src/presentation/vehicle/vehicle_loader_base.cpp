@@ -18,6 +18,10 @@ SpawnAnimationController& AnimationOf(const VehicleDataProvider& vehicle) {
     return *vehicle.Object().GetComponent<SpawnAnimationController>();
 }
 
+bool IsBetweenStates(const SpawnAnimationController& animation) {
+    return animation.IsDespawning() || animation.CurrentAnimationState() == SpawnableAnimationState::Spawning;
+}
+
 }  // namespace
 
 void VehicleLoaderBase::LoadVehicle(const NullableString& vehicleId) {
@@ -44,9 +48,12 @@ Task<> VehicleLoaderBase::ChangeVehicle(NullableString vehicleId) {
         if (IsNullOrEmpty(vehicleId)) {
             co_await DespawnCurrentVehicle(token);
             OnVehicleShown(nullptr);
-        } else {
-            if (!settings) throw std::runtime_error("No active domain has the vehicle '" + *vehicleId + "'");
+        } else if (settings) {
             co_await SpawnVehicle(settings, token);
+        } else {
+            // The current vehicle stays, unless this very request has stopped it half dissolved.
+            if (currentVehicle && IsBetweenStates(AnimationOf(*currentVehicle))) co_await DespawnCurrentVehicle(token);
+            throw std::runtime_error("No active domain has the vehicle '" + *vehicleId + "'");
         }
     } catch (const OperationCancelled&) {
         if (vehicleId != currentVehicleId) co_return LogStep("Cancelled loading vehicle: '", displayName);
