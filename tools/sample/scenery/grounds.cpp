@@ -52,7 +52,7 @@ vec3 MarbleAt(vec2 at) {
                        0.4f * Bell(OffGrid(flow, 0.29f), 0.008f);
     const float strength = std::min(vein * Ease(0.2f, 0.8f, CloudNoise(inSlab * 1.7f, 2)), 1.f);
     const float joint = std::max(Stripe(OffGrid(at.x, SlabSize), 0.003f), Stripe(OffGrid(at.y, SlabSize), 0.003f));
-    return mix(vec3(0.86, 0.84, 0.8), vec3(0.25, 0.23, 0.22), std::max(0.8f * strength, 0.75f * joint));
+    return mix(vec3(0.6, 0.585, 0.56), vec3(0.09, 0.082, 0.08), std::max(0.8f * strength, 0.75f * joint));
 }
 
 float Circle(float) {
