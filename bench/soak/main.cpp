@@ -1,0 +1,190 @@
+// A bad day: bench-soak [SECONDS [SEED [HEADSETS]]]. An operator works at random while packets are lost, headsets are
+// cut off, paused and killed, and the tablet is killed. After each mishap all must agree again, and nothing may be lost.
+#include <fmt/format.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "driver/simulator_client.h"
+#include "driver/waiting.h"
+#include "engine/io/files.h"
+#include "show/show.h"
+#include "soak/devices.h"
+#include "soak/lan.h"
+
+namespace corvane::Bench {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Usage {
+    double MemoryMiB = 0;
+    double Threads = 0;
+    double OpenFiles = 0;
+
+    static Usage Of(const ChildProcess& process) {
+        const auto folder = fs::path("/proc") / std::to_string(process.Id());
+        const auto count = [&](const char* name) { return static_cast<double>(std::ranges::distance(fs::directory_iterator(folder / name))); };
+        double pages = 0;
+        std::ifstream(folder / "statm") >> pages >> pages;
+        return {pages * 4096 / MiB, count("task"), count("fd")};
+    }
+};
+
+// Device 0 is the tablet, and the others are the headsets.
+class Soak final {
+public:
+    Soak(unsigned seed, int headsets) : random(seed), headsets(headsets), show(headsets), lan(show.Folder(), headsets), processes(headsets + 1) {
+        for (int device = 0; device <= headsets; ++device) {
+            // Without an address of its own, a device uses the network that it finds.
+            auto description = LoadJson(Folder(device) / "device.json");
+            for (const auto* field : {"address", "broadcast"}) description.erase(field);
+            std::ofstream(Folder(device) / "device.json") << description;
+            probes.push_back(&Probe::Of(Folder(device)));
+            Start(device);
+        }
+        AwaitAgreement("the start");
+    }
+
+    int Run(Seconds duration) {
+        using Mishap = std::pair<const char*, void (Soak::*)()>;
+        std::vector<Mishap> mishaps{{"killing the tablet", &Soak::KillTablet}, {"packet loss", &Soak::LosePackets},
+                                    {"a partition", &Soak::Partition},         {"a pause", &Soak::Pause},
+                                    {"killing a headset", &Soak::KillHeadset}};
+        const auto start = Clock::RealTime();
+        for (const auto& mishap : mishaps) Suffer(mishap);
+        while (Clock::RealTime() - start < duration / 2) Suffer(mishaps[random() % mishaps.size()]);
+
+        // The tablet and the first headset live through the second half, which must not make them grow.
+        mishaps.erase(mishaps.begin());
+        std::optional<std::array<Usage, 2>> warm;
+        while (Clock::RealTime() - start < duration) {
+            if (!warm && Clock::RealTime() - start > duration * 0.65) warm = {Usage::Of(*processes[0]), Usage::Of(*processes[1])};
+            Suffer(mishaps[random() % mishaps.size()]);
+        }
+
+        Report report;
+        if (warm) ReportGrowth(report, "tablet", (*warm)[0], Usage::Of(*processes[0]));
+        if (warm) ReportGrowth(report, "headset", (*warm)[1], Usage::Of(*processes[1]));
+        for (const auto& process : processes) process->Signal(SIGTERM);
+        for (const auto& process : processes) Require(process->WaitForExit() == 0, "a clean end:\n" + EndOfLog(*process));
+        return report.ExitStatus();
+    }
+
+private:
+    fs::path Folder(int device) const { return device == 0 ? show.Control() : show.Headset(device); }
+    int AnyHeadset(int first = 1) { return first + static_cast<int>(random() % (headsets - first + 1)); }
+    // Longer than a connection survives in silence, or shorter.
+    void LetItLast() { std::this_thread::sleep_for(random() % 2 ? 12s : 3s); }
+
+    static void Require(bool holds, const std::string& what) {
+        if (!holds) throw std::runtime_error("The soak failed for want of " + what);
+    }
+
+    static std::string EndOfLog(const ChildProcess& process) {
+        const auto log = process.Output();
+        return log.substr(log.size() - std::min<std::size_t>(log.size(), 4000));
+    }
+
+    static void ReportGrowth(Report& report, const std::string& name, const Usage& before, const Usage& after) {
+        report.Below(fmt::format("{}: MiB more than {:.0f}", name, before.MemoryMiB), after.MemoryMiB - before.MemoryMiB, 48);
+        report.Below(fmt::format("{}: threads more than {}", name, before.Threads), after.Threads - before.Threads, 6);
+        report.Below(fmt::format("{}: open files more than {}", name, before.OpenFiles), after.OpenFiles - before.OpenFiles, 6);
+    }
+
+    void Start(int device) {
+        probes[device]->StateHash = 0;
+        const std::vector<std::string> tablet{Show::ThisProgram(), "--tablet", Folder(0), std::to_string(random())};
+        processes[device] = Show::Start(Folder(device), device == 0 ? tablet : lan.On(device, {Show::ThisProgram(), "--headset", Folder(device)}));
+    }
+
+    void Restart(int device) {
+        processes[device].reset();  // With SIGKILL.
+        Start(device);
+    }
+
+    void Suffer(const std::pair<const char*, void (Soak::*)()>& mishap) {
+        std::this_thread::sleep_for(2s);
+        (this->*mishap.second)();
+        fmt::print("all agree {:.1f} s after {}\n", SecondsOf([&] { AwaitAgreement(mishap.first); }), mishap.first);
+    }
+
+    void AwaitAgreement(const std::string& after) {
+        probes[0]->IsOperatorResting = true;
+        const auto allRun = [&] { return std::ranges::all_of(processes, &ChildProcess::IsRunning); };
+        const bool agree = Eventually([&] {
+            const std::size_t hash = probes[0]->StateHash;
+            return !allRun() || std::ranges::all_of(probes, [&](auto* probe) { return hash != 0 && probe->StateHash == hash; });
+        });
+        for (const auto& process : processes) Require(process->IsRunning(), "a process that has ended:\n" + EndOfLog(*process));
+        Require(agree, "agreement after " + after);
+        probes[0]->IsOperatorResting = false;
+    }
+
+    void LosePackets() {
+        for (int host = 1; host <= headsets; ++host) lan.SetLoss(host, 20);
+        LetItLast();
+        for (int host = 1; host <= headsets; ++host) lan.SetLoss(host, 0);
+    }
+
+    void Partition() {
+        const int host = AnyHeadset();
+        lan.SetLoss(host, 100);
+        LetItLast();
+        lan.SetLoss(host, 0);
+    }
+
+    void Pause() {
+        const SimulatorClient simulator(Folder(AnyHeadset()));
+        simulator.Command("pause");
+        LetItLast();
+        simulator.Command("resume");
+    }
+
+    void KillHeadset() { Restart(AnyHeadset(2)); }
+
+    void KillTablet() {
+        auto& probe = *probes[0];
+        const int scale = probe.Scale == 95 ? 105 : 95;
+        probe.WantedScale = scale;
+        Require(Eventually([&] { return probe.Scale == scale; }), "a change of scale");
+        std::map<fs::path, std::string> metrics;
+        for (const auto& file : fs::directory_iterator(Folder(0) / "persistent/Metrics")) metrics[file] = ReadFile(file);
+
+        Restart(0);
+        Require(Eventually([&] { return probe.StateHash != 0; }) && probe.Scale == scale, "the stored scale");
+        for (const auto& [file, content] : metrics) {
+            Require(content.empty() || (exists(file) && ReadFile(file).starts_with(content)), "the metrics in " + file.string());
+        }
+    }
+
+    std::mt19937 random;
+    int headsets;
+    Show show;
+    Lan lan;
+    std::vector<Probe*> probes;
+    std::vector<std::unique_ptr<ChildProcess>> processes;
+};
+
+int Run(const std::vector<std::string>& words) {
+    if (words.size() == 3 && words[0] == "--tablet") return PlayTablet(words[1], std::stoul(words[2]));
+    if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
+    const auto number = [&](std::size_t index, int otherwise) { return index < words.size() ? std::stoi(words[index]) : otherwise; };
+    return Soak(number(1, 1), std::max(number(2, 8), 2)).Run(Seconds(number(0, 600)));
+}
+
+}  // namespace
+}  // namespace corvane::Bench
+
+int main(int argc, char** argv) {
+    try {
+        return corvane::Bench::Run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
