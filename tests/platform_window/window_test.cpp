@@ -2,7 +2,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-#include "end_to_end/harness/virtual_display.h"
+#include "driver/virtual_display.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "driver/simulator_client.h"
-#include "end_to_end/harness/waiting.h"
+#include "driver/waiting.h"
 
 namespace corvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "end_to_end/harness/child_process.h"
+#include "driver/child_process.h"
 
 namespace corvane {
 

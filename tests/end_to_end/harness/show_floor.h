@@ -6,8 +6,8 @@
 
 #include "apps/bare_package.h"
 #include "end_to_end/harness/running_app.h"
-#include "end_to_end/harness/virtual_display.h"
-#include "end_to_end/harness/waiting.h"
+#include "driver/virtual_display.h"
+#include "driver/waiting.h"
 #include "support/files.h"
 
 namespace corvane {

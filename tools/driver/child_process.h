@@ -1,4 +1,4 @@
-// A program started by a test, with both output streams in one file. It outlives neither its owner nor the test.
+// A program started by a test or a benchmark, with both output streams in one file. It outlives neither its owner nor its parent.
 #pragma once
 
 #include <sys/types.h>

@@ -1,4 +1,4 @@
-#include "end_to_end/harness/waiting.h"
+#include "driver/waiting.h"
 
 #include <thread>
 

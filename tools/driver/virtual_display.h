@@ -1,7 +1,7 @@
 // An X server of the test's own, for applications that open a window.
 #pragma once
 
-#include "end_to_end/harness/child_process.h"
+#include "driver/child_process.h"
 
 namespace corvane {
 

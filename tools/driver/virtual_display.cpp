@@ -1,8 +1,8 @@
-#include "end_to_end/harness/virtual_display.h"
+#include "driver/virtual_display.h"
 
 #include <sstream>
 
-#include "end_to_end/harness/waiting.h"
+#include "driver/waiting.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "end_to_end/harness/child_process.h"
+#include "driver/child_process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-#include "end_to_end/harness/waiting.h"
+#include "driver/waiting.h"
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
 
