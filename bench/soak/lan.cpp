@@ -8,9 +8,9 @@ namespace corvane::Bench {
 
 Lan::Lan(std::filesystem::path workFolder, int hosts) : folder(std::move(workFolder)) {
     setenv("PATH", Format("{0}:/usr/sbin", getenv("PATH")).c_str(), true);
-    Shell(folder, R"([ -z "$(ip -oneline link show up | grep -v ': lo:')" ]
+    Shell(folder, R"sh([ -z "$(ip -oneline link show up | grep -v ': lo:')" ]
                      ip link set lo up; ip link add show type bridge
-                     ip address add 10.77.0.1/24 broadcast + dev show; ip link set show up)");
+                     ip address add 10.77.0.1/24 broadcast + dev show; ip link set show up)sh");
 
     const auto own = std::filesystem::read_symlink("/proc/self/ns/net");
     for (int host = 1; host <= hosts; ++host) {
