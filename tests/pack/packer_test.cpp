@@ -165,6 +165,21 @@ TEST_F(PackerTest, ModelKeepsItsSidesAndFacesAndOnlyItsPaintTakesTheColour) {
     EXPECT_EQ(trigger.ObjectToToggle.Get(), &door.Object());
 }
 
+TEST_F(PackerTest, IncludedFilesApplyOnceAndInOrderWithPathsOfTheirOwn) {
+    PutFile(folder / "show/parts/horn.json", R"({"include": ["all.json"],
+        "children": [{"name": "Horn", "position": [1, 0, 0], "components": [{"type": "Probe", "sound": "beep.wav"}]}],
+        "triggers": [{"id": "horn", "triggerType": "Toggle", "objectToToggle": "Horn", "linkedTriggersToDisable": ["door"]}]})");
+    PutFile(folder / "show/parts/all.json", R"({"include": ["horn.json"], "nodes": {"Horn": {"position": [2, 0, 0]}}})");
+    Edit("car/vehicle.json", "/include", R"(["/parts/all.json", "/parts/horn.json"])");
+
+    const ApplicationSettings settings = PackAndImport();
+    const VehicleSettings& vehicle = *Domain(settings).AvailableVehicles().at(0);
+    ASSERT_EQ(vehicle.AvailableTriggers.size(), 2u);
+    const auto& horn = Spawn(vehicle).GetComponent<TriggerProvider>()->Triggers().at(0).ObjectToToggle;
+    EXPECT_EQ(horn->Transform().LocalPosition().x, 2);
+    EXPECT_EQ(horn->GetComponent<Probe>()->Sound->Encoded(), "beep");
+}
+
 TEST_F(PackerTest, AnyRegisteredComponentGetsItsObjectsAndAssets) {
     const ApplicationSettings settings = PackAndImport();
     SceneObject& spot = *Spawn(*Domain(settings).AvailableVehicles().at(0)).Find("Body/Door/Spot");
@@ -257,6 +272,8 @@ TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
         {"car/vehicle.json", "/triggers/0/triggerType", R"("Switch")",
          "car/vehicle.json: triggers[0].triggerType: must be one of"},
         {"car/vehicle.json", "/triggers/0/objectToToggle", R"("Roof")", "objectToToggle: there is no object 'Roof'"},
+        {"car/vehicle.json", "/include", R"([{"paint": []}])", "include[0].paint: is not a known field"},
+        {"parts/spot.json", "/include", R"([{"triggers": [{}]}])", "triggers[0]: only a vehicle has triggers"},
         {"car/vehicle.json", "/colour", "1", "car/vehicle.json: colour: is not a known field"},
         {"car/vehicle.json", "/icon", R"("../../secrets.json")",
          "car/vehicle.json: icon: '../../secrets.json' lies outside"},

@@ -1,9 +1,11 @@
 #include "core/audio/audio_source_extensions.h"
+#include "engine/io/files.h"
 #include "model/headset/i_gesture_detection_service.h"
 #include "platform_audio/media_samples.h"
 #include "presentation/audio/audio_mixer_service.h"
 #include "presentation/audio/background_music_player.h"
 #include "presentation/audio/interaction_sounds.h"
+#include "presentation/recorded_triggers.h"
 #include "presentation/stage_fixture.h"
 #include "support/files.h"
 
@@ -43,6 +45,40 @@ TEST_F(SoundTest, PercentAreLinearInAmplitudeAndAMuteKeepsTheVolume) {
         Frames();
         EXPECT_NEAR(*mixer.GetFloat("VoiceLinesVolume"), decibels, 0.01) << volume;
         EXPECT_EQ(mixer.GetFloat("MasterVolume"), 0);
+    }
+}
+
+TEST_F(SoundTest, AToggleIsHeardOnHeadsetsAloneAndEndsItsTriggerWithTheLatestPlay) {
+    RecordedTriggers triggers;
+    Provide<ITriggerService>(triggers);
+    for (const bool isHeadset : {false, true}) {
+        if (isHeadset) PlayHeadset();
+        auto& horn = Instantiate(R"({"name": "Horn", "components": [{"type": "AudioSource", "volume": 0.8}], "children": [
+            {"name": "Trigger", "active": false, "components": [
+                {"type": "AudioSourceAnimatorToggle", "audioSourceToAnimate": "Horn", "delayOut": 0.2}]}]})");
+        auto& speaker = *horn.GetComponent<AudioSource>();
+        speaker.SetClip(std::make_shared<AudioClip>(ReadFile(WriteTone(Folder / "horn.wav", 400, 2)), "horn"));
+        auto& trigger = *horn.Find("Trigger");
+        trigger.GetComponent<ITriggerBehaviour>()->Initialize("horn");
+        trigger.SetActive(true);
+        Advance(1s);
+        trigger.SetActive(false);
+        trigger.SetActive(true);
+        Advance(1.5s);
+        EXPECT_EQ(speaker.IsPlaying(), isHeadset);
+        EXPECT_EQ(speaker.Volume(), isHeadset ? 0.8f : 0);
+        EXPECT_THAT(std::exchange(triggers.Reports, {}), testing::ElementsAre("horn lasts 2", "horn lasts 2"));
+        Advance(0.6s);
+        EXPECT_EQ(speaker.Volume(), 0);
+        EXPECT_THAT(std::exchange(triggers.Reports, {}), testing::ElementsAre("horn lasts 0", "horn off"));
+
+        trigger.SetActive(false);
+        trigger.SetActive(true);
+        Frames();
+        triggers.Reports.clear();
+        trigger.Destroy();
+        Advance(3s);
+        EXPECT_THAT(triggers.Reports, testing::IsEmpty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/text/format.h"
 #include "platform_audio/media_samples.h"
+#include "presentation/recorded_triggers.h"
 #include "presentation/stage_fixture.h"
 
 namespace corvane {
@@ -63,6 +64,36 @@ TEST_F(VideoTest, WhatIsAskedBeforeTheVideosAreThereIsDoneOnceTheyAre) {
     player.StopVideo();
     EXPECT_THAT(events, ElementsAre("loaded", "started 2", "finished"));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(VideoTest, ACanvasToggleReportsItsFilmOnceAndUnloadsItAfterwards) {
+    Synchronise();
+    auto& vehicle = Instantiate(R"({"name": "Vehicle", "children": [
+        {"name": "Film", "active": false, "components": [{"type": "CanvasGroup"}, {"type": "CanvasImage"},
+                                                        {"type": "VideoMediaPlayer", "videoName": "film.mp4"}]},
+        {"name": "Title", "active": false, "components": [{"type": "CanvasGroup"}]},
+        {"name": "Trigger", "active": false, "components": [{"type": "VideoCanvasPlayerAnimatorToggle", "delayOut": 0.2,
+         "videoMediaPlayer": "Film", "canvasGroupToAnimate": "Film", "extraCanvasGroupsToAnimate": [null, "Title"],
+         "hideAfterSeconds": 0.5}]}]})");
+    RecordedTriggers triggers;
+    Provide<ITriggerService>(triggers);
+    auto& trigger = *vehicle.Find("Trigger");
+    trigger.GetComponent<ITriggerBehaviour>()->Initialize("film");
+    for (const bool on : {true, false, true}) {
+        trigger.SetActive(on);
+        Frames();
+    }
+    const auto& film = *vehicle.Find("Film")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(RunUntil([&] { return !triggers.Reports.empty(); }));
+    EXPECT_EQ(film.Alpha(), 1);
+    Advance(1s);
+    EXPECT_FALSE(vehicle.Find("Title")->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return triggers.Reports.size() > 1; }, 10ms));
+
+    trigger.SetActive(false);
+    Advance(0.7s);
+    EXPECT_THAT(triggers.Reports, ElementsAre("film lasts 2", "film off", "film lasts 0"));
+    EXPECT_FALSE(film.Object().IsActiveSelf());
 }
 
 TEST_F(VideoTest, AMeshLoadsItsVideoByItselfAndARewindReportsAStop) {

@@ -48,7 +48,9 @@ void AmendMaterial(ModelContext& context, Json& material, const JsonNode& field)
 
 Json BuildTree(ModelContext& context, const JsonNode& model, std::string rootName) {
     JsonFields fields(model);
-    Json root = ModelBuilder(context, fields).Build(std::move(rootName));
+    ModelBuilder builder(context, fields);
+    if (const auto triggers = builder.Triggers(); !triggers.empty()) triggers.front().Fail("only a vehicle has triggers");
+    Json root = builder.Build(std::move(rootName));
     fields.RejectUnknown();
     return root;
 }
@@ -58,6 +60,8 @@ Json BuildTree(ModelContext& context, const JsonNode& model, std::string rootNam
 ModelBuilder::ModelBuilder(ModelContext& context, JsonFields& model)
     : context(context), model(model), key(SourceTree::KeyOf(model.Node())) {
     if (std::ranges::count(context.Nesting, key) > 0) model.Node().Fail("the model contains itself");
+    std::set<std::string> seen{key};
+    Include(model, seen);
     context.Nesting.push_back(key);
 }
 
@@ -80,8 +84,29 @@ Json ModelBuilder::Build(std::string rootName, const std::vector<JsonNode>& pain
     } else {
         AmendMaterials({}, paint);
     }
+    for (JsonFields& part : parts) {
+        Amend(root, part);
+        part.Find("triggers");
+        part.RejectUnknown();
+    }
     Amend(root, model);
     return root;
+}
+
+std::vector<JsonNode> ModelBuilder::Triggers() {
+    std::vector<JsonNode> triggers;
+    for (JsonFields& part : parts) std::ranges::copy(ElementsOf(part, "triggers"), std::back_inserter(triggers));
+    std::ranges::copy(ElementsOf(model, "triggers"), std::back_inserter(triggers));
+    return triggers;
+}
+
+void ModelBuilder::Include(JsonFields& fields, std::set<std::string>& seen) {
+    for (const JsonNode& file : ElementsOf(fields, "include")) {
+        JsonFields part(context.Source.Expand(file));
+        if (!seen.insert(SourceTree::KeyOf(part.Node())).second) continue;
+        Include(part, seen);
+        parts.push_back(std::move(part));
+    }
 }
 
 std::string ModelBuilder::MaterialKey(const std::string& name) const {
@@ -93,8 +118,12 @@ void ModelBuilder::AmendMaterials(std::map<std::string, Json> materials, const s
         const auto material = materials.find(field.As<std::string>());
         if (material != materials.end()) ChangeShader(material->second, "CarPaint");
     }
-    for (const auto& [name, amendment] : MembersOf(model, "materials"))
-        AmendMaterial(context, materials[name], amendment);
+    const auto amendFrom = [&](JsonFields& fields) {
+        for (const auto& [name, amendment] : MembersOf(fields, "materials"))
+            AmendMaterial(context, materials[name], amendment);
+    };
+    std::ranges::for_each(parts, amendFrom);
+    amendFrom(model);
     for (const auto& [name, material] : materials) context.Bundle.AddMaterial(MaterialKey(name), material);
     for (const JsonNode& field : paint) NamedMaterial(field, field.As<std::string>());
 }

@@ -28,6 +28,9 @@ public:
     // paint, each on renderers of its own.
     Json Build(std::string rootName, const std::vector<JsonNode>& paint = {});
 
+    // The triggers of the files that it includes, then its own.
+    std::vector<JsonNode> Triggers();
+
     std::string MaterialKey(const std::string& name) const;
     // A component's fields, with the assets that they name replaced by their keys.
     Json ImportFields(const JsonNode& value);
@@ -37,6 +40,7 @@ public:
     static std::string AddMaterial(ModelContext& context, const JsonNode& field);
 
 private:
+    void Include(JsonFields& fields, std::set<std::string>& seen);
     void AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint);
     void Amend(Json& object, JsonFields& fields);
     void AmendNode(Json& tree, const std::string& path, const JsonNode& amendment);
@@ -51,6 +55,8 @@ private:
     ModelContext& context;
     JsonFields& model;
     std::string key;
+    // The files that it includes, each after those that it includes itself.
+    std::vector<JsonFields> parts;
 };
 
 // Calls `visit` for each object below `object`, with its parent and its path from `object` on.

@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 using Ids = std::set<std::string>;
+using Entries = std::vector<JsonNode>;
 
 // Fields of both the settings and the model, of the model alone, and the parts of a trigger that belong to the model.
 constexpr std::array SharedFields{"vehicleId",
@@ -25,9 +26,9 @@ constexpr std::array TriggerBindings{"objectToToggle", "callback", "interactiveT
 constexpr std::array StandardComponents{"VehicleSpawnable", "SpawnAnimationController",
                                         "VehicleExteriorColorController", "VehicleInteriorCameraController"};
 
-Ids UniqueIds(JsonFields& vehicle, std::string_view list, std::string_view idField) {
+Ids UniqueIds(const Entries& entries, std::string_view idField) {
     Ids ids;
-    for (const JsonNode& entry : ElementsOf(vehicle, list)) {
+    for (const JsonNode& entry : entries) {
         const JsonNode id = JsonFields(entry).Get(idField);
         if (!ids.insert(id.As<std::string>()).second) id.Fail("'" + id.As<std::string>() + "' is used twice");
     }
@@ -35,9 +36,8 @@ Ids UniqueIds(JsonFields& vehicle, std::string_view list, std::string_view idFie
 }
 
 // The field of each entry holds one id or a list of them.
-void CheckReferences(JsonFields& vehicle, std::string_view list, std::string_view name, const Ids& ids,
-                     const std::string& what) {
-    for (const JsonNode& entry : ElementsOf(vehicle, list)) {
+void CheckReferences(const Entries& entries, std::string_view name, const Ids& ids, const std::string& what) {
+    for (const JsonNode& entry : entries) {
         const auto field = JsonFields(entry).Find(name);
         if (!field) continue;
         for (const JsonNode& id : field->IsArray() ? field->Elements() : std::vector{*field}) {
@@ -46,16 +46,16 @@ void CheckReferences(JsonFields& vehicle, std::string_view list, std::string_vie
     }
 }
 
-void CheckIds(JsonFields& vehicle) {
-    const Ids variants = UniqueIds(vehicle, "availableModelVariants", "vehicleModelVariantId");
-    const Ids colors = UniqueIds(vehicle, "vehicleExteriorMaterials", "colorId");
-    const Ids triggers = UniqueIds(vehicle, "triggers", "id");
-    UniqueIds(vehicle, "interiorCameraAnchors", "pointId");
-    for (const char* list : {"vehicleExteriorMaterials", "dimensions", "generalInfos", "triggers"})
-        CheckReferences(vehicle, list, "availableInModelVariants", variants, "variant");
-    CheckReferences(vehicle, "vehicleDefaultExteriorColors", "vehicleModelVariantId", variants, "variant");
-    CheckReferences(vehicle, "vehicleDefaultExteriorColors", "colorId", colors, "colour");
-    CheckReferences(vehicle, "triggers", "linkedTriggersToDisable", triggers, "trigger");
+void CheckIds(JsonFields& vehicle, const Entries& triggers) {
+    const auto list = [&](std::string_view name) { return ElementsOf(vehicle, name); };
+    const Ids variants = UniqueIds(list("availableModelVariants"), "vehicleModelVariantId");
+    const Ids colors = UniqueIds(list("vehicleExteriorMaterials"), "colorId");
+    UniqueIds(list("interiorCameraAnchors"), "pointId");
+    for (const Entries& entries : {list("vehicleExteriorMaterials"), list("dimensions"), list("generalInfos"), triggers})
+        CheckReferences(entries, "availableInModelVariants", variants, "variant");
+    CheckReferences(list("vehicleDefaultExteriorColors"), "vehicleModelVariantId", variants, "variant");
+    CheckReferences(list("vehicleDefaultExteriorColors"), "colorId", colors, "colour");
+    CheckReferences(triggers, "linkedTriggersToDisable", UniqueIds(triggers, "id"), "trigger");
 }
 
 void CheckColors(JsonFields& vehicle, VehicleSettings settings, const DomainExteriorMaterialLibrary& library) {
@@ -77,13 +77,13 @@ Json TriggerInfoOf(const JsonNode& trigger) {
     return info;
 }
 
-Json DescribeSettings(JsonFields& vehicle, PackageAssets& assets) {
+Json DescribeSettings(JsonFields& vehicle, const Entries& triggers, PackageAssets& assets) {
     Json settings;
     for (const char* name : SharedFields) {
         if (const auto field = vehicle.Find(name)) settings[name] = assets.Import(*field);
     }
     if (const auto icon = vehicle.Find("icon")) settings["icon"] = assets.Import(*icon, "icon");
-    for (const JsonNode& trigger : ElementsOf(vehicle, "triggers"))
+    for (const JsonNode& trigger : triggers)
         settings["availableTriggers"].push_back(TriggerInfoOf(trigger));
     if (settings.contains("dimensions")) {
         for (Json& dimensions : settings["dimensions"]) {
@@ -133,9 +133,9 @@ Json DescribeDataProvider(JsonFields& vehicle, const VehicleSurroundings& surrou
     return provider;
 }
 
-Json DescribeTriggers(JsonFields& vehicle, ModelBuilder& model) {
+Json DescribeTriggers(ModelBuilder& model) {
     Json triggers = Json::array();
-    for (const JsonNode& source : ElementsOf(vehicle, "triggers")) {
+    for (const JsonNode& source : model.Triggers()) {
         Json& trigger = triggers.emplace_back(Json{{"info", TriggerInfoOf(source)}});
         for (const char* name : TriggerBindings) {
             if (const auto binding = JsonFields(source).Find(name)) trigger[name] = model.ImportFields(*binding);
@@ -144,11 +144,10 @@ Json DescribeTriggers(JsonFields& vehicle, ModelBuilder& model) {
     return triggers;
 }
 
-Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurroundings& surroundings) {
+Json DescribeModel(JsonFields& vehicle, ModelBuilder& model, const VehicleSurroundings& surroundings) {
     std::vector<JsonNode> paint;
     for (const JsonNode& element : ElementsOf(vehicle, "paint"))
         std::ranges::copy(element.Elements(), std::back_inserter(paint));
-    ModelBuilder model(context, vehicle);
     Json root = model.Build(vehicle.Get("vehicleId").As<std::string>(), paint);
     for (const char* type : {"VehicleDataProvider", "TriggerProvider"}) {
         if (FindComponent(root, type))
@@ -160,7 +159,7 @@ Json DescribeModel(JsonFields& vehicle, ModelContext& context, const VehicleSurr
     for (const JsonNode& element : ElementsOf(vehicle, "paint"))
         provider["vehicleExteriorMaterialRenderers"].push_back(FindPaintedRenderers(root, element, model));
     root["components"].push_back(provider);
-    root["components"].push_back({{"type", "TriggerProvider"}, {"triggers", DescribeTriggers(vehicle, model)}});
+    root["components"].push_back({{"type", "TriggerProvider"}, {"triggers", DescribeTriggers(model)}});
     for (const char* type : StandardComponents) {
         if (!FindComponent(root, type)) root["components"].push_back({{"type", type}});
     }
@@ -177,17 +176,18 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     // Bundles are picked by looking for the group's name in their URLs, and "apk" marks the installer's.
     if (Url::EncodeSegment(packed.GroupName) != packed.GroupName || packed.GroupName.find("apk") != std::string::npos)
         vehicle.Fail("vehicleId", "may hold only Latin letters, digits, blanks, '-', '_' and '.', and never \"apk\"");
-    CheckIds(vehicle);
+    ModelContext context{surroundings.Source, surroundings.Videos};
+    ModelBuilder model(context, vehicle);
+    CheckIds(vehicle, model.Triggers());
 
     PackageAssets& assets = surroundings.Assets;
-    packed.Settings = DescribeSettings(vehicle, assets);
+    packed.Settings = DescribeSettings(vehicle, model.Triggers(), assets);
     packed.Settings["assetReference"] = packed.AssetKey;
     packed.Settings["addressableGroupName"] = packed.GroupName;
     CheckColors(vehicle, assets.Check<VehicleSettings>(packed.Settings, description),
                 assets.Check<DomainExteriorMaterialLibrary>(surroundings.ExteriorMaterialLibrary, description));
 
-    ModelContext context{surroundings.Source, surroundings.Videos};
-    context.Bundle.AddTemplate(packed.AssetKey, DescribeModel(vehicle, context, surroundings));
+    context.Bundle.AddTemplate(packed.AssetKey, DescribeModel(vehicle, model, surroundings));
     vehicle.RejectUnknown();
     packed.Bundle = context.Bundle.Finish(packed.AssetKey);
     return packed;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "sample/designs/emblems.h"
+#include "sample/features/fit.h"
 #include "sample/geometry/shapes.h"
 #include "sample/gltf_writer.h"
 #include "sample/imaging/graphics.h"
@@ -35,7 +36,6 @@ void WriteVehicle(const std::filesystem::path& show, const Design& design) {
     const auto folder = show / "vehicles" / design.Id;
     Model model = BuildVehicle(design);
     const Image shadow = BakeOcclusion(model, design.Chassis);
-    WriteGltf(folder / "model.gltf", model);
     WritePng(folder / Describe(Finish::Shadow).Texture, shadow);
     WritePng(folder / Describe(Finish::Screen).Texture, DashboardDisplay());
     for (size_t i = 0; i < design.IconPaint.size(); ++i) {
@@ -43,6 +43,8 @@ void WriteVehicle(const std::filesystem::path& show, const Design& design) {
                             &shadow};
         WritePng(folder / fmt::format("icon-{}.png", i + 1), FadedAtTheEdges(Draw(model, icon)));
     }
+    FitFeatures(design, model, folder / "fit.json");
+    WriteGltf(folder / "model.gltf", model);
 }
 
 void WriteSkies(const std::filesystem::path& show) {

@@ -95,7 +95,7 @@ private:
     }
 
     json Primitive(Finish finish, const Mesh& mesh, vec3 origin) {
-        const bool textured = !Describe(finish).Texture.empty();
+        const bool textured = Describe(finish).Mapped;
         const IndexedMesh welded = Weld(mesh, origin, textured);
         const size_t positions = Accessor(welded.Positions, "VEC3");
         vec3 low = welded.Positions[0], high = low;

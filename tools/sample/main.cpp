@@ -6,6 +6,8 @@
 #include "sample/art.h"
 #include "sample/audio/music.h"
 #include "sample/designs/designs.h"
+#include "sample/features/media.h"
+#include "sample/features/props.h"
 #include "sample/scenery/grounds.h"
 #include "sample/scenery/panoramas.h"
 
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const Design& design : AllDesigns())
             jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
-        for (const auto write : {WriteMusic, WriteGrounds, WritePanoramas})
+        for (const auto write : {WriteMusic, WriteGrounds, WritePanoramas, WriteProps, WriteSounds, WriteDashboardVideo, WriteDesignFilm})
             jobs.push_back(std::async(std::launch::async, write, show));
         WriteSkies(show);
         WriteLogos(show);

@@ -89,6 +89,7 @@ std::vector<Shader> Describe() {
         {"RayCast", "ray_cast", {}},
         {"Spot", "spot", Join({lightSource, {{"_BaseMap", none}}}), false, false},
         {"Beam", "beam", Join({lightSource, {{"_Length", 4.f}}}), false, false},
+        {"TriggerSpot", "trigger_spot", Join({{{"_BaseColor", white}, {"_Glow", 0.f}}, sheet}), false, false},
         {"Particle", "particle", Join({base, sheet}), false, false},
         {"CanvasImage", "canvas_image", Join({rectangle, base, sheet}), false, false},
         {"CanvasText", "canvas_text", Join({base, sheet}), false, false},

@@ -2,40 +2,15 @@
 
 #include <map>
 
-#include "sample/geometry/curves.h"
+#include "sample/imaging/strokes.h"
 
 namespace corvane::sample {
 namespace {
 
-// In pixels, y downwards.
-struct Pen {
-    Path Line;
-    float Radius;
-    vec3 Colour{1};
-};
-
-Image DrawStrokes(int width, int height, vec4 background, const std::vector<Pen>& strokes) {
-    Image image{width, height, std::vector(size_t(width) * height, background)};
-    for (const Pen& pen : strokes) {
-        vec2 low(1e6), high(-1e6);
-        for (const vec2 point : pen.Line) {
-            low = min(low, point - pen.Radius - 1.f);
-            high = max(high, point + pen.Radius + 1.f);
-        }
-        for (int y = std::max(int(low.y), 0); y < std::min(int(high.y) + 1, height); ++y) {
-            for (int x = std::max(int(low.x), 0); x < std::min(int(high.x) + 1, width); ++x) {
-                const float cover =
-                    std::clamp(pen.Radius + 0.5f - DistanceToPath(pen.Line, vec2(x, y) + 0.5f), 0.f, 1.f);
-                image.At(x, y) = Over(vec4(pen.Colour, 1) * cover, image.At(x, y));
-            }
-        }
-    }
-    return image;
-}
-
 void Write(std::vector<Pen>& strokes, std::string_view text, vec2 centre, vec2 letterSize, float radius) {
     static const std::map<char, std::vector<Path>> Letters{
         {'A', {{{0, 1}, {0.5, 0}, {1, 1}}}},
+        {'D', {RoundCorners({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0.4f, false), {{0, 0}, {0, 1}}}},
         {'E', {{{0, 0}, {1, 0}}, {{0, 0.5}, {0.85, 0.5}}, {{0, 1}, {1, 1}}}},
         {'H', {{{0, 0}, {0, 1}}, {{1, 0}, {1, 1}}, {{0, 0.5}, {1, 0.5}}}},
         {'L', {{{0, 0}, {0, 1}, {0.95, 1}}}},
@@ -72,29 +47,33 @@ Image Logo(const Path& halfEmblem, std::string_view name) {
 }
 
 // Seen by the driver, who sits behind its left end: a dial, a map and a media player.
-Image DashboardDisplay() {
+Image DashboardDisplay(float journey) {
     const vec3 accent{0.1, 0.55, 1}, dim{0.02, 0.028, 0.04}, grey{0.3, 0.33, 0.38};
     const vec2 dial{170, 138};
+    const float speed = Ease(0, 0.45f, journey) * Ease(1, 0.6f, journey);
+    const Path route = Subdivide(RoundCorners({{548, 210}, {560, 79}, {650, 90}, {658, 36}}, 14, false), 2);
+    const Path behind = Beginning(route, Ease(0, 1, journey));
     std::vector<Pen> strokes{
         {Arc(dial, 96, 0.8f * Pi, 2.2f * Pi), 6, dim},
-        {Arc(dial, 96, 0.8f * Pi, 1.85f * Pi), 6, accent},
+        {Arc(dial, 96, 0.8f * Pi, (0.86f + 1.25f * speed) * Pi), 6, accent},
         {{{400, 60}, {700, 96}}, 4, dim},
         {{{390, 190}, {560, 160}, {710, 200}}, 4, dim},
         {{{470, 24}, {440, 232}}, 4, dim},
         {{{660, 24}, {630, 232}}, 4, dim},
-        {RoundCorners({{548, 210}, {560, 79}, {650, 90}, {658, 36}}, 14, false), 5, accent},
-        {{{534, 222}, {548, 196}, {560, 224}}, 5},
+        {route, 5, accent},
+        {behind, 5, grey},
+        {{behind.back(), behind.back() + 0.1f}, 11},
         {{{790, 70}, {940, 70}}, 7},
         {{{790, 102}, {890, 102}}, 4, grey},
         {{{790, 150}, {980, 150}}, 3, dim},
-        {{{790, 150}, {910, 150}}, 3, accent},
+        {{{790, 150}, {850 + 110 * journey, 150}}, 3, accent},
         {{{876, 184}, {900, 198}, {876, 212}, {876, 184}}, 3},
     };
     for (int tick = 0; tick <= 14; ++tick) {
         const vec2 way = OnCircle((0.8f + 0.1f * float(tick)) * Pi);
         strokes.push_back({{dial + 72.f * way, dial + 80.f * way}, 1.2f, grey});
     }
-    Write(strokes, "P", dial, {36, 48}, 4);
+    Write(strokes, journey > 0 ? "D" : "P", dial, {36, 48}, 4);
     return DrawStrokes(1024, 256, {0.002, 0.003, 0.006, 1}, strokes);
 }
 

@@ -8,6 +8,7 @@ namespace corvane::sample {
 
 // An emblem above a name, in white. Only the capitals that the sample's brands need exist.
 Image Logo(const Path& halfEmblem, std::string_view name);
-Image DashboardDisplay();
+// At some share of a short drive; 0 is parked.
+Image DashboardDisplay(float journey = 0);
 
 }  // namespace corvane::sample

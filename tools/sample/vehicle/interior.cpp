@@ -81,6 +81,9 @@ void AddDashboard(Workshop& shop, const Layout& layout, Part& interior, Part& tr
     trim.Add(Upholstery, Pad({2 * halfWidth, 0.1, 0.1}, 0.04f, {0, y - 0.185f, z + 0.025f}));
     interior.Add(Alloy, Tube({{-halfWidth, y - 0.128f, z}, {0, y - 0.128f, z}, {halfWidth, y - 0.128f, z}}, 0.006f));
     interior.AddBothSides(Gloss, Pad({0.26, 0.036, 0.03}, 0.012f, {halfWidth - 0.2f, y - 0.095f, z + 0.012f}));
+    Part& glow = shop.Vehicle.Add({.Name = "AmbientStrip", .Parent = "Interior", .Optional = true});
+    for (const vec2 at : {vec2(y - 0.122f, z - 0.006f), vec2(y - 0.24f, z)})
+        glow.AddBothSides(Effect, Tube({{0, at}, {halfWidth / 3, at}, {2 * halfWidth / 3, at}, {halfWidth, at}}, 0.006f));
 
     const vec3 centre{0.14f, y - 0.02f, z - 0.035f};
     const auto place = [&](Mesh mesh) {
@@ -90,13 +93,14 @@ void AddDashboard(Workshop& shop, const Layout& layout, Part& interior, Part& tr
     shop.Vehicle.Add({"DashboardScreen", "Interior", centre}).Add(Screen, place(Panel({0.64, 0.16})));
 }
 
-void AddSteeringWheel(Workshop& shop, const Layout& layout, Part& interior) {
+void AddSteeringWheel(Workshop& shop, const Layout& layout) {
     const vec3 centre{SeatOffset, layout.DashTop - 0.085f, layout.DashZ - 0.22f};
     const auto place = [&](Mesh mesh) { return Moved(Turned(std::move(mesh), 0.36f, Across), centre); };
     Line ring;
     for (const vec2 point : Arc({0, 0}, 0.168f, 0, 2 * Pi))
         ring.emplace_back(point.x, SmoothMax(point.y, -0.15f, 0.03f), 0);
-    Part& wheel = shop.Vehicle.Add({"SteeringWheel", "Interior", centre});
+    shop.Vehicle.Add({"SteeringColumn", "Interior", centre});
+    Part& wheel = shop.Vehicle.Add({"SteeringWheel", "SteeringColumn", centre});
     wheel.Add(Leather, place(Tube(ring, 0.017f, 8)));
     wheel.Add(Leather, place(Pad({0.125, 0.11, 0.07}, 0.033f, {0, -0.005f, 0.015f})));
     wheel.Add(Gloss, place(Pad({0.32, 0.045, 0.02}, 0.01f, {0, 0, 0.01f})));
@@ -106,7 +110,7 @@ void AddSteeringWheel(Workshop& shop, const Layout& layout, Part& interior) {
     Line emblem;
     for (const vec2 point : shop.Plan.Emblem) emblem.emplace_back(point / 2.f, -0.02f);
     wheel.Add(Chrome, place(BothSides(Tube(emblem, 0.002f))));
-    interior.Add(Leather, place(Tube({{0, 0, 0.04}, {0, 0, 0.3}}, 0.04f, 10)));
+    wheel.Add(Leather, place(Tube({{0, 0, 0.04}, {0, 0, 0.3}}, 0.04f, 10)));
 }
 
 void AddConsole(const Layout& layout, Part& interior, Part& trim) {
@@ -150,7 +154,7 @@ void BuildInterior(Workshop& shop) {
         AddSeats(interior, trim, {SeatOffset - 0.06f, layout.Hip.y, lastRow}, layout.Floor, 0.52f);
     }
     AddDashboard(shop, layout, interior, trim);
-    AddSteeringWheel(shop, layout, interior);
+    AddSteeringWheel(shop, layout);
     AddConsole(layout, interior, trim);
     AddRearViewMirror(shop, interior);
     AddShelf(shop, layout, interior, lastRow - 0.34f);

@@ -30,6 +30,7 @@ enum class Finish {
     Upholstery,
     Screen,
     Shadow,
+    Effect,
     Slate,
     Oak,
     Marble,
@@ -44,6 +45,7 @@ struct MaterialInfo {
     vec3 Emission{};
     std::string_view Texture;  // A file beside the model: the glow of a material that emits, else its colour.
     bool Transparent = false;
+    bool Mapped = !Texture.empty();  // Whether its texture coordinates are written.
 };
 
 const MaterialInfo& Describe(Finish finish);
