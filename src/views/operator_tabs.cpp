@@ -22,6 +22,10 @@
 #include "views/triggers/vehicle_trigger_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
 #include "views/vehicle/vehicle_view.h"
+#include "views/debug/debug_actions_view.h"
+#include "views/debug/debug_view.h"
+#include "views/logs/local_logs_view.h"
+#include "views/logs/remote_logs_view.h"
 
 namespace corvane {
 namespace {
@@ -92,6 +96,8 @@ Categories InfoViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
             ViewOf<LicensesView>("LicensesView", "description"),
+            ViewOf<LocalLogsView>("LocalLogsView", "subject"),
+            ViewOf<RemoteLogsView>("RemoteLogsView", "visibility"),
         }},
     };
 }
@@ -99,6 +105,8 @@ Categories InfoViews() {
 Categories DebugViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
+            ViewOf<DebugView>("DebugView", "build"),
+            ViewOf<DebugActionsView>("DebugActionsView", "code"),
         }},
     };
 }

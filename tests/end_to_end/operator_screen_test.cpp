@@ -11,7 +11,6 @@
 #include "ui/gestures/touch_gestures_detector.h"
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/localization/localized_text_reference.h"
-#include "ui/tabs/views_tab.h"
 
 namespace corvane {
 namespace {
@@ -135,29 +134,16 @@ TEST_F(OperatorScreenTest, MinimisingGivesTheViewerTheScreen) {
 }
 
 TEST_F(BareOperatorScreenTest, ThreeQuickClicksRevealTheHiddenTab) {
-    struct EmptyView : View {
-        EmptyView() : View("Tabs/Help") {}
-    };
     Start();
-    // A shell of the test's own, whose tabs are all there whatever the content.
-    const auto createTab = [](std::string_view) {
-        return std::make_unique<ViewsTab>(
-            "Tabs/Info",
-            std::vector<ViewCategoryData>{{"Tabs/Info", "info", false, {ViewOf<EmptyView>("ViewPage", "help")}}});
-    };
-    UIController shell(nullptr, "probe", createTab, true);
-    shell.SetLayout("Shell");
-    Get<OperatorScreen>().OverlayLayer().Attach(shell);
-
-    screen->Click("probe/toggleHiddenTabsButton", 2);
+    screen->Click("toggleHiddenTabsButton", 2);
     screen->Run(0.6s);
-    EXPECT_FALSE(screen->IsShown("probe/DebugTabToggle"));
-    screen->Click("probe/toggleHiddenTabsButton", 3);
-    EXPECT_TRUE(screen->IsShown("probe/DebugTabToggle"));
-    EXPECT_TRUE(screen->IsShown("probe/DebugTab/ViewPage"));
-    screen->Click("probe/toggleHiddenTabsButton", 3);
-    EXPECT_FALSE(screen->IsShown("probe/DebugTabToggle"));
-    EXPECT_TRUE(screen->IsShown("probe/VehicleTab"));
+    EXPECT_FALSE(screen->IsShown("DebugTabToggle"));
+    screen->Click("toggleHiddenTabsButton", 3);
+    EXPECT_TRUE(screen->IsShown("DebugTabToggle"));
+    EXPECT_TRUE(screen->IsShown("DebugTab/DebugView"));
+    screen->Click("toggleHiddenTabsButton", 3);
+    EXPECT_FALSE(screen->IsShown("DebugTabToggle"));
+    EXPECT_TRUE(screen->IsShown("VehicleTab"));
 }
 
 TEST_F(OperatorScreenTest, ALanguageRelabelsEverythingAndReachesTheHeadsets) {

@@ -15,4 +15,15 @@ public:
     MOCK_METHOD(void, SendMessageToClient, (const std::string&, const AnyActionMsg&), (override));
 };
 
+// What the server hands on from the headsets, for a test to emit.
+struct HeadsetReports final : INetworkServerMessageReceiver {
+    const Event<ClientMessages::ClientLogMsg>& OnClientLogMsgReceived() const override { return Logs; }
+    const Event<ClientMessages::ClientCalibrationStateMsg>& OnClientCalibrationStateMsgReceived() const override {
+        return Phases;
+    }
+
+    Event<ClientMessages::ClientLogMsg> Logs;
+    Event<ClientMessages::ClientCalibrationStateMsg> Phases;
+};
+
 }  // namespace corvane

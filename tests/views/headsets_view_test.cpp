@@ -11,16 +11,6 @@ namespace {
 using namespace StatusColorConstants;
 using namespace testing;
 
-struct Reports final : INetworkServerMessageReceiver {
-    const Event<ClientMessages::ClientLogMsg>& OnClientLogMsgReceived() const override { return Logs; }
-    const Event<ClientMessages::ClientCalibrationStateMsg>& OnClientCalibrationStateMsgReceived() const override {
-        return Phases;
-    }
-
-    Event<ClientMessages::ClientLogMsg> Logs;
-    Event<ClientMessages::ClientCalibrationStateMsg> Phases;
-};
-
 class HeadsetsViewTest : public UiTest {
 protected:
     HeadsetsViewTest() {
@@ -57,7 +47,7 @@ protected:
     }
 
     NiceMock<MockServer> server;
-    Reports reports;
+    HeadsetReports reports;
     HeadsetsView view;
 };
 

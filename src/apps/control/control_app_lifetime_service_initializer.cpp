@@ -33,6 +33,8 @@
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/operator_screen.h"
+#include "diagnostics/system/headset_update_logger.h"
+#include "ui/overlays/frame_rate_overlay.h"
 
 namespace corvane {
 
@@ -96,7 +98,7 @@ void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
 
     Provide<ApplicationLogExporter>(Get<LocalLogFileManager>(), Get<RemoteLogFileManager>(), Get<IDialogs>());
 
-    // -> HeadsetUpdateLogger
+    Provide<HeadsetUpdateLogger>();
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
@@ -142,7 +144,7 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 void ControlAppLifetimeServiceInitializer::Start() {
     NetworkServer->StartNetworkServer();
 
-    // -> FrameRateOverlayEnabler
+    Provide<FrameRateOverlayEnabler>();
 }
 
 }  // namespace corvane

@@ -23,6 +23,11 @@
 #include "ui/shell/operator_screen.h"
 #include "views/operator_tabs.h"
 #include "views/stream/video_stream_player.h"
+#include "diagnostics/test_runs/memory_stress_test_runner.h"
+#include "diagnostics/test_runs/performance_test_runner.h"
+#include "diagnostics/test_runs/vehicle_selection_carousel.h"
+#include "ui/overlays/block_interactions_overlay.h"
+#include "ui/overlays/frame_rate_overlay.h"
 
 namespace corvane {
 namespace {
@@ -83,10 +88,18 @@ struct ControlScene {
         return screen;
     }
 
-    void AddDiagnostics() {
+    void AddDiagnostics(OperatorScreen& screen) {
         Top.CreateChild("ApkDebugLogger").AddComponent<ApkDebugLogger>();
 
-        // -> test runs
+        auto& overlays = screen.OverlayLayer();
+        Root.AddComponentService(Top.CreateChild("InteractionBlock").AddComponent<BlockInteractionsOverlayEnabler>(overlays));
+        Root.AddComponentService(Top.CreateChild("FrameRateOverlay").AddComponent<FrameRateOverlay>(overlays));
+
+        const TestRunSettings& settings = App.Settings().TestRunSettings;
+        auto& testRuns = Top.CreateChild("TestRuns");
+        Root.AddComponentService(testRuns.AddComponent<PerformanceTestRunner>());
+        testRuns.AddComponent<MemoryStressTestRunner>(settings);
+        testRuns.AddComponent<VehicleSelectionCarousel>(Seconds(settings.RemainOnItemDurationSeconds));
     }
 };
 
@@ -102,7 +115,7 @@ ServiceInitializerBase& BuildControlScene(SceneObject& top, Application& applica
     const auto rig = scene.AddShow();
     auto& screen = scene.AddOperatorScreen();
     scene.AddViewer(rig, screen);
-    scene.AddDiagnostics();
+    scene.AddDiagnostics(screen);
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
 #include "ui/localization/localization_service.h"
+#include "diagnostics/system/system_info_logger.h"
 
 namespace corvane {
 
@@ -22,7 +23,7 @@ void LifetimeServiceInitializer::RegisterCustomServices() {
 
     Provide<LocalizationService>(settings.LocalizationSettings, Device::Current().Folders().Package / "texts");
 
-    // -> SystemInfoLogger
+    Provide<SystemInfoLogger>();
 
     Provide<VideoMediaSyncer>();
 }

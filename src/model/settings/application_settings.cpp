@@ -44,6 +44,7 @@ ApplicationSettings LoadApplicationSettings(const std::filesystem::path& package
     load("settings/material_presets.json", settings.MaterialPresetsContainer);
     load("settings/services.json", settings.ServiceSettings);
     load("settings/shaders.json", settings.ShaderServiceResources);
+    load("settings/test_runs.json", settings.TestRunSettings);
     load("settings/toasts.json", settings.ToastSettings);
     load("settings/trigger_groups.json", settings.TriggerGroupSettings);
     load("settings/trigger_icons.json", settings.TriggerIconSettings);

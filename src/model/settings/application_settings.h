@@ -12,6 +12,7 @@
 #include "model/settings/interface_settings.h"
 #include "model/settings/localization_settings.h"
 #include "model/settings/service_settings.h"
+#include "model/settings/test_run_settings.h"
 #include "model/vehicle/vehicle_light_color.h"
 
 namespace corvane {
@@ -34,6 +35,7 @@ struct ApplicationSettings {
     corvane::ServiceSettings ServiceSettings;
     corvane::ShaderServiceResources ShaderServiceResources;
     corvane::SupportedDevices SupportedDevices;
+    corvane::TestRunSettings TestRunSettings;
     corvane::ToastSettings ToastSettings;
     corvane::TriggerGroupSettings TriggerGroupSettings;
     corvane::TriggerIconSettings TriggerIconSettings;
@@ -45,7 +47,7 @@ struct ApplicationSettings {
         return std::tie(self.CorvaneVersion, self.ApkInjectionSettings, self.AssetBundleFileRegister,
                         self.DomainInclusionSettings, self.GestureSettings, self.LocalizationSettings, self.LogSettings,
                         self.MaterialPresetsContainer, self.ServiceSettings, self.ShaderServiceResources,
-                        self.SupportedDevices, self.ToastSettings, self.TriggerGroupSettings, self.TriggerIconSettings,
+                        self.SupportedDevices, self.TestRunSettings, self.ToastSettings, self.TriggerGroupSettings, self.TriggerIconSettings,
                         self.UISettings, self.VehicleLightColorCache);
     }
 };

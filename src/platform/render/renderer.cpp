@@ -85,6 +85,8 @@ Renderer::Renderer(std::unique_ptr<GlContext> glContext)
       resources(std::make_unique<GlResources>()) {
     KeepFreedMemory();
     context->MakeCurrent();
+    deviceName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    deviceVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     supportsHdr = extensions.find("GL_EXT_color_buffer_float") != extensions.npos;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);

@@ -3,6 +3,7 @@
 
 #include <list>
 #include <memory>
+#include <string>
 
 #include "engine/graphics/render_device.h"
 #include "engine/lifetime/lifetime.h"
@@ -23,6 +24,10 @@ public:
     PixelBytes ReadPixels(const RenderTexture& texture) override;
     void RequestPixels(const RenderTexture& texture, std::function<void(PixelBytes)> done) override;
 
+    // As the driver reports them.
+    const std::string& DeviceName() const { return deviceName; }
+    const std::string& DeviceVersion() const { return deviceVersion; }
+
     // The OpenGL name of the texture, with all drawing into it finished, for a context that shares this one's objects.
     // It holds until the texture is resized or destroyed.
     unsigned Share(const RenderTexture& texture);
@@ -39,6 +44,8 @@ private:
     std::unique_ptr<GlPrograms> programs;
     std::unique_ptr<GlResources> resources;
     std::list<PixelRequest> requests;
+    std::string deviceName;
+    std::string deviceVersion;
     bool supportsHdr = false;
     int maxSamples = 1;
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "headset/raycast/gpu_raycaster.h"
 #include "model/animation_constants.h"
+#include "presentation/viewer/camera_helpers.h"
 
 namespace corvane {
 namespace {
@@ -17,6 +18,8 @@ struct Shot {
 };
 
 constexpr Shot OpeningView{.Heading = 138, .Elevation = 11, .FieldOfView = 33, .Distance = 1};
+// The same for every vehicle and whatever the operator was looking at, so that test runs can be compared.
+constexpr Shot TestRunView{.Heading = 138, .Elevation = 14, .FieldOfView = 27, .Distance = 1.2f};
 constexpr float OrbitRadius = 7;
 constexpr float ClosestOrbit = 0.5f;
 
@@ -89,6 +92,7 @@ SceneObject& BuildVehicleViewer(SceneObject& parent, SceneObject& turntable, Con
         AddInteriorCamera(turntable.CreateChild("InteriorCamera")));
     viewer.AddComponent<VehicleCinematicCameraController>(
         AddCinematicCamera(viewer.CreateChild("CinematicCamera"), focus));
+    viewer.AddComponent<CameraPriorityByViewMode>(AddOrbitingCamera(viewer.CreateChild("TestRunCamera"), focus, TestRunView), ViewModus::TestRun);
     viewer.AddComponent<HeadsetAvatarController>(parent.CreateChild("HeadsetAvatars"));
     viewer.AddComponent<GpuRaycaster>();
     viewer.AddComponent<VehicleViewerContainer>(AddMainCamera(viewer.CreateChild("MainCamera")), viewerLayer);

@@ -35,9 +35,12 @@ Element {
         id: caption
 
         x: leading.visible ? 46 : Theme.spacing
-        width: Math.min(Math.ceil(implicitWidth), 0.55 * dropdown.width)
+        width: Math.min(Math.ceil(unwrapped.advanceWidth) + 1, 0.55 * dropdown.width)
         height: parent.height
         wrapMode: Text.Wrap
+
+        // The implicit width of a wrapping text depends on its width.
+        TextMetrics { id: unwrapped; text: caption.text; font: caption.font }
     }
     PlainText {
         anchors { fill: parent; leftMargin: caption.x + (caption.key ? caption.width + Theme.gap : 0); rightMargin: 40 }

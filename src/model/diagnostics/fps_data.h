@@ -1,0 +1,28 @@
+// The extremes of the frame rate over some span of time.
+#pragma once
+
+#include <string>
+
+namespace corvane {
+
+struct FpsData {
+    // Seconds.
+    float MinFrameDt = 0;
+    float MaxFrameDt = 0;
+    float OnePercentLowFps = 0;
+    float PointOnePercentLowFps = 0;
+
+    // A record that any other replaces when it is cumulated.
+    static FpsData InstantiateCumulative();
+    // Keeps the more extreme of each figure.
+    void Cumulate(const FpsData& other);
+
+    std::string ToString() const;
+};
+
+// 1 for a frame time that has not been measured.
+inline float FramesPerSecond(float frameTime) {
+    return frameTime > 0 ? 1 / frameTime : 1;
+}
+
+}  // namespace corvane

@@ -1,0 +1,133 @@
+// The log views, the hidden tab and the test runs in the running application.
+
+#include "content/domains/i_content_manager.h"
+#include "diagnostics/test_runs/memory_stress_test_runner.h"
+#include "engine/scene/scene.h"
+#include "core/logging/debug_console.h"
+#include "core/services/service_locator.h"
+#include "end_to_end/harness/operator_screen_fixture.h"
+#include "state/orin_redux.h"
+#include "ui/shell/operator_screen.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+constexpr int German = 0;
+constexpr int French = 2;
+
+class ServiceToolsTest : public OperatorScreenTest {
+protected:
+    void OpenDebugTab() {
+        screen->Click("toggleHiddenTabsButton", 3);
+        screen->WaitFor("DebugView");
+    }
+
+    void PressAndConfirm(const std::string& button, const std::string& answer) {
+        screen->Click(button);
+        screen->WaitForText(answer, "DialogBox");
+        screen->Click("DialogBox/denyButton");
+    }
+
+    [[nodiscard]] bool WaitForLog(std::string_view text) {
+        return screen->WaitUntil([&] { return log.Contains(text); });
+    }
+};
+
+TEST_F(ServiceToolsTest, BothLogViewsFilterCollapseAndShowDetails) {
+    Start();
+    screen->Click("InfoTabToggle");
+    screen->Click("RemoteLogsViewButton");
+    screen->WaitForText("once it is connected", "RemoteLogsView");
+    const auto headset = ConnectHeadset();
+    screen->WaitForText("Headset #11", "clientDropdown");
+    screen->Click("RemoteLogsView/visibilityToggle");
+    screen->WaitFor("RemoteLogsView/AssetsFilterToggle");
+    Screenshot("logs-headset");
+
+    screen->Click("LocalLogsViewButton");
+    for (int i = 0; i < 3; ++i) Device::Current().Application().LowMemory.Emit();
+    screen->Click("LocalLogsView/visibilityToggle");
+    screen->Click("LocalLogsView/collapseToggle");
+    screen->WaitFor("LocalLogsView/WarningFilterToggle/amountDisplay");
+    Screenshot("logs-tablet");
+
+    for (const std::string name : {"Success", "Info", "Networking"}) screen->Click("LocalLogsView/" + name + "FilterToggle");
+    screen->WaitForText("low memory!\n3", "LocalLogsView/logsScrollView");
+    EXPECT_THAT(screen->TextOf("LocalLogsView/logsScrollView"), Not(HasSubstr("[Networking]")));
+    screen->Click("LocalLogsView/clearButton");
+    DebugConsole::LogError(LogScope::Vehicle, "Too long\n" + std::string(300, 'W'));
+    screen->WaitForText("Too long WWW", "LocalLogsView/logsScrollView");
+    screen->Click("LocalLogsView/logsScrollView/toggle");
+    screen->Click("LocalLogsView/maximizeButton");
+    screen->WaitForText(std::string(300, 'W'), "LocalLogsView/stackTraceText");
+    screen->Choose("languageDropdown", German);
+    screen->Resize(1280, 800);
+    Screenshot("logs-details-de");
+}
+
+TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMemoryRunLoadsVehicles) {
+    PatchPackageFile(floor.Control(), "settings/test_runs.json",
+                     {{"numberToLoad", 2}, {"secondsPerVehicle", 1}, {"secondsTestDelay", 0}});
+    Start();
+    screen->Click("solen/toggle");
+    OpenDebugTab();
+    screen->Click("framerateToggle");
+    screen->WaitFor("FrameRateOverlay");
+    Screenshot("debug");
+    screen->Click("runPerformanceTestToggle");
+    screen->Click("VehicleTabToggle");
+    EXPECT_FALSE(screen->IsShown("VehicleTab"));
+    screen->Run(7s);
+    Screenshot("performance-run");
+
+    ASSERT_TRUE(WaitForLog("(2/5) Running test case"));
+    screen->Click("BlockInteractionsOverlay/cancelButton");
+    screen->WaitUntilGone("BlockInteractionsOverlay");
+    EXPECT_EQ(OrinRedux::State().VehicleState.ActiveVehicleId, "solen");
+    EXPECT_THAT(log.Lines(), Contains(ContainsRegex("'Triangles Count': [0-9]{5,}, 'Batches Count': [0-9]{2,}, .* [0-9]{2,} MB")));
+    screen->Click("InfoTabToggle");
+    screen->Click("LocalLogsViewButton");
+    screen->Click("LocalLogsView/visibilityToggle");
+    screen->Click("LocalLogsView/VehicleFilterToggle");
+    screen->WaitForText("no results (NotRun)", "LocalLogsView");
+    Screenshot("performance-report");
+
+    app->Engine().Scene().Root().GetComponentInChildren<MemoryStressTestRunner>()->StartTests();
+    ASSERT_TRUE(WaitForLog("Test run concluded"));
+    const auto& second = ServiceLocator::Get<IContentManager>().DomainSettings()->AvailableVehicles().at(1);
+    EXPECT_EQ(OrinRedux::State().VehicleState.ActiveVehicleId, second->VehicleId);
+}
+
+TEST_F(ServiceToolsTest, LogsAreExportedHeadsetsResynchronisedAndClearedContentIsImportedAgain) {
+    Start();
+    const auto headset = ConnectHeadset();
+    const auto hasSynchronised = [&] {
+        return Value(ContentOf(floor.Headset() / "persistent/config.ini"), ContainsRegex("AssetSyncVersion=[0-9]"));
+    };
+    ASSERT_TRUE(screen->WaitUntil(hasSynchronised));
+    OpenDebugTab();
+    PressAndConfirm("exportLogsBtn", "saved as a ZIP");
+    PressAndConfirm("forceClientsAssetResyncBtn", "connected headsets");
+    EXPECT_TRUE(screen->WaitUntil(std::not_fn(hasSynchronised)));
+
+    const auto hosted = floor.Control() / "persistent/CorvaneAssets";
+    PressAndConfirm("clearCachedContentBtn", "Restart Corvane");
+    EXPECT_TRUE(fs::is_empty(hosted));
+
+    ServiceLocator::Get<ScaleManager>().IncreaseUi();
+    screen->Resize(1280, 800);
+    screen->Choose("languageDropdown", French);
+    Screenshot("debug-small-fr");
+    screen->Click("DebugActionsViewButton");
+    screen->WaitForText("Aucune action", "DebugActionsView");
+
+    Start();
+    EXPECT_FALSE(fs::is_empty(hosted));
+    screen->WaitFor("solen/toggle");
+}
+
+}  // namespace
+}  // namespace corvane
