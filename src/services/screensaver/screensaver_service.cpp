@@ -68,7 +68,11 @@ void ScreensaverService::StartNoActivityTimer() {
     noActivityTimer.Dispose();
     const Seconds delay(State().UiState.ScreensaverDelay);
     if (delay <= Seconds(0)) return;
-    noActivityTimer = Timers::After(Lifetime(), delay, [this] { actionMap.RequestSetScreensaverModeEnabled(true); });
+    noActivityTimer = Timers::After(Lifetime(), delay, [this] {
+        // A test run is not idleness, and the screensaver would change the vehicles that it measures.
+        if (State().UiState.ViewMode == ViewModus::TestRun) return StartNoActivityTimer();
+        actionMap.RequestSetScreensaverModeEnabled(true);
+    });
 }
 
 void ScreensaverService::BlockInteraction() {
