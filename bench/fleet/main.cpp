@@ -29,7 +29,8 @@ struct Figures {
 
 int PlayHeadset(const std::filesystem::path& device) {
     auto& probe = Probe::Of(device);
-    return RunDevice(device, BuildHeadsetScene, [&] { probe.Mark(static_cast<int>(OrinRedux::State().VehicleState.OriginRotationY)); });
+    return RunDevice(device, BuildHeadsetScene,
+                     [&] { probe.Mark(static_cast<int>(OrinRedux::State().VehicleState.OriginRotationY)); });
 }
 
 // Nothing but the transport, polled at the same rate.
@@ -52,7 +53,9 @@ public:
     explicit Fleet(int size) : size(size), show(size), tablet(show.Control()) {
         for (int number = 1; number <= size; ++number) probes.push_back(&Probe::Of(show.Headset(number)));
         tablet.Start(BuildControlScene);
-        RunUntil("the tablet's content", [] { return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; });
+        RunUntil("the tablet's content", [] {
+            return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned;
+        });
     }
 
     Figures Measure() {
@@ -65,12 +68,14 @@ public:
             headsets = StartAll("--headset");
             RunUntil("the headsets' content", [&] { return AreHeadsetsReady(size); });
         });
-        RunUntil("the headsets' poses", [&] { return std::ssize(OrinRedux::State().HeadsetPosesState.HeadsetPoses) == size; });
+        RunUntil("the headsets' poses",
+                 [&] { return std::ssize(OrinRedux::State().HeadsetPosesState.HeadsetPoses) == size; });
         RunFor(Seconds(8));  // Until all have loaded their vehicle, and the tablet has preloaded its own.
 
         figures.FrameWorkMs = FrameWork();
         auto& actions = ServiceLocator::Get<IActionMap>();
-        figures.LatencyMs = Latency([&](int marker) { actions.RequestSetVehicleOriginRotationY(static_cast<float>(marker)); });
+        figures.LatencyMs =
+            Latency([&](int marker) { actions.RequestSetVehicleOriginRotationY(static_cast<float>(marker)); });
         return figures;
     }
 
@@ -98,7 +103,8 @@ private:
         Processes curls;
         for (int number = 1; number <= size; ++number) curls.push_back(Show::Start(show.Headset(number), commandLine));
         RunUntil("curl", [&] { return std::ranges::none_of(curls, &ChildProcess::IsRunning); });
-        if (!std::ranges::all_of(curls, [](auto& curl) { return curl->WaitForExit() == 0; })) throw std::runtime_error("curl failed");
+        if (!std::ranges::all_of(curls, [](auto& curl) { return curl->WaitForExit() == 0; }))
+            throw std::runtime_error("curl failed");
     }
 
     // The 99th percentile of the time from a change, made just before a frame, until the last device has it.
@@ -108,7 +114,8 @@ private:
             const int marker = ++lastMarker;
             const double start = Clock::RealTime().count();
             change(marker);
-            RunUntil("a change to arrive", [&] { return std::ranges::all_of(probes, [&](auto* probe) { return probe->Marker == marker; }); });
+            RunUntil("a change to arrive",
+                     [&] { return std::ranges::all_of(probes, [&](auto* probe) { return probe->Marker == marker; }); });
             double last = 0;
             for (const auto* probe : probes) last = std::max<double>(last, probe->MarkedAt);
             milliseconds.push_back((last - start) * 1000);
@@ -129,7 +136,8 @@ private:
         const auto peers = StartAll("--bare");
         RunUntil("the bare peers", [&] { return std::ssize(connections) == size; });
 
-        std::vector<std::uint8_t> packet(EncodeMessage(VehicleStateUpdateMsg{{}, OrinRedux::State().VehicleState}).size());
+        std::vector<std::uint8_t> packet(
+            EncodeMessage(VehicleStateUpdateMsg{{}, OrinRedux::State().VehicleState}).size());
         return Latency([&](int marker) {
             packet[0] = static_cast<std::uint8_t>(marker);
             packet[1] = static_cast<std::uint8_t>(marker >> 8);
@@ -162,9 +170,11 @@ int Run() {
     std::map<int, Figures> results;
     for (const int size : {8, 32, 64}) {
         const auto& figures = results[size] = Fleet(size).Measure();
-        fmt::print("{} headsets\n  request to last store, p99  {:.1f} ms   (bare broadcast {:.1f} ms)\n"
-                   "  tablet's frame loop         {:.2f} ms\n  cold start                  {:.1f} s   (curl {:.1f} s)\n",
-                   size, figures.LatencyMs, figures.BareLatencyMs, figures.FrameWorkMs, figures.ColdStartSeconds, figures.CurlSeconds);
+        fmt::print(
+            "{} headsets\n  request to last store, p99  {:.1f} ms   (bare broadcast {:.1f} ms)\n"
+            "  tablet's frame loop         {:.2f} ms\n  cold start                  {:.1f} s   (curl {:.1f} s)\n",
+            size, figures.LatencyMs, figures.BareLatencyMs, figures.FrameWorkMs, figures.ColdStartSeconds,
+            figures.CurlSeconds);
         report.Below("  latency above the bare broadcast, ms", figures.LatencyMs - figures.BareLatencyMs, FrameMs);
     }
     report.Below("frame loop at 64 headsets, ms", results[64].FrameWorkMs, FrameMs / 4);

@@ -29,12 +29,15 @@ double ProcessorSeconds(const ChildProcess& process) {
 int Run() {
     const Show show(1);
     const VirtualDisplay display(show.Folder() / "display.log");
-    const auto tablet = Show::Start(show.Control(), {Show::Program("corvane-control"), "--device", show.Control()}, display.Name());
-    const auto headset = Show::Start(show.Headset(1), {Show::Program("corvane-headset"), "--device", show.Headset(1), "--no-window"});
+    const auto tablet =
+        Show::Start(show.Control(), {Show::Program("corvane-control"), "--device", show.Control()}, display.Name());
+    const auto headset =
+        Show::Start(show.Headset(1), {Show::Program("corvane-headset"), "--device", show.Headset(1), "--no-window"});
     if (!Eventually([&] { return headset->Output().find("Vehicle spawned") != std::string::npos; })) {
         throw std::runtime_error("The headset shows no vehicle");
     }
-    std::this_thread::sleep_for(15s);  // Until the preloading is over, the toasts have gone and the picture has settled.
+    std::this_thread::sleep_for(
+        15s);  // Until the preloading is over, the toasts have gone and the picture has settled.
 
     constexpr auto Span = 20s;
     const auto tabletBefore = ProcessorSeconds(*tablet);

@@ -19,15 +19,18 @@ Show::Show(int headsets) {
     // A device in this process must not play on the machine's speakers either.
     setenv("ALSOFT_DRIVERS", "null", true);
     setenv("XDG_RUNTIME_DIR", Folder().c_str(), true);
-    Shell(Folder(), Format("'{0}/scripts/lay-out-devices' '{1}/sample/packed' . --headsets {2}", CORVANE_SOURCE_DIR, CORVANE_BUILD_DIR, headsets));
+    Shell(Folder(), Format("'{0}/scripts/lay-out-devices' '{1}/sample/packed' . --headsets {2}", CORVANE_SOURCE_DIR,
+                           CORVANE_BUILD_DIR, headsets));
 }
 
 fs::path Show::Headset(int number) const {
     return Folder() / Format("headset-{0}", number);
 }
 
-std::unique_ptr<ChildProcess> Show::Start(const fs::path& device, const std::vector<std::string>& commandLine, const std::string& display) {
-    return std::make_unique<ChildProcess>(commandLine, device / "output.log", ChildProcess::Environment{{"DISPLAY", display}});
+std::unique_ptr<ChildProcess> Show::Start(const fs::path& device, const std::vector<std::string>& commandLine,
+                                          const std::string& display) {
+    return std::make_unique<ChildProcess>(commandLine, device / "output.log",
+                                          ChildProcess::Environment{{"DISPLAY", display}});
 }
 
 std::string Show::Program(const std::string& name) {
@@ -53,7 +56,8 @@ void Probe::Mark(int marker) {
     Marker = marker;
 }
 
-int RunDevice(const fs::path& device, const Application::SceneBuilder& buildScene, const std::function<void()>& eachFrame) {
+int RunDevice(const fs::path& device, const Application::SceneBuilder& buildScene,
+              const std::function<void()>& eachFrame) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGTERM, [](int) { Application::RequestTermination(); });
     Application application(device);
@@ -64,9 +68,11 @@ int RunDevice(const fs::path& device, const Application::SceneBuilder& buildScen
 }
 
 bool AreHeadsetsReady(int count) {
-    return std::ranges::count_if(OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos, [](const auto& headset) {
-               return headset.ConnectionStatus == ConnectionStatus::Connected && headset.AssetSyncStatus == AssetSyncStatus::Done;
-           }) == count;
+    return std::ranges::count_if(OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos,
+                                 [](const auto& headset) {
+                                     return headset.ConnectionStatus == ConnectionStatus::Connected &&
+                                            headset.AssetSyncStatus == AssetSyncStatus::Done;
+                                 }) == count;
 }
 
 void RunUntil(const std::string& what, const std::function<bool()>& condition) {

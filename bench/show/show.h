@@ -18,7 +18,8 @@ public:
     std::filesystem::path Headset(int number) const;
 
     // Its output goes to a file in the device's folder.
-    static std::unique_ptr<ChildProcess> Start(const std::filesystem::path& device, const std::vector<std::string>& commandLine,
+    static std::unique_ptr<ChildProcess> Start(const std::filesystem::path& device,
+                                               const std::vector<std::string>& commandLine,
                                                const std::string& display = {});
 
     static std::string Program(const std::string& name);
@@ -48,7 +49,8 @@ struct Probe {
 };
 
 // Runs an application without a window until SIGTERM, with something of the benchmark's own at the end of each frame.
-int RunDevice(const std::filesystem::path& device, const Application::SceneBuilder& buildScene, const std::function<void()>& eachFrame);
+int RunDevice(const std::filesystem::path& device, const Application::SceneBuilder& buildScene,
+              const std::function<void()>& eachFrame);
 
 // For a tablet in this process: whether that many headsets are connected and have their content.
 bool AreHeadsetsReady(int count);

@@ -36,7 +36,10 @@ public:
 
         const std::vector<std::function<void()>> choices{
             [&] { actions.RequestSetActiveVehicle(AnyOf(domain->AvailableVehicles())->VehicleId); },
-            [&] { actions.RequestSetActiveVehicleModelVariant(AnyOf(vehicle->AvailableModelVariants).VehicleModelVariantId); },
+            [&] {
+                actions.RequestSetActiveVehicleModelVariant(
+                    AnyOf(vehicle->AvailableModelVariants).VehicleModelVariantId);
+            },
             [&] { actions.RequestSetVehicleExteriorColor(AnyOf(vehicle->VehicleExteriorMaterials).ColorId); },
             [&] { actions.RequestSetVehicleOriginRotationY(static_cast<float>(Below(360))); },
             [&] { actions.RequestSetVehicleAutoRotation(Below(2) == 0); },

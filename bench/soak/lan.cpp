@@ -19,15 +19,17 @@ Lan::Lan(std::filesystem::path workFolder, int hosts) : folder(std::move(workFol
         if (!Eventually([&] { return std::filesystem::read_symlink(Format("/proc/{0}/ns/net", id)) != own; })) {
             throw std::runtime_error("Cannot create a network namespace");
         }
-        Shell(folder, Format(R"(ip link add port{0} type veth peer name wlan netns {1}; ip link set port{0} master show up
+        Shell(folder,
+              Format(R"(ip link add port{0} type veth peer name wlan netns {1}; ip link set port{0} master show up
                                 nsenter --target {1} --net sh -ec 'ip link set lo up
                                     ip address add 10.77.0.{2}/24 broadcast + dev wlan; ip link set wlan up')",
-                             host, id, 10 + host));
+                     host, id, 10 + host));
     }
 }
 
 std::vector<std::string> Lan::On(int host, std::vector<std::string> commandLine) const {
-    commandLine.insert(commandLine.begin(), {"nsenter", "--target", std::to_string(keepers.at(host - 1)->Id()), "--net"});
+    commandLine.insert(commandLine.begin(),
+                       {"nsenter", "--target", std::to_string(keepers.at(host - 1)->Id()), "--net"});
     return commandLine;
 }
 

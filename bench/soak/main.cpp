@@ -1,5 +1,6 @@
 // A bad day: bench-soak [SECONDS [SEED [HEADSETS]]]. An operator works at random while packets are lost, headsets are
-// cut off, paused and killed, and the tablet is killed. After each mishap all must agree again, and nothing may be lost.
+// cut off, paused and killed, and the tablet is killed. After each mishap all must agree again, and nothing may be
+// lost.
 #include <fmt/format.h>
 
 #include <csignal>
@@ -28,7 +29,9 @@ struct Usage {
 
     static Usage Of(const ChildProcess& process) {
         const auto folder = fs::path("/proc") / std::to_string(process.Id());
-        const auto count = [&](const char* name) { return static_cast<double>(std::ranges::distance(fs::directory_iterator(folder / name))); };
+        const auto count = [&](const char* name) {
+            return static_cast<double>(std::ranges::distance(fs::directory_iterator(folder / name)));
+        };
         double pages = 0;
         std::ifstream(folder / "statm") >> pages >> pages;
         return {pages * 4096 / MiB, count("task"), count("fd")};
@@ -38,7 +41,8 @@ struct Usage {
 // Device 0 is the tablet, and the others are the headsets.
 class Soak final {
 public:
-    Soak(unsigned seed, int headsets) : random(seed), headsets(headsets), show(headsets), lan(show.Folder(), headsets), processes(headsets + 1) {
+    Soak(unsigned seed, int headsets)
+        : random(seed), headsets(headsets), show(headsets), lan(show.Folder(), headsets), processes(headsets + 1) {
         for (int device = 0; device <= headsets; ++device) {
             // Without an address of its own, a device uses the network that it finds.
             auto description = LoadJson(Folder(device) / "device.json");
@@ -52,8 +56,10 @@ public:
 
     int Run(Seconds duration) {
         using Mishap = std::pair<const char*, void (Soak::*)()>;
-        std::vector<Mishap> mishaps{{"killing the tablet", &Soak::KillTablet}, {"packet loss", &Soak::LosePackets},
-                                    {"a partition", &Soak::Partition},         {"a pause", &Soak::Pause},
+        std::vector<Mishap> mishaps{{"killing the tablet", &Soak::KillTablet},
+                                    {"packet loss", &Soak::LosePackets},
+                                    {"a partition", &Soak::Partition},
+                                    {"a pause", &Soak::Pause},
                                     {"killing a headset", &Soak::KillHeadset}};
         const auto start = Clock::RealTime();
         for (const auto& mishap : mishaps) Suffer(mishap);
@@ -63,7 +69,8 @@ public:
         mishaps.erase(mishaps.begin());
         std::optional<std::array<Usage, 2>> warm;
         while (Clock::RealTime() - start < duration) {
-            if (!warm && Clock::RealTime() - start > duration * 0.65) warm = {Usage::Of(*processes[0]), Usage::Of(*processes[1])};
+            if (!warm && Clock::RealTime() - start > duration * 0.65)
+                warm = {Usage::Of(*processes[0]), Usage::Of(*processes[1])};
             Suffer(mishaps[random() % mishaps.size()]);
         }
 
@@ -71,7 +78,8 @@ public:
         if (warm) ReportGrowth(report, "tablet", (*warm)[0], Usage::Of(*processes[0]));
         if (warm) ReportGrowth(report, "headset", (*warm)[1], Usage::Of(*processes[1]));
         for (const auto& process : processes) process->Signal(SIGTERM);
-        for (const auto& process : processes) Require(process->WaitForExit() == 0, "a clean end:\n" + EndOfLog(*process));
+        for (const auto& process : processes)
+            Require(process->WaitForExit() == 0, "a clean end:\n" + EndOfLog(*process));
         return report.ExitStatus();
     }
 
@@ -91,15 +99,18 @@ private:
     }
 
     static void ReportGrowth(Report& report, const std::string& name, const Usage& before, const Usage& after) {
-        report.Below(fmt::format("{}: MiB more than {:.0f}", name, before.MemoryMiB), after.MemoryMiB - before.MemoryMiB, 48);
+        report.Below(fmt::format("{}: MiB more than {:.0f}", name, before.MemoryMiB),
+                     after.MemoryMiB - before.MemoryMiB, 48);
         report.Below(fmt::format("{}: threads more than {}", name, before.Threads), after.Threads - before.Threads, 6);
-        report.Below(fmt::format("{}: open files more than {}", name, before.OpenFiles), after.OpenFiles - before.OpenFiles, 6);
+        report.Below(fmt::format("{}: open files more than {}", name, before.OpenFiles),
+                     after.OpenFiles - before.OpenFiles, 6);
     }
 
     void Start(int device) {
         probes[device]->StateHash = 0;
         const std::vector<std::string> tablet{Show::ThisProgram(), "--tablet", Folder(0), std::to_string(random())};
-        processes[device] = Show::Start(Folder(device), device == 0 ? tablet : lan.On(device, {Show::ThisProgram(), "--headset", Folder(device)}));
+        processes[device] = Show::Start(
+            Folder(device), device == 0 ? tablet : lan.On(device, {Show::ThisProgram(), "--headset", Folder(device)}));
     }
 
     void Restart(int device) {
@@ -118,9 +129,11 @@ private:
         const auto allRun = [&] { return std::ranges::all_of(processes, &ChildProcess::IsRunning); };
         const bool agree = Eventually([&] {
             const std::size_t hash = probes[0]->StateHash;
-            return !allRun() || std::ranges::all_of(probes, [&](auto* probe) { return hash != 0 && probe->StateHash == hash; });
+            return !allRun() ||
+                   std::ranges::all_of(probes, [&](auto* probe) { return hash != 0 && probe->StateHash == hash; });
         });
-        for (const auto& process : processes) Require(process->IsRunning(), "a process that has ended:\n" + EndOfLog(*process));
+        for (const auto& process : processes)
+            Require(process->IsRunning(), "a process that has ended:\n" + EndOfLog(*process));
         Require(agree, "agreement after " + after);
         probes[0]->IsOperatorResting = false;
     }
@@ -153,12 +166,14 @@ private:
         probe.WantedScale = scale;
         Require(Eventually([&] { return probe.Scale == scale; }), "a change of scale");
         std::map<fs::path, std::string> metrics;
-        for (const auto& file : fs::directory_iterator(Folder(0) / "persistent/Metrics")) metrics[file] = ReadFile(file);
+        for (const auto& file : fs::directory_iterator(Folder(0) / "persistent/Metrics"))
+            metrics[file] = ReadFile(file);
 
         Restart(0);
         Require(Eventually([&] { return probe.StateHash != 0; }) && probe.Scale == scale, "the stored scale");
         for (const auto& [file, content] : metrics) {
-            Require(content.empty() || (exists(file) && ReadFile(file).starts_with(content)), "the metrics in " + file.string());
+            Require(content.empty() || (exists(file) && ReadFile(file).starts_with(content)),
+                    "the metrics in " + file.string());
         }
     }
 
@@ -173,7 +188,9 @@ private:
 int Run(const std::vector<std::string>& words) {
     if (words.size() == 3 && words[0] == "--tablet") return PlayTablet(words[1], std::stoul(words[2]));
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
-    const auto number = [&](std::size_t index, int otherwise) { return index < words.size() ? std::stoi(words[index]) : otherwise; };
+    const auto number = [&](std::size_t index, int otherwise) {
+        return index < words.size() ? std::stoi(words[index]) : otherwise;
+    };
     return Soak(number(1, 1), std::max(number(2, 8), 2)).Run(Seconds(number(0, 600)));
 }
 

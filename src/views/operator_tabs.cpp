@@ -11,6 +11,8 @@
 #include "views/audio/audio_view.h"
 #include "views/colors/vehicle_exterior_color_view.h"
 #include "views/controls/controls_view.h"
+#include "views/debug/debug_actions_view.h"
+#include "views/debug/debug_view.h"
 #include "views/environment/grounds_view.h"
 #include "views/environment/lighting_view.h"
 #include "views/environment/reflection_view.h"
@@ -18,14 +20,12 @@
 #include "views/headsets/headsets_view.h"
 #include "views/help/help_view.h"
 #include "views/licenses/licenses_view.h"
+#include "views/logs/local_logs_view.h"
+#include "views/logs/remote_logs_view.h"
 #include "views/screensaver/screensaver_view.h"
 #include "views/triggers/vehicle_trigger_view.h"
 #include "views/vehicle/vehicle_perspective_view.h"
 #include "views/vehicle/vehicle_view.h"
-#include "views/debug/debug_actions_view.h"
-#include "views/debug/debug_view.h"
-#include "views/logs/local_logs_view.h"
-#include "views/logs/remote_logs_view.h"
 
 namespace corvane {
 namespace {

@@ -47,7 +47,8 @@ protected:
     }
 
     void Pose(RunningApp& headset, const char* side, const char* posture) {
-        ASSERT_TRUE(Soon([&] { return headset.Command("hand", {{"side", side}, {"posture", posture}})["posture"] == posture; }));
+        ASSERT_TRUE(Soon(
+            [&] { return headset.Command("hand", {{"side", side}, {"posture", posture}})["posture"] == posture; }));
     }
 
     static void Keep(RunningApp& headset, const std::string& name) {
@@ -109,7 +110,8 @@ TEST_F(WearerTest, AFingertipOnASpotOpensTheDoor) {
     ASSERT_FALSE(isOpen());
 
     const Vector3 place = spot->Transform().Position();
-    wearer->Command("head", {{"position", {place.x - 0.7f, place.y + 0.5f, place.z - 0.3f}}, {"yaw", 65}, {"pitch", 30}});
+    wearer->Command("head",
+                    {{"position", {place.x - 0.7f, place.y + 0.5f, place.z - 0.3f}}, {"yaw", 65}, {"pitch", 30}});
     wearer->Command("hand", {{"posture", "PointAt"}, {"position", {place.x - 0.15f, place.y, place.z}}});
     screen->Run(1s);
     Keep(*wearer, "spot");

@@ -1,11 +1,11 @@
 // The log views, the hidden tab and the test runs in the running application.
 
 #include "content/domains/i_content_manager.h"
-#include "diagnostics/test_runs/memory_stress_test_runner.h"
-#include "engine/scene/scene.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
+#include "diagnostics/test_runs/memory_stress_test_runner.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/scene/scene.h"
 #include "state/orin_redux.h"
 #include "ui/shell/operator_screen.h"
 
@@ -54,7 +54,8 @@ TEST_F(ServiceToolsTest, BothLogViewsFilterCollapseAndShowDetails) {
     screen->WaitFor("LocalLogsView/WarningFilterToggle/amountDisplay");
     Screenshot("logs-tablet");
 
-    for (const std::string name : {"Success", "Info", "Networking"}) screen->Click("LocalLogsView/" + name + "FilterToggle");
+    for (const std::string name : {"Success", "Info", "Networking"})
+        screen->Click("LocalLogsView/" + name + "FilterToggle");
     screen->WaitForText("low memory!\n3", "LocalLogsView/logsScrollView");
     EXPECT_THAT(screen->TextOf("LocalLogsView/logsScrollView"), Not(HasSubstr("[Networking]")));
     screen->Click("LocalLogsView/clearButton");
@@ -87,7 +88,8 @@ TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMem
     screen->Click("BlockInteractionsOverlay/cancelButton");
     screen->WaitUntilGone("BlockInteractionsOverlay");
     EXPECT_EQ(OrinRedux::State().VehicleState.ActiveVehicleId, "solen");
-    EXPECT_THAT(log.Lines(), Contains(ContainsRegex("'Triangles Count': [0-9]{5,}, 'Batches Count': [0-9]{2,}, .* [0-9]{2,} MB")));
+    EXPECT_THAT(log.Lines(),
+                Contains(ContainsRegex("'Triangles Count': [0-9]{5,}, 'Batches Count': [0-9]{2,}, .* [0-9]{2,} MB")));
     screen->Click("InfoTabToggle");
     screen->Click("LocalLogsViewButton");
     screen->Click("LocalLogsView/visibilityToggle");

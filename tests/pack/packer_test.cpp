@@ -169,7 +169,8 @@ TEST_F(PackerTest, IncludedFilesApplyOnceAndInOrderWithPathsOfTheirOwn) {
     PutFile(folder / "show/parts/horn.json", R"({"include": ["all.json"],
         "children": [{"name": "Horn", "position": [1, 0, 0], "components": [{"type": "Probe", "sound": "beep.wav"}]}],
         "triggers": [{"id": "horn", "triggerType": "Toggle", "objectToToggle": "Horn", "linkedTriggersToDisable": ["door"]}]})");
-    PutFile(folder / "show/parts/all.json", R"({"include": ["horn.json"], "nodes": {"Horn": {"position": [2, 0, 0]}}})");
+    PutFile(folder / "show/parts/all.json",
+            R"({"include": ["horn.json"], "nodes": {"Horn": {"position": [2, 0, 0]}}})");
     Edit("car/vehicle.json", "/include", R"(["/parts/all.json", "/parts/horn.json"])");
 
     const ApplicationSettings settings = PackAndImport();

@@ -12,7 +12,9 @@ struct RecordedTriggers final : ITriggerService {
     void SetTriggerDuration(const std::string& id, float duration) override {
         Reports.push_back(Format("{0} lasts {1}", id, duration));
     }
-    void SetTriggerActive(const std::string& id, bool active) override { Reports.push_back(id + (active ? " on" : " off")); }
+    void SetTriggerActive(const std::string& id, bool active) override {
+        Reports.push_back(id + (active ? " on" : " off"));
+    }
     void SetProvider(TriggerProvider&) override {}
 
     std::vector<std::string> Reports;

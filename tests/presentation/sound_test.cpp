@@ -53,7 +53,8 @@ TEST_F(SoundTest, AToggleIsHeardOnHeadsetsAloneAndEndsItsTriggerWithTheLatestPla
     Provide<ITriggerService>(triggers);
     for (const bool isHeadset : {false, true}) {
         if (isHeadset) PlayHeadset();
-        auto& horn = Instantiate(R"({"name": "Horn", "components": [{"type": "AudioSource", "volume": 0.8}], "children": [
+        auto& horn =
+            Instantiate(R"({"name": "Horn", "components": [{"type": "AudioSource", "volume": 0.8}], "children": [
             {"name": "Trigger", "active": false, "components": [
                 {"type": "AudioSourceAnimatorToggle", "audioSourceToAnimate": "Horn", "delayOut": 0.2}]}]})");
         auto& speaker = *horn.GetComponent<AudioSource>();

@@ -82,8 +82,8 @@ TEST_F(DebugViewTest, ResettingRestoresTheShowsDefaultsAndSparesTheRest) {
 }
 
 TEST_F(DebugViewTest, EachClearingForgetsItsOwnPreferences) {
-    const std::vector<PreferenceKey> all = {Keys::AssetSyncVersion, Keys::ImportedContentIds, Keys::TelemetryAccessToken,
-                                            Keys::TelemetryDeviceId, Keys::ActiveGroundId};
+    const std::vector<PreferenceKey> all = {Keys::AssetSyncVersion, Keys::ImportedContentIds,
+                                            Keys::TelemetryAccessToken, Keys::TelemetryDeviceId, Keys::ActiveGroundId};
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"forceClientsAssetResyncBtn", "-xxxx", "Dialog/Headset/CacheClearRestartCorvane"},
         {"clearCachedContentBtn", "--xxx", "Dialog/Description/RequiresRestart"},

@@ -43,7 +43,8 @@ protected:
     std::vector<std::string> Rows() {
         Frames();
         std::vector<std::string> rows;
-        for (const auto& [entry, count] : list.Data()) rows.push_back(Format(count ? "{0}*{1}" : "{0}", entry->Message, count));
+        for (const auto& [entry, count] : list.Data())
+            rows.push_back(Format(count ? "{0}*{1}" : "{0}", entry->Message, count));
         return rows;
     }
 

@@ -1,4 +1,5 @@
-// A program started by a test or a benchmark, with both output streams in one file. It outlives neither its owner nor its parent.
+// A program started by a test or a benchmark, with both output streams in one file. It outlives neither its owner nor
+// its parent.
 #pragma once
 
 #include <sys/types.h>

@@ -49,7 +49,8 @@ void AmendMaterial(ModelContext& context, Json& material, const JsonNode& field)
 Json BuildTree(ModelContext& context, const JsonNode& model, std::string rootName) {
     JsonFields fields(model);
     ModelBuilder builder(context, fields);
-    if (const auto triggers = builder.Triggers(); !triggers.empty()) triggers.front().Fail("only a vehicle has triggers");
+    if (const auto triggers = builder.Triggers(); !triggers.empty())
+        triggers.front().Fail("only a vehicle has triggers");
     Json root = builder.Build(std::move(rootName));
     fields.RejectUnknown();
     return root;

@@ -51,7 +51,8 @@ void CheckIds(JsonFields& vehicle, const Entries& triggers) {
     const Ids variants = UniqueIds(list("availableModelVariants"), "vehicleModelVariantId");
     const Ids colors = UniqueIds(list("vehicleExteriorMaterials"), "colorId");
     UniqueIds(list("interiorCameraAnchors"), "pointId");
-    for (const Entries& entries : {list("vehicleExteriorMaterials"), list("dimensions"), list("generalInfos"), triggers})
+    for (const Entries& entries :
+         {list("vehicleExteriorMaterials"), list("dimensions"), list("generalInfos"), triggers})
         CheckReferences(entries, "availableInModelVariants", variants, "variant");
     CheckReferences(list("vehicleDefaultExteriorColors"), "vehicleModelVariantId", variants, "variant");
     CheckReferences(list("vehicleDefaultExteriorColors"), "colorId", colors, "colour");
@@ -83,8 +84,7 @@ Json DescribeSettings(JsonFields& vehicle, const Entries& triggers, PackageAsset
         if (const auto field = vehicle.Find(name)) settings[name] = assets.Import(*field);
     }
     if (const auto icon = vehicle.Find("icon")) settings["icon"] = assets.Import(*icon, "icon");
-    for (const JsonNode& trigger : triggers)
-        settings["availableTriggers"].push_back(TriggerInfoOf(trigger));
+    for (const JsonNode& trigger : triggers) settings["availableTriggers"].push_back(TriggerInfoOf(trigger));
     if (settings.contains("dimensions")) {
         for (Json& dimensions : settings["dimensions"]) {
             for (const char* node : {"rulersParent", "frontAxleTransform", "rearAxleTransform"}) dimensions.erase(node);

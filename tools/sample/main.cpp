@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         std::vector<std::future<void>> jobs;
         for (const Design& design : AllDesigns())
             jobs.push_back(std::async(std::launch::async, WriteVehicle, show, design));
-        for (const auto write : {WriteMusic, WriteGrounds, WritePanoramas, WriteProps, WriteSounds, WriteDashboardVideo, WriteDesignFilm})
+        for (const auto write :
+             {WriteMusic, WriteGrounds, WritePanoramas, WriteProps, WriteSounds, WriteDashboardVideo, WriteDesignFilm})
             jobs.push_back(std::async(std::launch::async, write, show));
         WriteSkies(show);
         WriteLogos(show);

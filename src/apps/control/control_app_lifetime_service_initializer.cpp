@@ -10,6 +10,7 @@
 #include "core/context/corvane_application_context.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "diagnostics/metrics/app_metrics.h"
+#include "diagnostics/system/headset_update_logger.h"
 #include "diagnostics/telemetry/vadedod_iot_hub_client.h"
 #include "engine/input/input_actions.h"
 #include "net/server/state_sharing_proxy.h"
@@ -32,9 +33,8 @@
 #include "services/vehicle/vehicle_service.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
-#include "ui/shell/operator_screen.h"
-#include "diagnostics/system/headset_update_logger.h"
 #include "ui/overlays/frame_rate_overlay.h"
+#include "ui/shell/operator_screen.h"
 
 namespace corvane {
 

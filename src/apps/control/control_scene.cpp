@@ -5,6 +5,9 @@
 #include "assets/host/asset_host.h"
 #include "assets/sync/control_asset_syncer.h"
 #include "assets/video/custom_ndi_sender.h"
+#include "diagnostics/test_runs/memory_stress_test_runner.h"
+#include "diagnostics/test_runs/performance_test_runner.h"
+#include "diagnostics/test_runs/vehicle_selection_carousel.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/server/velora_network_server.h"
 #include "platform/video/mpeg_ts_video_sender.h"
@@ -19,15 +22,12 @@
 #include "services/notices/quit_button_control_service.h"
 #include "state/orin_redux.h"
 #include "ui/loading/loading_screen_initializer.h"
+#include "ui/overlays/block_interactions_overlay.h"
+#include "ui/overlays/frame_rate_overlay.h"
 #include "ui/quick/operator_window.h"
 #include "ui/shell/operator_screen.h"
 #include "views/operator_tabs.h"
 #include "views/stream/video_stream_player.h"
-#include "diagnostics/test_runs/memory_stress_test_runner.h"
-#include "diagnostics/test_runs/performance_test_runner.h"
-#include "diagnostics/test_runs/vehicle_selection_carousel.h"
-#include "ui/overlays/block_interactions_overlay.h"
-#include "ui/overlays/frame_rate_overlay.h"
 
 namespace corvane {
 namespace {
@@ -92,7 +92,8 @@ struct ControlScene {
         Top.CreateChild("ApkDebugLogger").AddComponent<ApkDebugLogger>();
 
         auto& overlays = screen.OverlayLayer();
-        Root.AddComponentService(Top.CreateChild("InteractionBlock").AddComponent<BlockInteractionsOverlayEnabler>(overlays));
+        Root.AddComponentService(
+            Top.CreateChild("InteractionBlock").AddComponent<BlockInteractionsOverlayEnabler>(overlays));
         Root.AddComponentService(Top.CreateChild("FrameRateOverlay").AddComponent<FrameRateOverlay>(overlays));
 
         const TestRunSettings& settings = App.Settings().TestRunSettings;

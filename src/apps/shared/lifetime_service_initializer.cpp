@@ -2,11 +2,11 @@
 
 #include "assets/video/video_media_syncer.h"
 #include "core/context/corvane_application_context.h"
+#include "diagnostics/system/system_info_logger.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform/device/device.h"
 #include "ui/localization/localization_service.h"
-#include "diagnostics/system/system_info_logger.h"
 
 namespace corvane {
 

@@ -28,7 +28,8 @@ HeadsetUpdateLogger::HeadsetUpdateLogger() {
 void HeadsetUpdateLogger::Track(const VeloraClientInfo& client) {
     const bool reportsAnUpdate = client.IsActivelyDiscovering && client.UpdateStatus != UpdateStatus::None &&
                                  client.ConnectionStatus != ConnectionStatus::Connected;
-    if (reportsAnUpdate && std::exchange(trackedHeadsets[client.ClientId], client.UpdateStatus) != client.UpdateStatus) {
+    if (reportsAnUpdate &&
+        std::exchange(trackedHeadsets[client.ClientId], client.UpdateStatus) != client.UpdateStatus) {
         LogUpdateStatus(client.DisplayName(), client.UpdateStatus, client.UpdateError);
     }
 }

@@ -47,7 +47,8 @@ void PerformanceTestRunner::StartTests() {
     actionMap->RequestSetUiDisplayFrameRateOverlay(true);
 
     currentTestRun.clear();
-    for (const auto& vehicle : contentManager->DomainSettings()->AvailableVehicles()) currentTestRun.push_back({vehicle});
+    for (const auto& vehicle : contentManager->DomainSettings()->AvailableVehicles())
+        currentTestRun.push_back({vehicle});
     const auto running = run.RestartWithin(Lifetime());
     RunTestCases().Forget(running);
 }

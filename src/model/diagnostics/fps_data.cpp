@@ -20,8 +20,9 @@ void FpsData::Cumulate(const FpsData& other) {
 }
 
 std::string FpsData::ToString() const {
-    return Format("'Min FPS': {0,5:##0.0},'Max FPS': {1,5:##0.0}, '1% Low FPS': {2,5:##0.0}, '0.1% Low FPS': {3,5:##0.0}",
-                  FramesPerSecond(MaxFrameDt), FramesPerSecond(MinFrameDt), OnePercentLowFps, PointOnePercentLowFps);
+    return Format(
+        "'Min FPS': {0,5:##0.0},'Max FPS': {1,5:##0.0}, '1% Low FPS': {2,5:##0.0}, '0.1% Low FPS': {3,5:##0.0}",
+        FramesPerSecond(MaxFrameDt), FramesPerSecond(MinFrameDt), OnePercentLowFps, PointOnePercentLowFps);
 }
 
 }  // namespace corvane

@@ -47,8 +47,8 @@ struct ApplicationSettings {
         return std::tie(self.CorvaneVersion, self.ApkInjectionSettings, self.AssetBundleFileRegister,
                         self.DomainInclusionSettings, self.GestureSettings, self.LocalizationSettings, self.LogSettings,
                         self.MaterialPresetsContainer, self.ServiceSettings, self.ShaderServiceResources,
-                        self.SupportedDevices, self.TestRunSettings, self.ToastSettings, self.TriggerGroupSettings, self.TriggerIconSettings,
-                        self.UISettings, self.VehicleLightColorCache);
+                        self.SupportedDevices, self.TestRunSettings, self.ToastSettings, self.TriggerGroupSettings,
+                        self.TriggerIconSettings, self.UISettings, self.VehicleLightColorCache);
     }
 };
 

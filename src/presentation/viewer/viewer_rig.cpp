@@ -92,7 +92,8 @@ SceneObject& BuildVehicleViewer(SceneObject& parent, SceneObject& turntable, Con
         AddInteriorCamera(turntable.CreateChild("InteriorCamera")));
     viewer.AddComponent<VehicleCinematicCameraController>(
         AddCinematicCamera(viewer.CreateChild("CinematicCamera"), focus));
-    viewer.AddComponent<CameraPriorityByViewMode>(AddOrbitingCamera(viewer.CreateChild("TestRunCamera"), focus, TestRunView), ViewModus::TestRun);
+    viewer.AddComponent<CameraPriorityByViewMode>(
+        AddOrbitingCamera(viewer.CreateChild("TestRunCamera"), focus, TestRunView), ViewModus::TestRun);
     viewer.AddComponent<HeadsetAvatarController>(parent.CreateChild("HeadsetAvatars"));
     viewer.AddComponent<GpuRaycaster>();
     viewer.AddComponent<VehicleViewerContainer>(AddMainCamera(viewer.CreateChild("MainCamera")), viewerLayer);

@@ -53,11 +53,11 @@ void DebugView::SetupPerformanceTest() {
 void DebugView::SetupHeadsets() {
     spaceWarpToggle.OnValueChanged.Subscribe(Lifetime(), [this](bool isOn) {
         actionMap.RequestSetHeadsetSpaceWarpEnabled(isOn);
-        ServiceLocator::Get<IToasts>().ShowToastLocalized(ToastType::Info,
-                                                          isOn ? "Toasts/SpaceWarpEnabled" : "Toasts/SpaceWarpDisabled");
+        ServiceLocator::Get<IToasts>().ShowToastLocalized(
+            ToastType::Info, isOn ? "Toasts/SpaceWarpEnabled" : "Toasts/SpaceWarpDisabled");
     });
-    meshingEnabledToggle.OnValueChanged.Subscribe(Lifetime(),
-                                                  [this](bool isOn) { actionMap.RequestSetHeadsetMeshingEnabled(isOn); });
+    meshingEnabledToggle.OnValueChanged.Subscribe(
+        Lifetime(), [this](bool isOn) { actionMap.RequestSetHeadsetMeshingEnabled(isOn); });
     headsetMeshingModeDropdown.OnChosen.Subscribe(
         Lifetime(), [this](HeadsetMeshingMode mode) { actionMap.RequestSetHeadsetMeshingMode(mode); });
 

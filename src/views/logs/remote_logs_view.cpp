@@ -23,7 +23,8 @@ LogHistory& RemoteLogsView::HistoryOf(const std::string& clientId) {
         const auto found = std::ranges::find(*records, clientId, &RemoteLogData::ClientId);
         if (found != records->end()) return *found->History;
     }
-    if (cachedRemoteLogEntries.size() == MaxAwaitedHeadsets) cachedRemoteLogEntries.erase(cachedRemoteLogEntries.begin());
+    if (cachedRemoteLogEntries.size() == MaxAwaitedHeadsets)
+        cachedRemoteLogEntries.erase(cachedRemoteLogEntries.begin());
     return *cachedRemoteLogEntries.emplace_back(clientId).History;
 }
 
@@ -53,7 +54,8 @@ void RemoteLogsView::AddHeadset(const std::string& clientId, std::string display
 }
 
 void RemoteLogsView::ShowChosenHeadset() {
-    Show(remoteLogEntries.empty() ? std::make_shared<LogHistory>() : remoteLogEntries.at(clientDropdown.Value()).History);
+    Show(remoteLogEntries.empty() ? std::make_shared<LogHistory>()
+                                  : remoteLogEntries.at(clientDropdown.Value()).History);
 }
 
 }  // namespace corvane

@@ -32,7 +32,8 @@ TEST_F(SystemLoggersTest, EachStepOfAnUpdateIsLoggedOnceWhileTheHeadsetIsNotConn
         OrinRedux::Dispatch(NetworkClientInfoListStateActions::SetClientInfoList({headset}));
         Frames();
     };
-    for (const auto status : {None, DownloadingApk, DownloadingApk, None, DownloadingApk, Failed, Completed}) report(status);
+    for (const auto status : {None, DownloadingApk, DownloadingApk, None, DownloadingApk, Failed, Completed})
+        report(status);
     headset.ConnectionStatus = ConnectionStatus::Connected;
     report(InstallingApk);
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "apps/bare_package.h"
-#include "end_to_end/harness/running_app.h"
 #include "driver/virtual_display.h"
 #include "driver/waiting.h"
+#include "end_to_end/harness/running_app.h"
 #include "support/files.h"
 
 namespace corvane {

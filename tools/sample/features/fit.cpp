@@ -19,7 +19,8 @@ bool IsDoor(const Part& part) {
 
 class Fitter {
 public:
-    Fitter(const Design& design, Model& model) : design(design), chassis(design.Chassis), surface(design), model(model) {}
+    Fitter(const Design& design, Model& model)
+        : design(design), chassis(design.Chassis), surface(design), model(model) {}
 
     json Fit() {
         FitLamps(End::Front, "LampsFront", {"Headlamp"});
@@ -47,7 +48,8 @@ private:
             high = max(high, point);
         }
         for (Triangle& triangle : guides) {
-            for (Vertex& vertex : triangle) vertex.Uv = {(std::abs(vertex.Position.x) - low.x) / (high.x - low.x), 0.5f};
+            for (Vertex& vertex : triangle)
+                vertex.Uv = {(std::abs(vertex.Position.x) - low.x) / (high.x - low.x), 0.5f};
         }
         const Fascia& fascia = end == End::Front ? design.Front : design.Rear;
         const float height = fascia.Projectors.empty() ? (low.y + high.y) / 2 : fascia.Projectors[0].y;
@@ -124,7 +126,8 @@ private:
                               {"movementSpeed", 3},
                               {"spawnDelay", 0.42},
                               {"objectsAmount", -1}};
-            nodes["PlayAirflow"]["children"].push_back({{"name", "Lane"}, {"components", {SplineThrough(line), toggle}}});
+            nodes["PlayAirflow"]["children"].push_back(
+                {{"name", "Lane"}, {"components", {SplineThrough(line), toggle}}});
         }
     }
 
@@ -143,9 +146,11 @@ private:
     void AddDrivetrain() {
         Part& drive = model.Add({"Drivetrain"});
         Part& battery = model.Add({"Battery", "Drivetrain"});
-        const float front = chassis.FrontAxle - 0.55f, rear = chassis.RearAxle + 0.55f, floor = chassis.Clearance + 0.05f;
+        const float front = chassis.FrontAxle - 0.55f, rear = chassis.RearAxle + 0.55f,
+                    floor = chassis.Clearance + 0.05f;
         const float pitch = (front - rear) / 6;
-        drive.Add(DarkAlloy, Moved(RoundedBox({1.56, 0.04, front - rear + 0.1f}, 0.02f), {0, floor - 0.02f, (front + rear) / 2}));
+        drive.Add(DarkAlloy,
+                  Moved(RoundedBox({1.56, 0.04, front - rear + 0.1f}, 0.02f), {0, floor - 0.02f, (front + rear) / 2}));
         for (int row = 0; row < 6; ++row) {
             const vec3 centre{0.39f, floor + 0.04f, rear + pitch * (float(row) + 0.5f)};
             battery.AddBothSides(Disc, Moved(RoundedBox({0.68, 0.09, pitch - 0.04f}, 0.02f), centre));
@@ -155,9 +160,12 @@ private:
             const Path housing{{-0.3f, 0}, {-0.3f, 0.1f}, {-0.26f, 0.15f}, {0.26f, 0.15f}, {0.3f, 0.1f}, {0.3f, 0}};
             drive.Add(Alloy, Moved(Revolve(RoundCorners(housing, 0.015f, false), 24), hub));
             for (const float x : {0.04f, 0.11f, 0.18f})
-                drive.AddBothSides(Bronze, Moved(Revolve({{x - 0.02f, 0.15f}, {x, 0.165f}, {x + 0.02f, 0.15f}}, 24), hub));
+                drive.AddBothSides(Bronze,
+                                   Moved(Revolve({{x - 0.02f, 0.15f}, {x, 0.165f}, {x + 0.02f, 0.15f}}, 24), hub));
             drive.AddBothSides(Chrome, Tube({hub, hub + vec3(surface.HalfWidth() - 0.2f, 0, 0)}, 0.025f, 10));
-            drive.AddBothSides(Caliper, Tube({{0.1f, floor, edge}, {0.1f, floor + 0.04f, (edge + axle) / 2}, hub + vec3(0.1f, 0, 0)}, 0.016f));
+            drive.AddBothSides(
+                Caliper,
+                Tube({{0.1f, floor, edge}, {0.1f, floor + 0.04f, (edge + axle) / 2}, hub + vec3(0.1f, 0, 0)}, 0.016f));
         }
     }
 

@@ -48,7 +48,8 @@ std::vector<Path> SketchOf(const Design& design, const BodySurface& surface) {
     const auto hem = [&](float z) {
         const float fromHub = std::min(std::abs(z - chassis.FrontAxle), std::abs(z - chassis.RearAxle));
         const float arch = Square(surface.ArchRadius() + 0.02f) - Square(fromHub);
-        return vec2(z, arch > 0 ? chassis.WheelRadius + std::sqrt(arch) : sill + 0.06f * Ease(1.9f, reach, std::abs(z)));
+        return vec2(z,
+                    arch > 0 ? chassis.WheelRadius + std::sqrt(arch) : sill + 0.06f * Ease(1.9f, reach, std::abs(z)));
     };
     Path underside;
     for (float z = reach + 0.1f; z > -reach - 0.05f; z -= 0.01f) underside.push_back(hem(z));
@@ -65,7 +66,8 @@ std::vector<Path> SketchOf(const Design& design, const BodySurface& surface) {
     };
     for (const float radius : {chassis.WheelRadius, chassis.RimRadius}) {
         for (const float axle : {chassis.FrontAxle, chassis.RearAxle})
-            lines.push_back(trace(0, 2 * Pi, [&](float angle) { return vec2(axle, chassis.WheelRadius) + radius * OnCircle(angle); }));
+            lines.push_back(trace(
+                0, 2 * Pi, [&](float angle) { return vec2(axle, chassis.WheelRadius) + radius * OnCircle(angle); }));
     }
     return lines;
 }

@@ -83,7 +83,8 @@ void AddDashboard(Workshop& shop, const Layout& layout, Part& interior, Part& tr
     interior.AddBothSides(Gloss, Pad({0.26, 0.036, 0.03}, 0.012f, {halfWidth - 0.2f, y - 0.095f, z + 0.012f}));
     Part& glow = shop.Vehicle.Add({.Name = "AmbientStrip", .Parent = "Interior", .Optional = true});
     for (const vec2 at : {vec2(y - 0.122f, z - 0.006f), vec2(y - 0.24f, z)})
-        glow.AddBothSides(Effect, Tube({{0, at}, {halfWidth / 3, at}, {2 * halfWidth / 3, at}, {halfWidth, at}}, 0.006f));
+        glow.AddBothSides(Effect,
+                          Tube({{0, at}, {halfWidth / 3, at}, {2 * halfWidth / 3, at}, {halfWidth, at}}, 0.006f));
 
     const vec3 centre{0.14f, y - 0.02f, z - 0.035f};
     const auto place = [&](Mesh mesh) {

@@ -149,7 +149,8 @@ void WriteMp4(const std::filesystem::path& path, int seconds, const std::functio
                        SWS_BILINEAR | SWS_BITEXACT, nullptr, nullptr, nullptr),
         sws_freeContext};
     const int count = seconds * FrameRate;
-    for (int index = 0; index < count; ++index) SendPicture(video, *converter, picture(float(index) / float(count)), index);
+    for (int index = 0; index < count; ++index)
+        SendPicture(video, *converter, picture(float(index) / float(count)), index);
     video.Send(nullptr);
     Check(av_write_trailer(file.get()));
 }
