@@ -44,10 +44,20 @@ public:
         screen.Click("HeadsetsViewButton");
         PhotographTablet("4-headsets");
 
+        screen.Click("GroundsViewButton");
+        screen.Click("slate/toggle");
+        screen.Click("TriggersTabToggle");
+        screen.Click("FrontLightsViewButton");
+        screen.Click("front-low-beam/toggle");
+        screen.Click("TriggersTab/groups2/visibilityToggle");
+        screen.Click("doorsViewButton");
+        screen.Click("door-front-left/toggle");
+        Photograph("5-features");
+
         screen.Click("AnalyticsTabToggle");
         screen.WaitFor("generalAnalyticsBookmark");
         screen.Run(Seconds(1));
-        PhotographTablet("5-analytics");
+        PhotographTablet("6-analytics");
     }
 
 private:
