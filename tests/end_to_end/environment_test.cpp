@@ -154,5 +154,63 @@ TEST_F(EnvironmentScreenTest, EachSkyGetsAThumbnailInThePaintWhileTheHeadsetsPic
     EXPECT_TRUE(Soon([] { return ShareOf(Thumbnail("gallery"), IsBlue) > 0.05f; }));
 }
 
+TEST_F(EnvironmentScreenTest, TheKeysAndTheTriggerViewsRunTheShowAndTheOverlaysTellOfIt) {
+    const auto isActive = [](const char* id) {
+        const auto* trigger = State().TriggerState.AvailableHeroTriggers.Find(id);
+        return trigger && trigger->Active;
+    };
+    Start();
+    Show("solen", "fjord-blue");
+    screen->Click("VehicleGeneralInfoTextOverlay/maximizeButton");
+    const std::string handle = "VehicleGeneralInfoTextOverlay/touchGesturesDetector";
+    screen->WaitFor(handle);
+    const float top = screen->BoundsOf(handle).y;
+    screen->Drag(handle, {0.4f, 0.5f}, {0.4f, -1.5f});
+    EXPECT_LT(screen->BoundsOf(handle).y, top - 50);
+    Screenshot("description");
+
+    const auto variant = State().VehicleState.ActiveVehicleModelVariantId;
+    screen->PressKey("Right");
+    EXPECT_TRUE(Soon([&] { return State().VehicleState.ActiveVehicleModelVariantId != variant; }));
+    screen->PressKey("Left");
+    EXPECT_TRUE(Soon([&] { return State().VehicleState.ActiveVehicleModelVariantId == variant; }));
+
+    Show("strael", "ember-red");
+    screen->PressKey("2");
+    EXPECT_TRUE(Soon([&] { return isActive("rulers"); }));
+    screen->Click("TriggersTabToggle");
+    screen->Click("FrontLightsViewButton");
+    screen->Click("front-daytime/toggle");
+    screen->PressKey("3");
+    EXPECT_TRUE(Soon([&] { return isActive("front-low-beam"); }));
+    screen->Click("TriggersTab/groups2/visibilityToggle");
+    screen->Click("technologyViewButton");
+    screen->Click("airflow/toggle");
+    screen->WaitForText("Airflow", "TriggerInfoTextOverlay");
+    Screenshot("triggers");
+
+    const std::string title = "TriggerInfoTextOverlay/titleText";
+    const auto first = screen->TextOf(title);
+    screen->Click("TriggerInfoTextOverlay/nextButton");
+    EXPECT_TRUE(Soon([&] { return screen->TextOf(title) != first; }));
+    screen->Drag("horizontalSwipeDetector", {0.1f, 0.6f}, {0.9f, 0.6f});
+    EXPECT_TRUE(Soon([&] { return screen->TextOf(title) == first; }));
+
+    screen->Click("mediaViewButton");
+    screen->Click("film/toggle");
+    screen->WaitFor("film/durationBar");
+    screen->Run(2s);
+    Screenshot("triggers-media");
+
+    const auto reference = ScaleManager::ReferenceResolution();
+    screen->PressKey("Ctrl++");
+    EXPECT_TRUE(Soon([&] { return ScaleManager::ReferenceResolution().x < reference.x; }));
+    screen->Resize(1280, 800);
+    Open("VirtualDisplayView");
+    Screenshot("display-small");
+    screen->PressKey("Ctrl+-");
+    EXPECT_TRUE(Soon([&] { return Approximately(ScaleManager::ReferenceResolution().x, reference.x); }));
+}
+
 }  // namespace
 }  // namespace corvane
