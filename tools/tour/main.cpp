@@ -44,6 +44,7 @@ public:
         screen.Click("HeadsetsViewButton");
         PhotographTablet("4-headsets");
 
+        screen.Click("SettingsTab/groups1/visibilityToggle");
         screen.Click("GroundsViewButton");
         screen.Click("slate/toggle");
         screen.Click("TriggersTabToggle");
