@@ -25,18 +25,6 @@ float ShareOf(const std::shared_ptr<Texture>& picture, const PixelTest& belongs)
     return PatchOf(*picture, belongs).Share;
 }
 
-// The share of the pixels that are plainly not the same.
-float Difference(const Texture& one, const Texture& other) {
-    int different = 0;
-    for (int y = 0; y < one.Height(); ++y) {
-        for (int x = 0; x < one.Width(); ++x) {
-            const Rgba8 a = one.Pixel(x, y), b = other.Pixel(x, y);
-            different += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 20;
-        }
-    }
-    return static_cast<float>(different) / static_cast<float>(one.Width() * one.Height());
-}
-
 class EnvironmentScreenTest : public OperatorScreenTest {
 protected:
     static const VeloraState& State() { return OrinRedux::State(); }
@@ -57,18 +45,10 @@ protected:
     }
 
     std::unique_ptr<RunningApp> ConnectWearer() {
-        PutFile(floor.Headset() / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
-        auto headset = ConnectHeadset();
+        auto headset = ConnectAnchoredHeadset();
         EXPECT_TRUE(Soon([&] { return ShareOf(ViewOf(*headset), IsRed) > 0.015f; }));
         screen->Run(3s);
         return headset;
-    }
-
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return screen->WaitUntil([&] {
-            screen->Run(0.3s);
-            return condition();
-        });
     }
 
     static std::shared_ptr<Texture> Thumbnail(const std::string& sky) {
@@ -136,7 +116,7 @@ TEST_F(EnvironmentScreenTest, EachSkyGetsAThumbnailInThePaintWhileTheHeadsetsPic
     Start();
     Show("solen", "ember-red");
     const auto headset = ConnectWearer();
-    const auto before = ViewOf(*headset);
+    const auto before = StillViewOf(*headset);
 
     Open("ReflectionView");
     int looks = 0;

@@ -16,19 +16,6 @@ protected:
     static IActionMap& Actions() { return ServiceLocator::Get<IActionMap>(); }
     static const VeloraState& State() { return OrinRedux::State(); }
 
-    std::unique_ptr<RunningApp> ConnectAnchoredHeadset(int number = 1) {
-        PutFile(floor.Headset(number) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
-        return ConnectHeadset(number);
-    }
-
-    // The tablet keeps running between the looks.
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return screen->WaitUntil([&] {
-            screen->Run(0.3s);
-            return condition();
-        });
-    }
-
     [[nodiscard]] bool Sees(RunningApp& headset, const PixelTest& color, float share = 0.015f) {
         return Soon([&] { return PatchOf(*ViewOf(headset), color).Share > share; });
     }

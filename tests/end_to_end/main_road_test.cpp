@@ -22,19 +22,6 @@ constexpr float NoCarShare = 0.004f;
 
 class MainRoadTest : public OperatorScreenTest {
 protected:
-    std::unique_ptr<RunningApp> ConnectAnchoredHeadset(int number) {
-        PutFile(floor.Headset(number) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
-        return ConnectHeadset(number);
-    }
-
-    // The tablet keeps running between the looks, since the headset follows it.
-    [[nodiscard]] bool Soon(const std::function<bool()>& condition) {
-        return screen->WaitUntil([&] {
-            screen->Run(0.3s);
-            return condition();
-        });
-    }
-
     [[nodiscard]] bool Sees(RunningApp& headset, const PixelTest& paint) {
         return Soon([&] { return PatchOf(*ViewOf(headset), paint).Share > CarShare; });
     }

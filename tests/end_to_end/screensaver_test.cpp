@@ -15,8 +15,8 @@ protected:
     // The delay of a few seconds is none that the view offers, but a stored one holds all the same.
     ScreensaverOnScreenTest() {
         PutFile(floor.Control() / "persistent/config.ini",
-                "[Screensaver]\nDelay=8\nColorSwitchMode=AllPerLoop\nVehicleSwitchingEnabled=True\n"
-                "[Headset]\nHandTrackingEnabled=True\nGesturesEnabled=True\n");
+                "[Screensaver]\nDelay=8\nColorSwitchMode=AllPerLoop\nVehicleSwitchingEnabled=1\n"
+                "[Headset]\nHandTrackingEnabled=1\nGesturesEnabled=1\n");
     }
 
     std::string VehicleMetrics() {
@@ -37,9 +37,10 @@ protected:
 
 TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOperatorsShowBack) {
     Start();
-    // The authored lap is too long to sit through.
+    // The authored lap is too long to sit through, and the whole of a large screen too slow to draw.
+    screen->Resize(960, 540);
     for (auto& shot : Scene::Current().Root().GetComponentInChildren<SequencerCamera>()->Instructions)
-        shot.BlendTime = 1.5s;
+        shot.BlendTime = 0.5s;
     screen->Click("solen/toggle");
     screen->Click("ColorsTabToggle");
     screen->Click("ember-red/colorToggle");
@@ -47,7 +48,7 @@ TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOper
     const auto metrics = VehicleMetrics();
     screen->WaitUntilGone("observerToggle");
     screen->Run(2s);
-    EXPECT_GT(screen->BoundsOf("vehicleViewer").z, 1800);
+    EXPECT_GT(screen->BoundsOf("vehicleViewer").z, 900);
     EXPECT_FALSE(State().HeadsetState.GesturesEnabled);
     EXPECT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveExteriorColorId != "ember-red"; }));
     Screenshot("screensaver");

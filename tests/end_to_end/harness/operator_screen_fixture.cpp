@@ -1,6 +1,7 @@
 #include "end_to_end/harness/operator_screen_fixture.h"
 
 #include "apps/control/control_scene.h"
+#include "end_to_end/harness/pictures.h"
 #include "engine/text/format.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
@@ -58,6 +59,29 @@ std::unique_ptr<RunningApp> OperatorScreenTest::ConnectHeadset(int number) {
         throw std::runtime_error(id + " did not connect");
     }
     return headset;
+}
+
+std::unique_ptr<RunningApp> OperatorScreenTest::ConnectAnchoredHeadset(int number) {
+    PutFile(floor.Headset(number) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
+    return ConnectHeadset(number);
+}
+
+bool OperatorScreenTest::Soon(const std::function<bool()>& condition) {
+    return screen->WaitUntil([&] {
+        screen->Run(0.3s);
+        return condition();
+    });
+}
+
+std::shared_ptr<Texture> OperatorScreenTest::StillViewOf(RunningApp& headset) {
+    EXPECT_TRUE(Soon([&] { return headset.Command("read")["texts"].dump().find("up to date") == std::string::npos; }));
+    auto picture = ViewOf(headset);
+    EXPECT_TRUE(Soon([&] {
+        screen->Run(0.5s);
+        const auto earlier = std::exchange(picture, ViewOf(headset));
+        return Difference(*earlier, *picture) < 0.0002f;
+    }));
+    return picture;
 }
 
 void OperatorScreenTest::Screenshot(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "apps/shared/application_display.h"
 #include "driver/screen_driver.h"
 #include "end_to_end/harness/show_floor.h"
+#include "engine/graphics/texture.h"
 #include "support/log_capture.h"
 
 namespace corvane {
@@ -28,6 +29,14 @@ protected:
 
     // Starts a headset, flags it for connecting as the operator would, and waits until it is connected.
     std::unique_ptr<RunningApp> ConnectHeadset(int number = 1);
+    // The same for one that knows the room's anchor, and so shows the vehicle.
+    std::unique_ptr<RunningApp> ConnectAnchoredHeadset(int number = 1);
+
+    // Waits for a condition that is costly to look at. The tablet keeps running between the looks.
+    [[nodiscard]] bool Soon(const std::function<bool()>& condition);
+
+    // What a wearer sees once the notice about the content has gone and nothing moves.
+    std::shared_ptr<Texture> StillViewOf(RunningApp& headset);
 
     // Saves screenshots/<name>.png in the build folder, and fails the test if a text is cut short.
     void Screenshot(const std::string& name);

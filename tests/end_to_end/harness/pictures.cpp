@@ -41,6 +41,17 @@ Patch PatchOf(const Texture& picture, const PixelTest& belongs) {
     return {count * Step * Step / (size.x * size.y), sum / size / std::max(count, 1.0f)};
 }
 
+float Difference(const Texture& one, const Texture& other) {
+    int different = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            const Rgba8 a = one.Pixel(x, y), b = other.Pixel(x, y);
+            different += std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 20;
+        }
+    }
+    return static_cast<float>(different) / static_cast<float>(one.Width() * one.Height());
+}
+
 std::shared_ptr<Texture> ViewOf(RunningApp& headset) {
     const TempFolder folder;
     headset.Command("screenshot", {{"path", folder / "view.png"}});

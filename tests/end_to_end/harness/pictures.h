@@ -23,6 +23,8 @@ struct Patch {
 };
 
 Patch PatchOf(const Texture& picture, const PixelTest& belongs);
+// The share of the pixels that are plainly not the same.
+float Difference(const Texture& one, const Texture& other);
 
 // What the wearer of a headset sees now.
 std::shared_ptr<Texture> ViewOf(RunningApp& headset);
