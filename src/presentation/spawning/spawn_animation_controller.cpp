@@ -51,7 +51,10 @@ void SpawnAnimationController::Start() {
 }
 
 void SpawnAnimationController::OnDestroyed() {
-    for (const auto& animator : spawnAnimators) Tweens::Kill(*animator);
+    for (const auto& animator : spawnAnimators) {
+        Tweens::Kill(*animator);
+        animator->Dispose();
+    }
 }
 
 void SpawnAnimationController::SelectAnimator(SpawnAnimationType type) {

@@ -1,12 +1,13 @@
 // The ways in which an object can appear and vanish, one for each SpawnAnimationType.
 #pragma once
 
+#include "engine/lifetime/service.h"
 #include "engine/tasks/task.h"
 #include "presentation/spawning/spawnable.h"
 
 namespace corvane {
 
-class SpawnAnimator : public LifetimeOwner {
+class SpawnAnimator : public Service {
 public:
     virtual corvane::SpawnAnimationType SpawnAnimationType() const = 0;
     virtual Task<> PlaySpawnAnimation(SpawnTargets targets, Seconds duration, CancellationToken token) = 0;
