@@ -114,6 +114,13 @@ TEST_F(LogsViewTest, AFloodIsBoundedAndLeavesAReaderWithTheirRowAndSelection) {
     EXPECT_EQ(list.Data()[0].Count, LogHistory::MaxBytes / 200'003);
 }
 
+TEST_F(LogsViewTest, GoesOnFollowingWhenTheListLosesRoom) {
+    Flood(0, 15);
+    list.Receive("measureViewport", 260);
+    Flood(15, 5);
+    EXPECT_TRUE(Row("19"));
+}
+
 TEST_F(LogsViewTest, ShowingARowLogsNothingWhateverItsScopeAndFollowsTheLanguage) {
     log.Clear();
     Send("odd", LogLevel{}, LogScope{5});

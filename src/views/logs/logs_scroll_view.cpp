@@ -58,7 +58,7 @@ void LogsScrollView::SetLogItemsData(std::vector<LogEntryData> rows) {
 }
 
 void LogsScrollView::UpdateLogItemsData(std::vector<LogEntryData> rows) {
-    const bool follows = NormalizedPosition() < AutoScrollVerticalPositionLimit;
+    const bool follows = IsFollowing();
     const int topRow = static_cast<int>(Offset() / RowPitch);
     const int droppedAbove = topRow - std::max(0, IndexAmong(rows, topRow));
     const float keptOffset = Offset() - static_cast<float>(droppedAbove) * RowPitch;
@@ -69,6 +69,13 @@ void LogsScrollView::UpdateLogItemsData(std::vector<LogEntryData> rows) {
     }
     SetItemsData(std::move(rows));
     follows ? ScrollToBottom() : SetOffset(keptOffset);
+}
+
+void LogsScrollView::Receive(std::string_view command, const Json& argument) {
+    // Losing room to the filters or the details is not scrolling up.
+    const bool staysAtBottom = command == "measureViewport" && IsFollowing();
+    LoopScrollView::Receive(command, argument);
+    if (staysAtBottom) ScrollToBottom();
 }
 
 int LogsScrollView::IndexAmong(const std::vector<LogEntryData>& rows, int presentIndex) const {

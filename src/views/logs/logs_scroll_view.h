@@ -41,6 +41,8 @@ public:
     void UpdateLogItemsData(std::vector<LogEntryData> rows);
     void ScrollToBottom() { SetNormalizedPosition(0); }
 
+    void Receive(std::string_view command, const Json& argument) override;
+
     Event<int> OnLogSelected;
     Event<> OnLogsDeselected;
 
@@ -48,6 +50,7 @@ private:
     void SetupItem(LogEntryItem& item) override;
     void Bind(LogEntryItem& item, const LogEntryData& data, std::size_t dataIndex) override;
 
+    bool IsFollowing() const { return NormalizedPosition() < AutoScrollVerticalPositionLimit; }
     void NameScopes();
     void OnRowToggled(bool isOn, int index);
     void Deselect();
