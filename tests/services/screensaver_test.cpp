@@ -107,6 +107,28 @@ TEST_F(ScreensaverTest, CyclesAsSetAtThePaceOfTheCamera) {
     }
 }
 
+// The metrics would count it as a guest's choice.
+TEST_F(ScreensaverTest, TheColourIsBackBeforeItEnds) {
+    actions.RequestSetScreensaverColorSwitchMode(ScreensaverColorSwitchMode::AllPerLoop);
+    StartNow(1s);
+    ASSERT_EQ(Showing(), "b white");
+    const auto& wasOn = Record(Observe(&VeloraState::VehicleState, &VehicleState::ActiveExteriorColorId)
+                                   .Where([](const NullableString& colorId) { return colorId == "red"; })
+                                   .Select([](const auto&) { return State().UiState.ScreensaverModeEnabled; }));
+    Touch(1s);
+    EXPECT_THAT(wasOn, testing::ElementsAre(true));
+    EXPECT_FALSE(State().UiState.ScreensaverModeEnabled);
+}
+
+TEST_F(ScreensaverTest, ATestRunIsNotIdleness) {
+    actions.RequestSetUiViewMode(ViewModus::TestRun);
+    Touch(70s);
+    EXPECT_FALSE(State().UiState.ScreensaverModeEnabled);
+    actions.RequestSetUiViewMode({});
+    Advance(60s);
+    EXPECT_TRUE(State().UiState.ScreensaverModeEnabled);
+}
+
 TEST_F(ScreensaverTest, NeverTakesItsOwnSettingsForTheOperators) {
     actions.RequestSetScreensaverVehicleSwitchingEnabled(true);
     Touch(30s);

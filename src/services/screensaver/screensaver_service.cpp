@@ -140,7 +140,11 @@ Task<> ScreensaverService::OnStopScreensaver() {
     const bool waitsForVehicle =
         cachedAppSettings && cachedAppSettings->VehicleId != State().VehicleState.ActiveVehicleId &&
         Get<IContentManager>().DomainSettings()->GetVehicleSettings(cachedAppSettings->VehicleId);
-    if (cachedAppSettings && !waitsForVehicle) co_await RestoreCachedAppSettings();
+    if (cachedAppSettings && !waitsForVehicle) {
+        co_await RestoreCachedAppSettings();
+        // What was restored is published while the screensaver is still on, so that it counts as nobody's choice.
+        co_await NextFrame();
+    }
     actionMap.RequestSetScreensaverModeEnabled(false);
     StartNoActivityTimer();
     if (waitsForVehicle) co_await RestoreOnceVehicleIsBack();
