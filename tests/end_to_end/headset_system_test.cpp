@@ -99,6 +99,10 @@ TEST_F(HeadsetSystemTest, AnOlderHeadsetRefusesAnAlteredInstallerThenInstallsThe
     PutFile(hosted, genuine + "!");
 
     const auto statuses = Watch([](const VeloraClientInfo& client) { return client.UpdateStatus; });
+    bool wasKeptAwake = false;
+    const LifetimeSource watching;
+    app->Engine().On(FramePhase::Draw).Subscribe(watching.Get(), [&] { wasKeptAwake |= IsScreenKeptAwake(); });
+    EXPECT_FALSE(IsScreenKeptAwake());
     const auto headset = floor.StartHeadset();
     screen->WaitForText("Updating headset #11");
     ASSERT_TRUE(screen->WaitUntil([] { return Client().UpdateStatus == UpdateStatus::Failed; }));
@@ -112,6 +116,7 @@ TEST_F(HeadsetSystemTest, AnOlderHeadsetRefusesAnAlteredInstallerThenInstallsThe
     EXPECT_EQ(headset->Command("status")["version"],
               ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion());
     EXPECT_EQ(std::ranges::count(*statuses, UpdateStatus::Completed), 1);
+    EXPECT_TRUE(wasKeptAwake);
 }
 
 TEST_F(HeadsetSystemTest, AFirmwareUpdateSurvivesAMissingAndAPulledStick) {

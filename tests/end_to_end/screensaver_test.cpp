@@ -52,10 +52,12 @@ TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOper
     EXPECT_FALSE(State().HeadsetState.GesturesEnabled);
     EXPECT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveExteriorColorId != "ember-red"; }));
     Screenshot("screensaver");
+    app->Device().Commands().Execute({{"command", "battery"}, {"status", "Charging"}});
 
     ASSERT_TRUE(screen->WaitUntil([] { return State().VehicleState.ActiveVehicleId != "solen"; }));
     screen->Run(1s);
     EXPECT_EQ(VehicleMetrics(), metrics);
+    EXPECT_TRUE(screen->WaitUntil([&] { return IsScreenKeptAwake(); }));
 
     screen->Click("touchGesturesDetector");
     ASSERT_TRUE(screen->WaitUntil([] { return State().HeadsetState.GesturesEnabled; }));

@@ -103,6 +103,23 @@ TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMem
     EXPECT_EQ(OrinRedux::State().VehicleState.ActiveVehicleId, second->VehicleId);
 }
 
+TEST_F(ServiceToolsTest, TheResetsClearWhatTheyName) {
+    const auto preferences = floor.Control() / "persistent/config.ini";
+    PutFile(preferences, "[Vehicle]\nScale=90\n[Telemetry]\nDeviceId=tablet-7\n[Headset]\nTrackingMode=Basic\n");
+    Start();
+    ASSERT_EQ(OrinRedux::State().VehicleState.Scale, 90);
+    OpenDebugTab();
+
+    screen->Click("resetSettingsBtn");
+    EXPECT_TRUE(screen->WaitUntil([] { return OrinRedux::State().VehicleState.Scale != 90; }));
+    PressAndConfirm("clearTelemetryBtn", "Restart Corvane");
+    EXPECT_THAT(ContentOf(preferences), AllOf(Not(HasSubstr("tablet-7")), HasSubstr("TrackingMode=Basic")));
+
+    PressAndConfirm("factoryResetBtn", "factory settings");
+    Start();
+    EXPECT_THAT(ContentOf(preferences), HasSubstr("TrackingMode=SpatialAnchor"));
+}
+
 TEST_F(ServiceToolsTest, LogsAreExportedHeadsetsResynchronisedAndClearedContentIsImportedAgain) {
     Start();
     const auto headset = ConnectHeadset();

@@ -84,6 +84,10 @@ std::shared_ptr<Texture> OperatorScreenTest::StillViewOf(RunningApp& headset) {
     return picture;
 }
 
+bool OperatorScreenTest::IsScreenKeptAwake() {
+    return app->Device().Commands().Execute({{"command", "status"}}).dump().find("NeverSleep") != std::string::npos;
+}
+
 void OperatorScreenTest::Screenshot(const std::string& name) {
     screen->SaveScreenshot(BuildFolder() / "screenshots" / (name + ".png"));
     EXPECT_THAT(screen->TruncatedTexts(), testing::IsEmpty()) << "in " << name;

@@ -38,6 +38,8 @@ protected:
     // What a wearer sees once the notice about the content has gone and nothing moves.
     std::shared_ptr<Texture> StillViewOf(RunningApp& headset);
 
+    bool IsScreenKeptAwake();
+
     // Saves screenshots/<name>.png in the build folder, and fails the test if a text is cut short.
     void Screenshot(const std::string& name);
 
