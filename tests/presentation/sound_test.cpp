@@ -7,6 +7,7 @@
 #include "presentation/audio/interaction_sounds.h"
 #include "presentation/recorded_triggers.h"
 #include "presentation/stage_fixture.h"
+#include "presentation/triggers/interactive_trigger.h"
 #include "support/files.h"
 
 namespace corvane {
@@ -80,6 +81,27 @@ TEST_F(SoundTest, AToggleIsHeardOnHeadsetsAloneAndEndsItsTriggerWithTheLatestPla
         trigger.Destroy();
         Advance(3s);
         EXPECT_THAT(triggers.Reports, testing::IsEmpty());
+    }
+}
+
+TEST_F(SoundTest, ASpotTicksOnHeadsetsAlone) {
+    RecordedTriggers triggers;
+    Provide<ITriggerService>(triggers);
+    for (const bool isHeadset : {false, true}) {
+        if (isHeadset) PlayHeadset();
+        auto& object = Instantiate(R"({"name": "Spot", "components": [
+            {"type": "SphereCollider", "radius": 0.1}, {"type": "AudioSource"}, {"type": "InteractiveTriggerAudio"},
+            {"type": "InteractiveTriggerInteractable", "triggerAudio": "."}]})");
+        auto& speaker = *object.GetComponent<AudioSource>();
+        speaker.SetClip(std::make_shared<AudioClip>(ContentOf(Folder / "low.wav"), "tick"));
+        auto& spot = *object.GetComponent<InteractiveTriggerInteractable>();
+        spot.SetTriggerId("door");
+        Frames();
+
+        spot.OnClickUpInteractiveTrigger();
+        EXPECT_THAT(std::exchange(triggers.Reports, {}), testing::ElementsAre("door called"));
+        EXPECT_EQ(speaker.IsPlaying(), isHeadset);
+        EXPECT_EQ(speaker.OutputGroup->Name(), "UserInteraction");
     }
 }
 
