@@ -35,11 +35,14 @@ protected:
     std::optional<FrameRateOverlayEnabler> enabler;
 };
 
-TEST_F(FrameRateOverlayTest, CountsOnlyFramesThatItHasSeen) {
+TEST_F(FrameRateOverlayTest, CountsSlotsNotYetWrittenAsFramesOfNoTimeAndKeepsItsFramesWhileHidden) {
     Frames(3);
-    EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "0", "0"));
+    const auto early = Figures();
+    EXPECT_GT(std::stoi(early[0]), 600);
+    EXPECT_THAT(std::vector(early.begin() + 1, early.end()), ElementsAre("Min\n60", "Max\n1", "0", "0"));
 
-    Advance(1.1s);
+    Frames(100);
+    EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "60", "60"));
     Show(false);
     EXPECT_FALSE(layer[0].IsActiveSelf());
     Hitch();

@@ -12,6 +12,13 @@ struct FpsData {
     float OnePercentLowFps = 0;
     float PointOnePercentLowFps = 0;
 
+    void SetFpsData(float minFrameDt, float maxFrameDt, float onePercentLowFps, float pointOnePercentLowFps) {
+        MinFrameDt = minFrameDt;
+        MaxFrameDt = maxFrameDt;
+        OnePercentLowFps = onePercentLowFps;
+        PointOnePercentLowFps = pointOnePercentLowFps;
+    }
+
     // A record that any other replaces when it is cumulated.
     static FpsData InstantiateCumulative();
     // Keeps the more extreme of each figure.

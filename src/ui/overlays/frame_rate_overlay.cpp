@@ -1,7 +1,8 @@
 #include "ui/overlays/frame_rate_overlay.h"
 
+#include <algorithm>
+#include <limits>
 #include <numeric>
-#include <span>
 
 #include "core/services/service_locator.h"
 #include "engine/scene/scene_object.h"
@@ -10,16 +11,8 @@
 #include "state/orin_redux.h"
 
 namespace corvane {
-namespace {
-
-float Mean(std::span<const float> values) {
-    return std::reduce(values.begin(), values.end()) / static_cast<float>(values.size());
-}
-
-}  // namespace
 
 FrameRateOverlay::FrameRateOverlay(ControlLayer& layer) {
-    frames.reserve(PercentileFrameCount);
     panel.SetLayout("FrameRateOverlay");
     panel.SetActive(false);
     layer.Attach(panel);
@@ -38,32 +31,53 @@ void FrameRateOverlay::Start() {
 }
 
 void FrameRateOverlay::Update() {
-    if (frames.size() == PercentileFrameCount) frames.erase(frames.begin());
-    frames.push_back(static_cast<float>(Clock::DeltaTime().count()));
-    MeasureRecentFrames();
+    const auto duration = static_cast<float>(Clock::DeltaTime().count());
+    i = (i + 1) % frames.size();
+    frames[i] = duration;
+    percentileI = (percentileI + 1) % percentileFrames.size();
+    percentileFrames[percentileI] = duration;
+    if (CalculateAverageFPS || CalculateMinFPS || CalculateMaxFPS) MeasureRecentFrames();
     if (CalculatePercentileFPS && Clock::RealTime() > fpsNextPeriod) MeasureLows();
 }
 
 void FrameRateOverlay::MeasureRecentFrames() {
-    const auto recent = std::span(frames).last(std::min(frames.size(), FPSStatisticsFrameCount));
-    if (CalculateAverageFPS) avgDeltaTime = Mean(recent);
-    if (CalculateMinFPS) fpsData.MaxFrameDt = std::ranges::max(recent);
-    if (CalculateMaxFPS) fpsData.MinFrameDt = std::ranges::min(recent);
+    avgDeltaTime = 0;
+    minDeltaTime = std::numeric_limits<float>::max();
+    maxDeltaTime = -std::numeric_limits<float>::max();
+    for (const float sample : frames) {
+        if (CalculateAverageFPS) avgDeltaTime += sample;
+        // The lowest frame rate comes from the longest frame, the highest from the shortest.
+        if (CalculateMinFPS) maxDeltaTime = std::max(maxDeltaTime, sample);
+        if (CalculateMaxFPS) minDeltaTime = std::min(minDeltaTime, sample);
+    }
+    if (CalculateAverageFPS) avgDeltaTime /= static_cast<float>(frames.size());
 }
 
 void FrameRateOverlay::MeasureLows() {
-    sortedFrames.resize(std::max<std::size_t>(1, frames.size() / 100));
-    std::ranges::partial_sort_copy(frames, sortedFrames, std::greater());
-    fpsData.OnePercentLowFps = FramesPerSecond(Mean(sortedFrames));
-    fpsData.PointOnePercentLowFps = FramesPerSecond(sortedFrames.front());
+    constexpr std::size_t OnePercentCount = PercentileFrameCount / 100;
+    constexpr std::size_t PointOnePercentCount = PercentileFrameCount / 1000;
+    sortedFrames = percentileFrames;
+    std::ranges::sort(sortedFrames, std::greater());
+    const auto sumOfLongest = [this](std::size_t count) {
+        return std::reduce(sortedFrames.begin(), sortedFrames.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    onePercentLowFps = 1 / (sumOfLongest(OnePercentCount) / OnePercentCount);
+    pointOnePercentLowFps = 1 / (sumOfLongest(PointOnePercentCount) / PointOnePercentCount);
+}
+
+const FpsData& FrameRateOverlay::GetFpsData() {
+    fpsDataCache.SetFpsData(minDeltaTime, maxDeltaTime, onePercentLowFps, pointOnePercentLowFps);
+    return fpsDataCache;
 }
 
 void FrameRateOverlay::LateUpdate() {
-    avgFPSText.SetText(Format("{0:0}", FramesPerSecond(avgDeltaTime)));
-    minFPSText.SetText(Format("Min\n{0:0}", FramesPerSecond(fpsData.MaxFrameDt)));
-    maxFPSText.SetText(Format("Max\n{0:0}", FramesPerSecond(fpsData.MinFrameDt)));
-    onePercentLowFPSText.SetText(Format("{0:0}", fpsData.OnePercentLowFps));
-    pointOnePercentLowFPSText.SetText(Format("{0:0}", fpsData.PointOnePercentLowFps));
+    if (CalculateAverageFPS) avgFPSText.SetText(Format("{0:0}", FramesPerSecond(avgDeltaTime)));
+    if (CalculateMinFPS) minFPSText.SetText(Format("Min\n{0:0}", FramesPerSecond(maxDeltaTime)));
+    if (CalculateMaxFPS) maxFPSText.SetText(Format("Max\n{0:0}", FramesPerSecond(minDeltaTime)));
+    if (CalculatePercentileFPS) {
+        onePercentLowFPSText.SetText(Format("{0:0}", onePercentLowFps));
+        pointOnePercentLowFPSText.SetText(Format("{0:0}", pointOnePercentLowFps));
+    }
 }
 
 FrameRateOverlayEnabler::FrameRateOverlayEnabler() {

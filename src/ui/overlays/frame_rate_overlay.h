@@ -1,6 +1,8 @@
 // Measures frame times while its object is active, and shows the average, the extremes and the lows.
 #pragma once
 
+#include <array>
+
 #include "engine/lifetime/service.h"
 #include "engine/scene/component.h"
 #include "engine/time/seconds.h"
@@ -19,7 +21,8 @@ public:
 
     explicit FrameRateOverlay(ControlLayer& layer);
 
-    const FpsData& GetFpsData() const { return fpsData; }
+    // The same record at every call: callers copy what they keep.
+    const FpsData& GetFpsData();
 
     // Which figures are measured and shown. Set them before the component starts.
     bool CalculateAverageFPS = true;
@@ -38,12 +41,19 @@ private:
     void MeasureRecentFrames();
     void MeasureLows();
 
-    // In seconds, oldest first. It holds only frames that were measured.
-    std::vector<float> frames;
-    std::vector<float> sortedFrames;
+    // Frame times in seconds. Slots not yet written count as frames of no time.
+    std::array<float, FPSStatisticsFrameCount> frames{};
+    std::size_t i = 0;
+    std::array<float, PercentileFrameCount> percentileFrames{};
+    std::size_t percentileI = 0;
+    std::array<float, PercentileFrameCount> sortedFrames{};
     Seconds fpsNextPeriod{0};
+    float minDeltaTime = 0;
+    float maxDeltaTime = 0;
     float avgDeltaTime = 0;
-    FpsData fpsData;
+    float onePercentLowFps = 0;
+    float pointOnePercentLowFps = 0;
+    FpsData fpsDataCache;
 
     Panel panel;
     Label avgFPSText{&panel, "avgFPSText"};
