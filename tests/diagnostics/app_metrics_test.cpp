@@ -191,6 +191,25 @@ TEST_F(AppMetricsTest, EntriesWaitForTheLoadAndOnlyTheLaunchOutlastsAChangeOfDom
     EXPECT_TRUE(log.Contains("Unable to find domain with id: unknown"));
 }
 
+TEST_F(AppMetricsTest, EachSettingOfTheDomainsStartsAfreshEvenWithTheSameIdsAndNothingElseDoes) {
+    Start();
+    log.Clear();
+    ChooseVehicle("coupe");
+    ChooseColor("red");
+    Advance(2 * AppMetrics::LoadDelay);
+    EXPECT_EQ(log.Count("Initializing metrics."), 0);
+    EXPECT_TRUE(Figures().Initialized);
+
+    for (int time = 1; time <= 2; ++time) {
+        actions.RequestSetDomains({"one", "two"});
+        Frames();
+        EXPECT_EQ(log.Count("Initializing metrics."), time);
+        EXPECT_FALSE(Figures().Initialized);
+    }
+    AwaitLoad();
+    EXPECT_EQ(Figures().SelectedVehicleModels.at(0).Value, 100);
+}
+
 TEST_F(AppMetricsTest, ClearingEmptiesFilesAndFiguresEvenWhileALoadIsUnderWay) {
     for (const bool isLoading : {true, false}) {
         Store(SessionLine(Clock::LocalNow(), "60") + "2025;01;01;10:00:00;VehicleModel;coupe; \n");
