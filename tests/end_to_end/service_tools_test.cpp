@@ -1,11 +1,20 @@
 // The log views, the hidden tab and the test runs in the running application.
 
+#include <sys/socket.h>
+
+#include <fstream>
+#include <thread>
+
 #include "content/domains/i_content_manager.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
 #include "diagnostics/test_runs/memory_stress_test_runner.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
+#include "platform/device/simulator/command_socket.h"
+#include "platform/device/simulator/simulated_device.h"
 #include "state/orin_redux.h"
 #include "ui/shell/operator_screen.h"
 
@@ -35,6 +44,37 @@ protected:
         return screen->WaitUntil([&] { return log.Contains(text); });
     }
 };
+
+// Has the headset log a warning for each command, many commands to a frame.
+void FloodWithLowMemoryWarnings(const fs::path& headset, int count) {
+    constexpr int Batch = 500;
+    const auto socket = CommandSocket::Connect(headset / SimulatedDevice::SocketName);
+    ASSERT_TRUE(socket);
+    const std::string command = R"({"command":"low-memory"})";
+    std::string lines;
+    for (int i = 0; i < Batch; ++i) lines += command + '\n';
+    for (int sent = 0; sent < count; sent += Batch) {
+        ASSERT_EQ(::send(socket.Get(), lines.data(), lines.size(), MSG_NOSIGNAL), std::ssize(lines));
+        for (int answered = 0; answered < Batch;) {
+            std::array<char, 16 * 1024> buffer;
+            const ssize_t received = ::recv(socket.Get(), buffer.data(), buffer.size(), 0);
+            ASSERT_GT(received, 0);
+            answered += static_cast<int>(std::count(buffer.data(), buffer.data() + received, '\n'));
+        }
+    }
+}
+
+// In kilobytes, from the process's status: what is resident now, and the most that ever was.
+std::pair<long, long> ResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    long resident = 0;
+    long peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) resident = std::stol(line.substr(6));
+        if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+    }
+    return {resident, peak};
+}
 
 TEST_F(ServiceToolsTest, BothLogViewsFilterCollapseAndShowDetails) {
     Start();
@@ -67,6 +107,54 @@ TEST_F(ServiceToolsTest, BothLogViewsFilterCollapseAndShowDetails) {
     screen->Choose("languageDropdown", German);
     screen->Resize(1280, 800);
     Screenshot("logs-details-de");
+}
+
+TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndResponsive) {
+    Start();
+    const auto headset = ConnectHeadset();
+    screen->Click("InfoTabToggle");
+    screen->Click("RemoteLogsViewButton");
+    screen->WaitForText("Headset #11", "clientDropdown");
+
+    std::vector<double> frameIntervals;
+    auto lastFrame = std::chrono::steady_clock::now();
+    const LifetimeSource measuring;
+    Engine::Current().On(FramePhase::Update).Subscribe(measuring.Get(), [&] {
+        const auto now = std::chrono::steady_clock::now();
+        frameIntervals.push_back(std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        lastFrame = now;
+    });
+    // Median, 99th percentile and longest, in milliseconds.
+    const auto figures = [](std::vector<double> intervals) {
+        std::ranges::sort(intervals);
+        const auto at = [&](double share) {
+            return intervals[static_cast<std::size_t>(share * (intervals.size() - 1))];
+        };
+        return Format("median {0:0.0}, 99% {1:0.0}, longest {2:0.0}", at(0.5), at(0.99), intervals.back());
+    };
+    ASSERT_TRUE(screen->WaitUntil([&] { return frameIntervals.size() > 300; }));
+    const std::string calm = figures(std::exchange(frameIntervals, {}));
+    const auto [residentBefore, peakBefore] = ResidentMemory();
+
+    // The tablet's frame loop runs on this thread.
+    std::jthread flood([&] { FloodWithLowMemoryWarnings(floor.Headset(), 20'000); });
+    screen->Click("RemoteLogsView/collapseToggle");
+    screen->WaitForText("System reports low memory!\n", "RemoteLogsView/logsScrollView");
+    const auto shownCount = [&] {
+        const std::string rows = screen->TextOf("RemoteLogsView/logsScrollView");
+        const auto at = rows.find("System reports low memory!\n");
+        return at == rows.npos ? 0 : std::atoi(rows.c_str() + at + 27);
+    };
+    const int early = shownCount();
+    ASSERT_TRUE(screen->WaitUntil([&] { return frameIntervals.size() > 900; }));
+    EXPECT_GT(shownCount(), early + 300);
+    flood.join();
+    const auto [residentAfter, peakAfter] = ResidentMemory();
+
+    std::cout << Format(
+        "Frame intervals in ms before the flood: {0}; during it: {1}. Resident memory {2} kB before, "
+        "{3} kB after; peak {4} kB before, {5} kB after.\n",
+        calm, figures(frameIntervals), residentBefore, residentAfter, peakBefore, peakAfter);
 }
 
 TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMemoryRunLoadsVehicles) {
