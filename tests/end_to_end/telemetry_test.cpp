@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/bare_package.h"
+#include "core/archives/zip_archive.h"
+#include "end_to_end/harness/operator_screen_fixture.h"
 #include "end_to_end/harness/show_floor.h"
 #include "engine/text/format.h"
 #include "platform_http/scripted_server.h"
@@ -25,27 +27,45 @@ http {{
     }}
 }})";
 
+// A scripted hub behind HTTPS, and a tablet that trusts it and holds the device's key and secret.
+class SecureHub {
+public:
+    SecureHub(const std::filesystem::path& folder, const std::filesystem::path& tablet,
+              std::vector<ScriptedReply> replies)
+        : hub(std::move(replies)), front(folder / "hub") {
+        PutFile(front / "nginx.conf", Format(NginxConfiguration, hub.Url()));
+        ChildProcess openssl(
+            {"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
+             "-subj", "/CN=hub", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", front / "key.pem", "-out",
+             front / "certificate.pem"},
+            front / "openssl.log");
+        EXPECT_EQ(openssl.WaitForExit(), 0);
+        nginx.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", front, "-c", "nginx.conf", "-e", "stderr"},
+                      front / "nginx.log");
+        EXPECT_TRUE(Eventually([&] { return exists(front / "nginx.pid"); })) << nginx->Output();
+
+        std::filesystem::copy(front / "certificate.pem", tablet / "package/authority.pem");
+        PatchPackageFile(tablet, "settings/services.json",
+                         {{"telemetryUrl", "https://127.0.0.1:8443/api/v1"},
+                          {"telemetryDeviceKey", "s3cr3tkey"},
+                          {"telemetryDeviceSecret", "s3cr3tsecret"},
+                          {"trustedAuthorityFile", "authority.pem"}});
+    }
+
+    const ScriptedServer hub;
+
+private:
+    std::filesystem::path front;
+    std::optional<ChildProcess> nginx;
+};
+
+constexpr char Granted[] = R"({"status":"SUCCESS","credentialsValue":"s3cr3ttoken"})";
+
 TEST(TelemetryDeliveryTest, StoredSessionsReachTheHubOnceInBatchesAndNoSecretIsLogged) {
     ShowFloor floor;
     const auto tablet = floor.Control();
-    const ScriptedServer hub(
-        {ScriptedReply::Of(200, R"({"status":"SUCCESS","credentialsValue":"s3cr3ttoken"})"), ScriptedReply::Of(200)});
-    const auto front = floor.Folder() / "hub";
-    PutFile(front / "nginx.conf", Format(NginxConfiguration, hub.Url()));
-    ChildProcess openssl({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                          "-nodes", "-subj", "/CN=hub", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                          front / "key.pem", "-out", front / "certificate.pem"},
-                         front / "openssl.log");
-    ASSERT_EQ(openssl.WaitForExit(), 0);
-    const ChildProcess nginx({"/usr/sbin/nginx", "-p", front, "-c", "nginx.conf", "-e", "stderr"}, front / "nginx.log");
-    ASSERT_TRUE(Eventually([&] { return exists(front / "nginx.pid"); })) << nginx.Output();
-
-    std::filesystem::copy(front / "certificate.pem", tablet / "package/authority.pem");
-    PatchPackageFile(tablet, "settings/services.json",
-                     {{"telemetryUrl", "https://127.0.0.1:8443/api/v1"},
-                      {"telemetryDeviceKey", "s3cr3tkey"},
-                      {"telemetryDeviceSecret", "s3cr3tsecret"},
-                      {"trustedAuthorityFile", "authority.pem"}});
+    const SecureHub secure(floor.Folder(), tablet, {ScriptedReply::Of(200, Granted), ScriptedReply::Of(200)});
+    const ScriptedServer& hub = secure.hub;
     std::string lines;
     for (int i = 450; i > 0; --i) {
         lines += Format("{0:yyyy;MM;dd;HH:mm:ss};Session;session;{1}.50\n",
@@ -77,6 +97,38 @@ TEST(TelemetryDeliveryTest, StoredSessionsReachTheHubOnceInBatchesAndNoSecretIsL
     for (const auto& file : std::filesystem::recursive_directory_iterator(tablet / "persistent/Logs")) {
         if (file.is_regular_file()) EXPECT_THAT(ContentOf(file), testing::Not(testing::HasSubstr("s3cr3t")));
     }
+}
+
+// What the operator exports for the service desk, and the application's own log, while the hub is in use.
+class ExportedSecretsTest : public OperatorScreenTest {};
+
+TEST_F(ExportedSecretsTest, NeitherTheLogNorTheExportedLogsHoldTheTokenOrTheSecret) {
+    const SecureHub secure(floor.Folder(), floor.Control(), {ScriptedReply::Of(200, Granted), ScriptedReply::Of(200)});
+    Start();
+    ASSERT_TRUE(screen->WaitUntil([&] { return log.Contains(Ready); }));
+    ASSERT_GE(secure.hub.Requests().size(), 2u);
+    screen->Click("toggleHiddenTabsButton", 3);
+    screen->WaitFor("DebugView");
+    screen->Click("exportLogsBtn");
+    screen->WaitForText("saved as a ZIP", "DialogBox");
+
+    std::vector<std::filesystem::path> archives;
+    for (const auto& file : std::filesystem::directory_iterator(floor.Control() / "sdcard/Download"))
+        if (file.path().filename().string().find("_logs_") != std::string::npos) archives.push_back(file.path());
+    ASSERT_EQ(archives.size(), 1u);
+    const ZipArchive archive(archives.front(), ZipArchive::Mode::Read);
+    std::string everything;
+    for (const auto& entry : archive.Entries()) {
+        std::string text;
+        const ByteSource source = archive.Open(entry);
+        std::array<char, 64 * 1024> buffer;
+        while (const std::size_t count = source(buffer)) text.append(buffer.data(), count);
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("s3cr3t"))) << entry.Path;
+        everything += text;
+    }
+    // The token's place in the address is masked.
+    EXPECT_THAT(everything, testing::HasSubstr("/api/v1/***/attributes"));
+    for (const auto& line : log.Lines()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("s3cr3t")));
 }
 
 }  // namespace
