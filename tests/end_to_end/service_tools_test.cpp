@@ -116,13 +116,20 @@ TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndRespon
     screen->Click("RemoteLogsViewButton");
     screen->WaitForText("Headset #11", "clientDropdown");
 
+    // From one frame to the next, and the frame loop's own work within that, painting aside.
     std::vector<double> frameIntervals;
+    std::vector<double> frameWork;
     auto lastFrame = std::chrono::steady_clock::now();
+    auto frameStart = lastFrame;
     const LifetimeSource measuring;
-    Engine::Current().On(FramePhase::Update).Subscribe(measuring.Get(), [&] {
-        const auto now = std::chrono::steady_clock::now();
-        frameIntervals.push_back(std::chrono::duration<double, std::milli>(now - lastFrame).count());
-        lastFrame = now;
+    const auto milliseconds = [](auto duration) { return std::chrono::duration<double, std::milli>(duration).count(); };
+    Engine::Current().On(FramePhase::Input).Subscribe(measuring.Get(), [&] {
+        frameStart = std::chrono::steady_clock::now();
+        frameIntervals.push_back(milliseconds(frameStart - lastFrame));
+        lastFrame = frameStart;
+    });
+    Engine::Current().On(FramePhase::Flush).Subscribe(measuring.Get(), [&] {
+        frameWork.push_back(milliseconds(std::chrono::steady_clock::now() - frameStart));
     });
     // Median, 99th percentile and longest, in milliseconds.
     const auto figures = [](std::vector<double> intervals) {
@@ -133,7 +140,8 @@ TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndRespon
         return Format("median {0:0.0}, 99% {1:0.0}, longest {2:0.0}", at(0.5), at(0.99), intervals.back());
     };
     ASSERT_TRUE(screen->WaitUntil([&] { return frameIntervals.size() > 300; }));
-    const std::string calm = figures(std::exchange(frameIntervals, {}));
+    const std::string calm =
+        figures(std::exchange(frameIntervals, {})) + ", work " + figures(std::exchange(frameWork, {}));
     const auto [residentBefore, peakBefore] = ResidentMemory();
 
     // The tablet's frame loop runs on this thread.
@@ -154,7 +162,8 @@ TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndRespon
     std::cout << Format(
         "Frame intervals in ms before the flood: {0}; during it: {1}. Resident memory {2} kB before, "
         "{3} kB after; peak {4} kB before, {5} kB after.\n",
-        calm, figures(frameIntervals), residentBefore, residentAfter, peakBefore, peakAfter);
+        calm, figures(frameIntervals) + ", work " + figures(frameWork), residentBefore, residentAfter, peakBefore,
+        peakAfter);
 }
 
 TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMemoryRunLoadsVehicles) {
