@@ -153,6 +153,15 @@ TEST_F(LogsViewTest, EachOptionKeepsItsOwnHeadsetEvenWhenTheirNamesAreAlike) {
     Send("back");
     Connect("a");
     EXPECT_THAT(Rows(), ElementsAre("back"));
+
+    // The option shown keeps its place when one before it goes, and so shows the headset after it.
+    for (const auto* id : {"b", "c"}) Send(id, LogLevel::Info, LogScope::System, id);
+    Connect("abc");
+    dropdown.Choose(1);
+    EXPECT_THAT(Rows(), ElementsAre("b"));
+    Connect("bc");
+    EXPECT_EQ(dropdown.Value(), 1);
+    EXPECT_THAT(Rows(), ElementsAre("c"));
 }
 
 }  // namespace
