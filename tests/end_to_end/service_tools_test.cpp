@@ -156,6 +156,7 @@ TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndRespon
     const int early = shownCount();
     ASSERT_TRUE(screen->WaitUntil([&] { return frameIntervals.size() > 900; }));
     EXPECT_GT(shownCount(), early + 300);
+    Screenshot("logs-flood");
     flood.join();
     const auto [residentAfter, peakAfter] = ResidentMemory();
 
