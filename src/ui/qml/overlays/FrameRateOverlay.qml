@@ -19,7 +19,8 @@ Element {
             spacing: 0
 
             Row {
-                Layout.preferredWidth: 124
+                // The first frames, read against empty slots, give rates of four digits.
+                Layout.preferredWidth: Math.max(124, implicitWidth)
                 visible: overlay.control.avgFPSText.active
                 spacing: Theme.gap
 
