@@ -1,7 +1,13 @@
 // A headset process and its simulated system, as the operator of a real tablet meets them.
 #include "core/context/corvane_application_context.h"
 #include "core/services/service_locator.h"
+#include "driver/simulator_client.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "platform/bundles/crypto.h"
+#include "platform/bundles/installer.h"
+#include "presentation/viewer/headset_avatar.h"
 #include "state/i_action_map.h"
 #include "state/network/server_contracts.h"
 #include "state/orin_redux.h"
@@ -12,6 +18,55 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::Not;
+
+// What the headset asks of its system once the enterprise service is bound, in this order.
+const std::string PolicyCalls[] = {
+    "SetVideoSeeThrough true",
+    "SwitchSystemFunction SFS_WIRELESS_USB_ADB S_ON",
+    "SwitchSystemFunction SFS_SYSTEM_AUTO_UPDATE S_OFF",
+    "SwitchSystemFunction SFS_SYSTEM_UPDATE S_OFF",
+    "SwitchSystemFunction SFS_SYSTEM_UPDATE_APP S_OFF",
+    "SwitchSystemFunction SFS_SYSTEM_UPDATE_OTA S_OFF",
+    "HideGlobalDialog SmallStatus",
+    "HideGlobalDialog Tips",
+    "HideGlobalDialog BigStatus",
+    "HideGlobalDialog Message",
+    "PropertySetHomeKey LONG_PRESS_HMD VALUE_HOME_DISABLE",
+    "SetVolumeNum 15",
+    "GetSwitchSystemFunctionStatus SFS_SIX_DOF_SWITCH",
+    "SwitchSystemFunction SFS_SECURITY_ZONE_PERMANENTLY S_OFF",
+    "SwitchSystemFunction SFS_GESTURE_RECOGNITION S_OFF",
+    "SetScreenRecordShotRatio 1",
+    "CastSetOption OPTION_BITRATE_LEVEL OPTION_VALUE_BITRATE_LOW",
+    "CastSetOption OPTION_RESOLUTION_LEVEL OPTION_VALUE_RESOLUTION_MIDDLE",
+    "CastInit",
+    "SetIPD 63.5",
+    "SwitchSystemFunction SFS_WIFI_DISABLE S_OFF",
+    "GetConfiguredWifi",
+    "ConfigWifi ZEVR-HS-Showroom",
+    "ConnectWifi true ZEVR-HS-Showroom",
+};
+
+// The journal's calls as "name argument…", the arguments in the order of their names.
+std::vector<std::string> CallLines(RunningApp& device) {
+    std::vector<std::string> lines;
+    const Json journal = device.Command("journal");
+    for (const Json& call : journal["calls"]) {
+        std::string& line = lines.emplace_back(call["call"]);
+        for (const Json& value : call["arguments"])
+            line += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    return lines;
+}
+
+// The single arguments of one call's entries.
+std::vector<std::string> Arguments(const std::vector<std::string>& calls, const std::string& name) {
+    std::vector<std::string> arguments;
+    for (const std::string& call : calls) {
+        if (call.starts_with(name + " ")) arguments.push_back(call.substr(name.size() + 1));
+    }
+    return arguments;
+}
 
 class HeadsetSystemTest : public OperatorScreenTest {
 protected:
@@ -29,15 +84,19 @@ protected:
         return client ? *client : VeloraClientInfo();
     }
 
-    // The values that a field of the headset's entry takes from now on.
+    // The values that a field of the headset's entry takes from now on, while `lifetime` lasts.
     template <class Selector>
-    auto Watch(Selector select) {
+    auto Watch(Selector select, const Lifetime& lifetime) {
         const auto values = std::make_shared<std::vector<decltype(select(Client()))>>();
         OrinRedux::Subject()
             .Select([select](const VeloraState&) { return select(Client()); })
             .DistinctUntilChanged()
-            .Subscribe(app->Engine().Lifetime(), [values](auto value) { values->push_back(value); });
+            .Subscribe(lifetime, [values](auto value) { values->push_back(value); });
         return values;
+    }
+    template <class Selector>
+    auto Watch(Selector select) {
+        return Watch(select, app->Engine().Lifetime());
     }
 
     void Dismiss(const std::string& text) {
@@ -56,13 +115,28 @@ TEST_F(HeadsetSystemTest, TheTabletFollowsTheHeadInTheAnchorsFrame) {
     EXPECT_EQ(Client().BatteryLevel, 86);
 
     headset->Command("head", {{"position", {4, 1.6, 2}}, {"yaw", 180}, {"pitch", 0}});
-    EXPECT_TRUE(screen->WaitUntil([] {
-        const auto& poses = OrinRedux::State().HeadsetPosesState.HeadsetPoses;
-        if (!poses.contains("headset-1")) return false;
-        const auto& [position, rotation] = poses.at("headset-1");
-        return glm::distance(position, Vector3(0, 1.6f, 3)) < 0.01f &&
-               glm::distance(rotation.ToQuaternion() * Directions::Forward, Directions::Right) < 0.01f;
+    const auto avatar = [] { return Scene::Current().Root().GetComponentInChildren<HeadsetAvatar>(); };
+    EXPECT_TRUE(screen->WaitUntil([&] {
+        return avatar() && glm::distance(avatar()->Transform().Position(), Vector3(0, 1.6f, 3)) < 0.01f &&
+               glm::distance(avatar()->Transform().Forward(), Directions::Right) < 0.01f;
     }));
+
+    // Once the viewer has come to rest, the tablet's frames are far shorter than the time between two reports, so
+    // that each report is a publication of its own.
+    screen->Run(1s);
+    int reports = 0;
+    int frames = 0;
+    const LifetimeSource counting;
+    OrinRedux::Subject().Subscribe(counting.Get(), [&](const VeloraState& state) {
+        reports += state.HeadsetPosesState.Changed && state.HeadsetPosesState.HeadsetPoses.contains("headset-1");
+    });
+    app->Engine().On(FramePhase::Draw).Subscribe(counting.Get(), [&] { ++frames; });
+    const Seconds start = Clock::RealTime();
+    while (Clock::RealTime() - start < 3s) app->Engine().RunFrame();
+    const double rate = reports / (Clock::RealTime() - start).count();
+    RecordProperty("poseReportsPerSecond", std::to_string(rate));
+    ASSERT_GT(frames, 3 * reports) << "The tablet ran too slowly to tell the reports apart";
+    EXPECT_NEAR(rate, 30, 5);
 }
 
 TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdle) {
@@ -70,53 +144,104 @@ TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdl
     PatchPackageFile(floor.Headset(), "settings/services.json", {{"wiFiPassword", passPhrase}});
     Remember({{"clockOffsetSeconds", -40 * 3600}});
     Start();
+    const auto syncStatuses = Watch([](const VeloraClientInfo& client) { return client.AssetSyncStatus; });
     const auto headset = ConnectHeadset();
     const auto system = [&] { return headset->Command("system"); };
 
     EXPECT_TRUE(screen->WaitUntil([&] { return std::abs(system()["clockOffsetSeconds"].get<int>()) < 60; }));
     ASSERT_TRUE(screen->WaitUntil([] { return Client().AssetSyncStatus == AssetSyncStatus::Done; }));
-    EXPECT_EQ(system()["screenOffDelay"], "THIRTY");
+    EXPECT_THAT(*syncStatuses, testing::Contains(AssetSyncStatus::Downloading));
+    EXPECT_TRUE(screen->WaitUntil([&] { return system()["screenOffDelay"] == "THIRTY"; }));
     EXPECT_EQ(system()["wifi"], "ZEVR-HS-Showroom");
-    EXPECT_EQ(system()["switches"]["SFS_SYSTEM_AUTO_UPDATE"], false);
 
     ServiceLocator::Get<IActionMap>().RequestSetClientAutoConnectFlag("headset-1", false);
     EXPECT_TRUE(screen->WaitUntil([&] { return system()["screenOffDelay"] == "NEVER"; }));
 
-    const std::string journal = headset->Command("journal").dump();
-    EXPECT_THAT(journal, HasSubstr("ConnectWifi"));
-    EXPECT_THAT(journal + headset->Log() + ContentOf(floor.Headset() / "headset.json"), Not(HasSubstr(passPhrase)));
+    const std::vector<std::string> calls = CallLines(*headset);
+    // The policy runs once the service is bound, in one go: nothing else comes between its calls.
+    const auto bound = std::ranges::find(calls, "BindEnterpriseService");
+    const auto policy = std::ranges::find(bound, calls.end(), PolicyCalls[1]);
+    ASSERT_NE(policy, calls.end());
+    EXPECT_THAT(std::vector(policy - 1, std::min(policy - 1 + std::ssize(PolicyCalls), calls.end())),
+                testing::ElementsAreArray(PolicyCalls));
+    // Held at the start, given back on connecting, held while synchronising, given back, and held on leaving.
+    EXPECT_THAT(Arguments(calls, "PropertySetScreenOffDelay"),
+                testing::ElementsAre("NEVER", "THIRTY", "NEVER", "THIRTY", "NEVER"));
+    const auto date =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("SetSystem"); });
+    EXPECT_THAT(std::vector(date, std::min(date + 2, calls.end())),
+                testing::ElementsAre(testing::StartsWith("SetSystemDate "), testing::StartsWith("SetSystemTime ")));
+
+    std::string logs = headset->Command("journal").dump() + headset->Log();
+    for (const fs::path& device : {floor.Headset(), floor.Control()}) {
+        for (const auto& entry : fs::recursive_directory_iterator(device / "persistent")) {
+            if (entry.is_regular_file() && entry.path().filename() != "wifi.secret") logs += ContentOf(entry.path());
+        }
+    }
+    EXPECT_THAT(logs + ContentOf(floor.Headset() / "headset.json"), Not(HasSubstr(passPhrase)));
     EXPECT_FALSE(log.Contains(passPhrase));
 }
 
-TEST_F(HeadsetSystemTest, AnOlderHeadsetRefusesAnAlteredInstallerThenInstallsTheGenuineOneAndJoins) {
+TEST_F(HeadsetSystemTest, AnOlderHeadsetRefusesForeignInstallersThenInstallsTheGenuineOneAndJoins) {
+    // The headset trusts a key of the test's own, so the installer that the show brings is a stranger's.
+    const std::string signingKey = Crypto::RandomHex(Crypto::SigningKeySize);
+    const fs::path release = floor.Folder() / "release";
+    fs::copy(floor.Headset() / "package", release, fs::copy_options::recursive);
+    PatchPackageFile(floor.Headset(), "settings/services.json",
+                     {{"installerPublicKey", Crypto::PublicKeyOf(signingKey)}});
     PatchPackageFile(floor.Headset(), "version.json", {{"major", "0"}});
     PutFile(floor.Control() / "persistent/config.ini",
             "[Network]\nAutoConnectClientIds=headset-1\nAutoConnectClientIps=127.0.0.11\n");
     Start();
     const fs::path hosted = floor.Control() / "persistent/CorvaneAssets/headset-apk.apk";
-    const std::string genuine = ContentOf(hosted);
-    ASSERT_FALSE(genuine.empty());
-    PutFile(hosted, genuine + "!");
+    const std::string genuine = Installer::Create(release, Installer::HeadsetApplicationId, signingKey);
+    const struct {
+        std::string Installer;
+        std::string Error;
+    } refused[] = {
+        {genuine + "!", "not signed with the configured key"},
+        {ContentOf(hosted), "not signed with the configured key"},
+        {Installer::Create(release, "corvane-control", signingKey), "belongs to another application"},
+    };
+    ASSERT_FALSE(refused[1].Installer.empty());
 
     const auto statuses = Watch([](const VeloraClientInfo& client) { return client.UpdateStatus; });
-    bool wasKeptAwake = false;
+    // The headset's screen-off delay when the tablet first sees it install, seconds before it does.
+    const SimulatorClient simulator(floor.Headset());
+    std::vector<std::string> delaysWhenInstalling;
+    bool wasTabletKeptAwake = false;
     const LifetimeSource watching;
-    app->Engine().On(FramePhase::Draw).Subscribe(watching.Get(), [&] { wasKeptAwake |= IsScreenKeptAwake(); });
+    app->Engine().On(FramePhase::Draw).Subscribe(watching.Get(), [&] { wasTabletKeptAwake |= IsScreenKeptAwake(); });
     EXPECT_FALSE(IsScreenKeptAwake());
+    Watch(
+        [&](const VeloraClientInfo& client) {
+            if (client.UpdateStatus == UpdateStatus::InstallingApk && delaysWhenInstalling.empty())
+                delaysWhenInstalling.push_back(simulator.Command("system")["screenOffDelay"]);
+            return client.UpdateStatus;
+        },
+        watching.Get());
+
+    PutFile(hosted, refused[0].Installer);
     const auto headset = floor.StartHeadset();
     screen->WaitForText("Updating headset #11");
-    ASSERT_TRUE(screen->WaitUntil([] { return Client().UpdateStatus == UpdateStatus::Failed; }));
-    PutFile(hosted, genuine);
-    EXPECT_THAT(Client().UpdateError, HasSubstr("not signed with the configured key"));
+    for (size_t refusal = 0; refusal < std::size(refused); ++refusal) {
+        const std::string& error = refused[refusal].Error;
+        ASSERT_TRUE(screen->WaitUntil([] { return Client().UpdateStatus == UpdateStatus::Failed; })) << error;
+        PutFile(hosted, refusal + 1 < std::size(refused) ? refused[refusal + 1].Installer : genuine);
+        EXPECT_THAT(Client().UpdateError, HasSubstr(error));
+        Dismiss("could not be updated");
+        ASSERT_TRUE(screen->WaitUntil([] { return Client().UpdateStatus != UpdateStatus::Failed; }));
+    }
     EXPECT_THAT(headset->Calls("InstallPackageSilently"), testing::IsEmpty());
-    Dismiss("could not be updated");
 
     screen->WaitForText("The headset has been updated");
     ASSERT_TRUE(screen->WaitUntil([] { return Client().ConnectionStatus == ConnectionStatus::Connected; }));
     EXPECT_EQ(headset->Command("status")["version"],
               ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion());
     EXPECT_EQ(std::ranges::count(*statuses, UpdateStatus::Completed), 1);
-    EXPECT_TRUE(wasKeptAwake);
+    EXPECT_EQ(std::ranges::count(*statuses, UpdateStatus::Failed), std::ssize(refused));
+    EXPECT_THAT(delaysWhenInstalling, testing::ElementsAre("NEVER"));
+    EXPECT_TRUE(wasTabletKeptAwake);
 }
 
 TEST_F(HeadsetSystemTest, AFirmwareUpdateSurvivesAMissingAndAPulledStick) {
@@ -141,12 +266,38 @@ TEST_F(HeadsetSystemTest, AFirmwareUpdateSurvivesAMissingAndAPulledStick) {
     Dismiss("The firmware update failed");
 
     PutFile(firmware, std::string(100'000, 'f'));
+    ASSERT_TRUE(screen->WaitUntil([] { return Client().AssetSyncStatus == AssetSyncStatus::Done; }));
+    ASSERT_TRUE(screen->WaitUntil([&] { return headset->Command("system")["screenOffDelay"] == "THIRTY"; }));
+    headset->Command("journal", {{"clear", true}});
     startUpdate();
-    const auto statuses = Watch([](const VeloraClientInfo& client) { return client.FirmwareUpdateState.UpdateStatus; });
+    // The journal ends with the run that the reboot ends, so it is read when the tablet learns of the reboot.
+    std::vector<std::string> callsBeforeReboot;
+    const LifetimeSource watching;
+    const auto statuses = Watch(
+        [&](const VeloraClientInfo& client) {
+            const FirmwareUpdateStatus status = client.FirmwareUpdateState.UpdateStatus;
+            if (status == Rebooting && callsBeforeReboot.empty()) callsBeforeReboot = CallLines(*headset);
+            return status;
+        },
+        watching.Get());
     Dismiss("firmware has been updated");
     EXPECT_EQ(Client().FirmwareVersion, "5.15.5");
     EXPECT_THAT(*statuses,
                 testing::IsSupersetOf({Starting, Preparing, Extracting, Verifying, Finalizing, Rebooting, Done}));
+    // The tablet may take the last two states in one frame; the headset tells each of them.
+    const std::string told = headset->Log();
+    const size_t waiting = told.find("Firmware update status changed to: UpdateStatus: {WaitingForReboot}");
+    ASSERT_NE(waiting, std::string::npos);
+    EXPECT_NE(told.find("Firmware update status changed to: UpdateStatus: {Rebooting}", waiting), std::string::npos);
+
+    // The screen stays on from the start of the update to the reboot.
+    std::erase_if(callsBeforeReboot, [](const std::string& call) {
+        return !call.starts_with("PropertySetScreenOffDelay") && !call.starts_with("FileCopy") &&
+               !call.starts_with("OfflineSystemUpdate");
+    });
+    EXPECT_THAT(callsBeforeReboot,
+                testing::ElementsAre("PropertySetScreenOffDelay NEVER", testing::StartsWith("FileCopy "),
+                                     testing::StartsWith("OfflineSystemUpdate ")));
 }
 
 }  // namespace
