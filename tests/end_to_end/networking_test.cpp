@@ -1,9 +1,15 @@
 // The show protocol between processes. Where an operator is needed, or a look into a store, the test's own process is
 // that one device.
+#include <thread>
+
 #include "core/files/file_io_utility.h"
-#include "end_to_end/harness/show_floor.h"
+#include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "net/network_fixtures.h"
+#include "state/i_action_map.h"
+#include "state/orin_redux.h"
+#include "views/logs/log_history.h"
 
 namespace corvane {
 namespace {
@@ -18,10 +24,10 @@ void RememberHeadsets(ShowFloor& floor, std::string_view ids, std::string_view a
             Format("[Network]\nAutoConnectClientIds={0}\nAutoConnectClientIps={1}\n", ids, addresses));
 }
 
-// The most memory that the process has ever asked for, touched or not.
-long PeakMegabytes(RunningApp& app) {
+// What the process holds in memory now.
+long ResidentKilobytes(RunningApp& app) {
     const std::string status = ContentOf(Format("/proc/{0}/status", app.Process().Id()));
-    return std::stol(status.substr(status.find("VmPeak:") + 7)) / 1024;
+    return std::stol(status.substr(status.find("VmRSS:") + 6));
 }
 
 class OperatorTest : public TabletTest {
@@ -62,35 +68,85 @@ TEST_F(OperatorTest, AHeadsetIsListedJoinsOnceFlaggedAndLeavesOnceUnflagged) {
     EXPECT_EQ(headset->CountInLog("Connected to server"), 1);
 }
 
-TEST_F(OperatorTest, AHeadsetOnBadWifiGetsEverythingInOrder) {
-    const LossyRelay& relay = AddRelay({"127.0.0.1", 7777});
-    discovery.StartServerBroadcast(server.NetworkClientManagement(), VeloraNetworkDiscovery::VeloraDiscoveryPort,
-                                   relay.EndPoint().Port);
-    const auto headset = floor.StartHeadset();
-    Invite("headset-1");
+// Passes datagrams between a headset and the tablet on a thread of its own, so that it keeps doing so whatever the
+// test waits for.
+class BadWifi {
+public:
+    explicit BadWifi(IpEndPoint server) : relay(std::move(server)) {}
 
-    // A headset logs what it is greeted with, which shows from outside that a large message came whole.
-    const std::string large(60'000, 'x');
-    actions.RequestTriggersSetAll(HugeTriggerState());
-    Frames();
-    for (int number = 1; number <= 100; ++number) {
-        actions.RequestSetVehicleScale(number);
-        server.SendMessageToClient(
-            "headset-1",
-            ConnectionControlMsg{{}, ConnectionCmd::Maintain, Format("#{0}{1}", number, number == 50 ? large : "")});
-        Frames();
+    IpEndPoint EndPoint() const { return relay.EndPoint(); }
+    // Ends the relaying; the counts hold still from then on.
+    const LossyRelay::Counts& End() {
+        pumping.request_stop();
+        if (pumping.joinable()) pumping.join();
+        return relay.Mishaps();
     }
-    ASSERT_TRUE(Logs(*headset, "BonjourText: #100]"));
+
+private:
+    LossyRelay relay;
+    std::jthread pumping{[this](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            relay.Pump();
+            std::this_thread::sleep_for(1ms);
+        }
+    }};
+};
+
+class BadWifiTest : public OperatorScreenTest {
+protected:
+    BadWifiTest() : OperatorScreenTest(Content::None) {}
+
+    // The tablet tells headsets to connect through the relay in place of its own port.
+    void AdvertiseRelay() {
+        auto* server = Scene::Current().Root().GetComponentInChildren<VeloraNetworkServer>();
+        ASSERT_TRUE(screen->WaitUntil([&] { return server->IsServerActive(); }));
+        Scene::Current().Root().GetComponentInChildren<VeloraNetworkDiscovery>()->StartServerBroadcast(
+            server->NetworkClientManagement(), VeloraNetworkDiscovery::VeloraDiscoveryPort, wifi.EndPoint().Port);
+    }
+
+    BadWifi wifi{{"127.0.0.1", NetworkConstants::DefaultTransportPort}};
+};
+
+// Each message on the show channel waits for all that were sent before it. A headset logs what it is told, which shows
+// from outside what came and in which order; it follows the space warp switch with a call to its device.
+TEST_F(BadWifiTest, AHeadsetGetsALargeStateAndEveryUpdateInOrder) {
+    Launch();
+    screen->WaitUntilGone("LoadingScreen");
+    AdvertiseRelay();
+    const auto headset = ConnectHeadset();
+    auto* server = Scene::Current().Root().GetComponentInChildren<VeloraNetworkServer>();
+    auto& actions = ServiceLocator::Get<IActionMap>();
+
+    constexpr int Updates = 100;
+    bool spaceWarp = OrinRedux::State().HeadsetState.SpaceWarpEnabled;
+    for (int number = 1; number <= Updates; ++number) {
+        actions.RequestSetHeadsetSpaceWarpEnabled(spaceWarp = !spaceWarp);
+        if (number == Updates / 2) actions.RequestTriggersSetAll(HugeTriggerState());
+        app->Engine().RunFrame();
+        server->SendMessageToClient("headset-1",
+                                    ConnectionControlMsg{{}, ConnectionCmd::Maintain, Format("#{0}", number)});
+    }
+    ASSERT_GT(EncodeMessage(TriggerStateUpdateMsg{{}, OrinRedux::State().TriggerState}).size(), 100'000u);
+    ASSERT_TRUE(Soon([&] { return headset->CountInLog(Format("BonjourText: #{0}]", Updates)) > 0; }));
 
     const std::string lines = headset->Log();
     std::size_t position = 0;
-    for (int number = 1; number <= 100; ++number) {
-        position = lines.find(Format("BonjourText: #{0}{1}]", number, number == 50 ? large : ""), position);
+    for (int number = 1; number <= Updates; ++number) {
+        position = lines.find(Format("BonjourText: #{0}]", number), position);
         ASSERT_NE(position, std::string::npos) << number;
     }
-    EXPECT_EQ(headset->CountInLog("BonjourText: #"), 100);
+    EXPECT_EQ(headset->CountInLog("BonjourText: #"), Updates);
     EXPECT_EQ(headset->CountInLog("Skipped a bad message"), 0);
-    EXPECT_GT(relay.Mishaps().Dropped, 10);
+    EXPECT_EQ(headset->CountInLog("Client error("), 0);
+    // What arrives within one of the headset's frames is applied at once, so it ends with the last value.
+    EXPECT_TRUE(Soon([&] {
+        const auto calls = headset->Calls("SetSpaceWarp");
+        return !calls.empty() && calls.back()["arguments"]["enabled"] == spaceWarp;
+    }));
+    const auto mishaps = wifi.End();
+    EXPECT_GT(mishaps.Dropped, 20);
+    EXPECT_GT(mishaps.Duplicated, 20);
+    EXPECT_GT(mishaps.Reordered, 20);
 }
 
 TEST(Networking, FlaggedHeadsetsOutliveACrashOfTheTabletAndTheirLogsArriveOnIt) {
@@ -122,6 +178,24 @@ TEST(Networking, FlaggedHeadsetsOutliveACrashOfTheTabletAndTheirLogsArriveOnIt) 
                 HasSubstr("Corvane version"));
 }
 
+// Each bad message is logged, and the log's queue hands out one line a frame to each of its readers: a flood of them
+// is queued for a while. Memory is measured once the queue has caught up, after a warm-up: the sanitizer's allocator
+// grows its caches over the first few thousand messages, where a plain build stays within a few kilobytes.
+constexpr int WarmUpRounds = 300;
+constexpr int MeasuredRounds = 50;
+// A few pages for each size class of the allocator that the rounds touch.
+constexpr long AllocatorNoiseKilobytes = 192;
+
+// How many lines of the device's own log files have the text.
+int CountInLogFiles(const std::filesystem::path& device, std::string_view text) {
+    int count = 0;
+    for (const auto& file : FileIoUtility::GetFiles(device / "persistent/Logs/Local", "*.log")) {
+        const std::string lines = ContentOf(file);
+        for (size_t at = lines.find(text); at != std::string::npos; at = lines.find(text, at + 1)) ++count;
+    }
+    return count;
+}
+
 class VisitorTest : public HeadsetTest {
 protected:
     ScriptedPeer& Join(RunningApp& control, const std::string& id, const std::string& address) {
@@ -132,6 +206,19 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return peer.Received.size() >= 2; }));
         peer.Send(ClientIdentityMsg{id});
         return peer;
+    }
+
+    // Pumps the peers until the condition on the log files holds, which may take a few minutes. Since the files grow
+    // long, it is tested twice a second.
+    [[nodiscard]] bool UntilLogFiles(const std::function<bool()>& condition) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + 4min;
+        while (!condition()) {
+            const auto next = Clock::now() + 500ms;
+            if (next > deadline) return false;
+            std::ignore = RunUntil([&] { return Clock::now() >= next; });
+        }
+        return true;
     }
 
     // Whether the colour comes back from the tablet.
@@ -178,38 +265,77 @@ TEST_F(VisitorTest, ChangesThatReachTheTabletInOneFrameComeBackAsOneUpdate) {
 }
 
 TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
+    floor.ReuseFreedMemoryAtOnce();
     const auto control = floor.StartControl();
     ScriptedPeer& peer = Join(*control, "rogue", "127.0.0.11");
-    const long before = PeakMegabytes(*control);
     const auto packets = BadPackets("rogue");
-    for (const WireBytes& packet : packets) peer.SendBytes(packet);
-    peer.Send(ClientLogMsg{{}, "rogue"});
-    peer.Send(SetClientBatteryDataRequestMsg{{}, "another", 1});
-    peer.Send(SetVehicleExteriorColorRequestMsg{{}, "valid"});
-
-    EXPECT_TRUE(Sees(peer, "valid"));
+    int rounds = 0, runs = 0;
+    // Each run ends with a colour, which the tablet shares once it has handled all that came before.
+    const auto run = [&](int count) {
+        for (; count > 0; --count, ++rounds) {
+            for (const WireBytes& packet : packets) peer.SendBytes(packet);
+            peer.Send(ClientLogMsg{{}, "rogue"});
+            peer.Send(SetClientBatteryDataRequestMsg{{}, "another", 1});
+        }
+        const auto color = Format("valid-{0}", ++runs);
+        peer.Send(SetVehicleExteriorColorRequestMsg{{}, color});
+        EXPECT_TRUE(Sees(peer, color));
+        const int skipped = rounds * std::ssize(packets);
+        EXPECT_TRUE(
+            UntilLogFiles([&] { return CountInLogFiles(floor.Control(), "Skipped a bad message") == skipped; }));
+        return ResidentKilobytes(*control);
+    };
+    run(1);
     EXPECT_EQ(control->CountInLog("Skipped a bad message"), std::ssize(packets));
     EXPECT_EQ(control->CountInLog("it has no entry"), 1);
     EXPECT_EQ(control->CountInLog("it names 'another', but comes from 'rogue'"), 1);
-    EXPECT_LT(PeakMegabytes(*control) - before, 400);
+
+    const int linesPerRound = std::ssize(packets) + 2;
+    // The tablet's log view also keeps the latest few thousand lines.
+    const long warm = run(std::max<int>(WarmUpRounds, LogHistory::MaxEntries / linesPerRound + 1));
+    const long after = run(MeasuredRounds);
+    EXPECT_TRUE(control->Process().IsRunning());
+    EXPECT_EQ(control->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
+    EXPECT_LT(after - warm, AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 
 TEST_F(VisitorTest, AHeadsetShrugsOffBadMessages) {
     ScriptedPeer& tablet = AddPeer("127.0.0.1", VeloraNetworkDiscovery::VeloraDiscoveryPort);
     tablet.Answer = SampleResponse(tablet.Uri(), OwnVersion());
+    floor.ReuseFreedMemoryAtOnce();
     const auto headset = floor.StartHeadset();
     ASSERT_TRUE(RunUntil([&] { return tablet.IsConnected(); }));
-    const long before = PeakMegabytes(*headset);
     const auto packets = BadPackets("");
-    for (const WireBytes& packet : packets) tablet.SendBytes(packet);
-    tablet.Send(VeloraStateMsg());
-    tablet.Send(VehicleStateUpdateMsg());
-    tablet.Send(ConnectionControlMsg{{}, ConnectionCmd::Identify});
-
-    EXPECT_TRUE(RunUntil([&] { return !tablet.All<ClientIdentityMsg>().empty(); }));
+    int rounds = 0;
+    // Each run ends with a request for the headset's identity, which it answers once it has handled all before it.
+    const auto run = [&](int count) {
+        for (; count > 0; --count, ++rounds) {
+            for (const WireBytes& packet : packets) tablet.SendBytes(packet);
+            tablet.Send(VeloraStateMsg());
+            tablet.Send(VehicleStateUpdateMsg());
+        }
+        const auto answers = tablet.All<ClientIdentityMsg>().size();
+        tablet.Send(ConnectionControlMsg{{}, ConnectionCmd::Identify});
+        EXPECT_TRUE(RunUntil([&] { return tablet.All<ClientIdentityMsg>().size() > answers; }));
+        // The headset's log goes partly to its files and partly to the tablet.
+        const auto caughtUp = [&] {
+            const auto sent = std::ranges::count_if(tablet.All<ClientLogMsg>(), [](const ClientLogMsg& message) {
+                return message.LogEntry && message.LogEntry->Message.find("Skipped a bad message") != std::string::npos;
+            });
+            return sent + CountInLogFiles(floor.Headset(), "Skipped a bad message") == rounds * std::ssize(packets);
+        };
+        EXPECT_TRUE(UntilLogFiles(caughtUp));
+        return ResidentKilobytes(*headset);
+    };
+    run(1);
     EXPECT_EQ(headset->CountInLog("Skipped a bad message"), std::ssize(packets));
     EXPECT_EQ(headset->CountInLog("a sub-state is null"), 2);
-    EXPECT_LT(PeakMegabytes(*headset) - before, 400);
+
+    const long warm = run(WarmUpRounds);
+    const long after = run(MeasuredRounds);
+    EXPECT_TRUE(headset->Process().IsRunning());
+    EXPECT_EQ(headset->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
+    EXPECT_LT(after - warm, AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 
 }  // namespace

@@ -52,13 +52,14 @@ fs::path ShowFloor::LayOut(const std::string& id, const std::string& name, int h
 std::unique_ptr<RunningApp> ShowFloor::Start(std::string_view program, const fs::path& device, Window window) {
     std::vector<std::string> commandLine{BuildFolder() / "bin" / program, "--device", device};
     if (window == Window::None) commandLine.push_back("--no-window");
-    const ChildProcess::Environment environment{
+    ChildProcess::Environment environment{
         {"DISPLAY", window == Window::Shown ? Display() : ""},
         {"XDG_RUNTIME_DIR", folder.Path()},
         {"ALSOFT_CONF", device / "sound.conf"},
         {"ALSOFT_DRIVERS", exists(device / "sound.conf") ? "wave" : "null"},
         {"UBSAN_OPTIONS", "print_stacktrace=1"},
     };
+    if (reusesFreedMemory) environment["ASAN_OPTIONS"] = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
     return std::make_unique<RunningApp>(commandLine, device, folder / Format("run-{0}.log", ++runs), environment);
 }
 

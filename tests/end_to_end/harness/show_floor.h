@@ -29,6 +29,10 @@ public:
     // From its next start, the device's sound goes to a WAV file: stereo, 16 bits, 48 kHz.
     void RecordSoundOf(const std::filesystem::path& device, const std::filesystem::path& file);
 
+    // From the next start, the sanitizer hands freed memory out again at once in place of holding it back to catch its
+    // use, so that resident memory levels off and shows what the process keeps.
+    void ReuseFreedMemoryAtOnce() { reusesFreedMemory = true; }
+
     // These return once the process exists, not once it is ready.
     std::unique_ptr<RunningApp> StartControl();
     std::unique_ptr<RunningApp> StartHeadset(int number = 1, Window window = Window::None);
@@ -46,6 +50,7 @@ private:
     TempFolder folder;
     std::optional<VirtualDisplay> display;
     int runs = 0;
+    bool reusesFreedMemory = false;
 };
 
 }  // namespace corvane
