@@ -43,6 +43,8 @@ public:
     GLuint TextureOf(const Cubemap& cubemap);
     const GlSurface& SurfaceOf(const RenderTexture& texture);
     SceneBuffers& SceneBuffersOf(const RenderTexture& texture, const SceneBuffers::Layout& layout);
+    // Uploads a mesh, a picture or a reflection map that is not on the device yet, or has changed since; false if none.
+    bool Prepare(const GraphicsResource& resource);
 
     void FreeUnused();
 
