@@ -1,4 +1,5 @@
-// The renderer's copies of meshes and textures: uploaded on first use, again when they change, and freed after them.
+// The renderer's copies of meshes and textures: uploaded on first use or ahead of it, again when they change, and freed
+// after them.
 #pragma once
 
 #include <array>
