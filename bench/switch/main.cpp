@@ -45,8 +45,13 @@ int Run() {
     auto vehicles = ServiceLocator::Get<IContentManager>().GetSortedAvailableVehicles();
     double longest = 0;
     for (std::size_t step = 1; step <= 2 * vehicles.size(); ++step) {
-        actions.RequestSetActiveVehicle(vehicles[step % vehicles.size()]->VehicleId);
-        longest = std::max(longest, std::ranges::max(FrameMilliseconds(screen, Seconds(2.5))));
+        const auto& vehicle = *vehicles[step % vehicles.size()];
+        actions.RequestSetActiveVehicle(vehicle.VehicleId);
+        const auto frames = FrameMilliseconds(screen, Seconds(2.5));
+        const auto worst = std::ranges::max_element(frames);
+        fmt::print("  to {}: longest frame {:.1f} ms, number {} after the change\n", vehicle.DisplayName, *worst,
+                   worst - frames.begin() + 1);
+        longest = std::max(longest, *worst);
     }
 
     fmt::print("ordinary frame {:.1f} ms, longest frame of a switch {:.1f} ms\n", ordinary, longest);

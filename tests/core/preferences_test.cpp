@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -14,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 const PreferenceKey Scale = PreferenceKeyConstants::VehicleScale;
 const PreferenceKey Other{"Vehicle", "Other"};
@@ -64,6 +67,37 @@ TEST_F(PreferencesTest, AnEditFromOutsideIsNotOverwritten) {
     PutFile(File(), std::string_view("\xFF\xFE[\0A\0]\0\n\0b\0=\0\xE4\0\x3D\xD8\x97\xDE", 20));
     Tessel::SetInt(Scale, 101);
     EXPECT_EQ(ContentOf(File()), "[A]\nb=ä🚗\n\n[Vehicle]\nScale=101\n");
+}
+
+TEST_F(PreferencesTest, AValueThatTheFileHoldsAlreadyLeavesTheFileAlone) {
+    // Every save that writes replaces the file by another one.
+    const auto fileIdentity = [&] {
+        struct stat status{};
+        return ::stat(File().c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    Tessel::SetInt(Scale, 103);
+    const auto saved = fileIdentity();
+    Tessel::SetInt(Scale, 103);
+    EXPECT_EQ(fileIdentity(), saved);
+    Tessel::SetInt(Scale, 104);
+    EXPECT_NE(fileIdentity(), saved);
+    EXPECT_EQ(Tessel::GetInt(Scale, 0), 104);
+}
+
+TEST_F(PreferencesTest, SettersSavedTogetherWriteOnceAndThenNotifyInTheirOrder) {
+    EXPECT_EQ(Tessel::GetInt(Scale, 0), 0);
+    std::vector<std::string> heard;
+    Tessel::AddListener(Scale, Lifetime(), [&](PreferencesEvent) { heard.push_back(ContentOf(File())); });
+    Tessel::AddListener(Other, Lifetime(), [&](PreferencesEvent) { heard.push_back("other"); });
+
+    Tessel::SaveTogether([&] {
+        Tessel::SetInt(Scale, 5);
+        Tessel::SetString(Other, "x");
+        EXPECT_EQ(Tessel::GetInt(Scale, 0), 5);
+        EXPECT_EQ(ContentOf(File()), "");
+        EXPECT_THAT(heard, IsEmpty());
+    });
+    EXPECT_THAT(heard, ElementsAre(HasSubstr("Other=x"), "other"));
 }
 
 TEST_F(PreferencesTest, AValueCannotInjectEntries) {

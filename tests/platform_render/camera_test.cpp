@@ -129,6 +129,24 @@ TEST_F(CameraTest, DrawsOnlyWhenWhatItSeesHasChanged) {
     EXPECT_EQ(DrawsWithin(30), 0);
 }
 
+TEST_F(CameraTest, WhatWasPreparedAheadIsUploadedOnceAndDrawnAsItIsNow) {
+    const auto mesh = Primitives::Quad();
+    const auto picture = std::make_shared<Texture>(1, 1, Red);
+    EXPECT_TRUE(renderer.Prepare(*mesh));
+    EXPECT_TRUE(renderer.Prepare(*picture));
+    EXPECT_FALSE(renderer.Prepare(*mesh));
+    EXPECT_FALSE(renderer.Prepare(*picture));
+    EXPECT_FALSE(renderer.Prepare(*camera.TargetTexture));
+
+    // A change after the upload still reaches the screen.
+    picture->SetPixel(0, 0, White);
+    EXPECT_TRUE(renderer.Prepare(*picture));
+    picture->SetPixel(0, 0, Red);
+    Add(mesh, "Unlit").Material()->SetTexture("_BaseMap", picture);
+    Frames();
+    EXPECT_EQ(Middle(), Red);
+}
+
 TEST_F(CameraTest, CanvasesShowFilledImagesAndTextThroughTheirGroups) {
     SceneObject& holder = Root().CreateChild("Holder");
     auto& group = holder.AddComponent<CanvasGroup>();

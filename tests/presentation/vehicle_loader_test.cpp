@@ -58,7 +58,8 @@ TEST_F(VehicleLoaderTest, TheOldVehicleDissolvesBeforeTheNewOneAppears) {
     Show("a", 1s);
     Show("b", 0.3s);
     EXPECT_THAT(Shown(), ElementsAre("a 0.5"));
-    Advance(0.6s);
+    // The new one is built, and then brought to life, in frames of their own.
+    Advance(0.6s + 2 * Engine::FramePeriod);
     EXPECT_THAT(Shown(), ElementsAre("b 0.5"));
     Show("", 1s);
     EXPECT_THAT(Shown(), IsEmpty());

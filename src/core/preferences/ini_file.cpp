@@ -139,9 +139,11 @@ void IniFile::Save() {
     const bool exists = std::filesystem::exists(path);
     std::string text = exists ? StringExtensions::DecodeText(ReadFile(path)) : "";
     if (!exists || !changes.empty()) {
-        text = Rewriter(changes).Rewrite(text);
+        std::string rewritten = Rewriter(changes).Rewrite(text);
+        // Values that the file holds already cost no rewrite, for which the file system may wait on the disk.
         // Owner-only, because the preferences hold an access token.
-        WriteFileAtomically(path, text, FileAccess::OwnerOnly);
+        if (!exists || rewritten != text) WriteFileAtomically(path, rewritten, FileAccess::OwnerOnly);
+        text = std::move(rewritten);
         changes.clear();
     }
     Parse(text);

@@ -4,6 +4,7 @@
 
 #include "core/preferences/ini_file.h"
 #include "core/preferences/invariant_text.h"
+#include "engine/lifetime/scope_exit.h"
 #include "platform/device/device.h"
 
 namespace corvane::Tessel {
@@ -28,6 +29,8 @@ struct Listener : Subscription::State {
 std::optional<OpenFiles> files;
 std::vector<std::shared_ptr<Listener>> listeners;
 Event<ManagedPreferencesChangedArgs> changed;
+// While SaveTogether runs: the keys to notify of once it has saved.
+std::optional<std::vector<PreferenceKey>> heldNotices;
 
 OpenFiles& Files() {
     if (!files || files->DeviceLifetime != Device::Current().Lifetime()) Load(DefaultConfigName);
@@ -67,10 +70,15 @@ void NotifyLoad() {
     for (const PreferenceKey& key : keys) NotifyListeners(PreferencesEvent::Load, key);
 }
 
-void SaveAndNotify(const PreferenceKey& key) {
-    SaveToFile();
+void Notify(const PreferenceKey& key) {
     changed.Emit({PreferencesEvent::Changed, key});
     NotifyListeners(PreferencesEvent::Changed, key);
+}
+
+void SaveAndNotify(const PreferenceKey& key) {
+    if (heldNotices) return heldNotices->push_back(key);
+    SaveToFile();
+    Notify(key);
 }
 
 void Reset(IniFile& file) {
@@ -155,7 +163,20 @@ void Load(const std::string& configName) {
 }
 
 void SaveToFile() {
+    if (heldNotices) return;
     for (IniFile* file : {&Files().Local, &Files().Global}) RunGuarded([&] { file->Save(); });
+}
+
+void SaveTogether(const std::function<void()>& setters) {
+    if (heldNotices) return setters();
+    heldNotices.emplace();
+    std::vector<PreferenceKey> keys;
+    {
+        const ScopeExit release([&] { keys = *std::exchange(heldNotices, std::nullopt); });
+        setters();
+    }
+    SaveToFile();
+    for (const PreferenceKey& key : keys) Notify(key);
 }
 
 void DeleteLocalConfig() {

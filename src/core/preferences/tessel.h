@@ -28,6 +28,8 @@ namespace Tessel {
 void Load(const std::string& configName);
 // A file that cannot be written is logged; its changes hold in memory and go out with the next save.
 void SaveToFile();
+// Runs the setters with one save for all of them, as a file written takes long; then notifies of each, in order.
+void SaveTogether(const std::function<void()>& setters);
 void DeleteLocalConfig();
 void DeleteGlobalConfig();
 

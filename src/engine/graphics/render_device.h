@@ -8,6 +8,7 @@
 namespace corvane {
 
 struct Frame;
+class GraphicsResource;
 class RenderTexture;
 
 struct RenderCounters {
@@ -28,6 +29,9 @@ public:
     virtual ~RenderDevice() { current = nullptr; }
 
     virtual RenderCounters Draw(const Frame& frame, RenderTexture& target) = 0;
+    // Copies a mesh or a picture to the device ahead of the frame that first draws it, which then has less to do.
+    // False when there was nothing to copy.
+    virtual bool Prepare(const GraphicsResource& resource) = 0;
     virtual PixelBytes ReadPixels(const RenderTexture& texture) = 0;
     // Never blocks; `done` is called in a later frame.
     virtual void RequestPixels(const RenderTexture& texture, std::function<void(PixelBytes)> done) = 0;

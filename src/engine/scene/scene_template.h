@@ -28,6 +28,8 @@ public:
 
     bool RootHasComponent(std::string_view typeName) const;
     const Json& Description() const { return *description; }
+    // The meshes, pictures and materials that its copies share, by their keys.
+    const Assets& SharedAssets() const { return assets; }
 
 private:
     std::shared_ptr<const Json> description;

@@ -26,6 +26,12 @@ bool TakeChange(std::uint64_t& copied, const GraphicsResource& resource) {
     return std::exchange(copied, resource.Revision()) != resource.Revision();
 }
 
+template <class Copies>
+bool IsCopied(const Copies& copies, const GraphicsResource& resource) {
+    const auto found = copies.find(resource.Identity());
+    return found != copies.end() && found->second.Revision == resource.Revision();
+}
+
 }  // namespace
 
 SceneBuffers::SceneBuffers(const Layout& layout) : Shape(layout) {
@@ -110,6 +116,28 @@ SceneBuffers& GlResources::SceneBuffersOf(const RenderTexture& texture, const Sc
     auto& scene = targets[texture.Identity()].Scene;
     if (!scene || scene->Shape != layout) scene.emplace(layout);
     return *scene;
+}
+
+bool GlResources::Prepare(const GraphicsResource& resource) {
+    if (const auto* mesh = dynamic_cast<const Mesh*>(&resource)) {
+        if (IsCopied(meshes, resource)) return false;
+        Bind(*mesh);
+        glBindVertexArray(0);
+        return true;
+    }
+    // A render texture gets its pictures from drawing.
+    if (dynamic_cast<const RenderTexture*>(&resource)) return false;
+    if (const auto* texture = dynamic_cast<const Texture*>(&resource)) {
+        if (IsCopied(textures, resource)) return false;
+        TextureOf(*texture);
+        return true;
+    }
+    if (const auto* cubemap = dynamic_cast<const Cubemap*>(&resource)) {
+        if (IsCopied(textures, resource)) return false;
+        TextureOf(*cubemap);
+        return true;
+    }
+    return false;
 }
 
 void GlResources::FreeUnused() {

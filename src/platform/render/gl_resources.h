@@ -1,4 +1,5 @@
-// The renderer's copies of meshes and textures: uploaded on first use, again when they change, and freed after them.
+// The renderer's copies of meshes and textures: uploaded on first use or ahead of it, again when they change, and freed
+// after them.
 #pragma once
 
 #include <array>
@@ -43,6 +44,8 @@ public:
     GLuint TextureOf(const Cubemap& cubemap);
     const GlSurface& SurfaceOf(const RenderTexture& texture);
     SceneBuffers& SceneBuffersOf(const RenderTexture& texture, const SceneBuffers::Layout& layout);
+    // Uploads a mesh, a picture or a reflection map that is not on the device yet, or has changed since; false if none.
+    bool Prepare(const GraphicsResource& resource);
 
     void FreeUnused();
 

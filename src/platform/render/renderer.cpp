@@ -125,6 +125,11 @@ RenderCounters Renderer::Draw(const Frame& frame, RenderTexture& target) {
     return counters;
 }
 
+bool Renderer::Prepare(const GraphicsResource& resource) {
+    context->MakeCurrent();
+    return resources->Prepare(resource);
+}
+
 void Renderer::Resolve(const Frame& frame, bool hdr, const GlSurface& scene, const GlSurface& picture) {
     const int pass = frame.Quality.Pass;
     const std::string defines =

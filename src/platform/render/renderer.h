@@ -21,6 +21,7 @@ public:
     ~Renderer() override;
 
     RenderCounters Draw(const Frame& frame, RenderTexture& target) override;
+    bool Prepare(const GraphicsResource& resource) override;
     PixelBytes ReadPixels(const RenderTexture& texture) override;
     void RequestPixels(const RenderTexture& texture, std::function<void(PixelBytes)> done) override;
 

@@ -3,6 +3,9 @@
 #include "content/domains/i_content_manager.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/render_device.h"
+#include "engine/tasks/waits.h"
 #include "engine/text/format.h"
 #include "presentation/materials/shader_service.h"
 #include "presentation/spawning/spawn_animation_controller.h"
@@ -20,6 +23,33 @@ SpawnAnimationController& AnimationOf(const VehicleDataProvider& vehicle) {
 
 bool IsBetweenStates(const SpawnAnimationController& animation) {
     return animation.IsDespawning() || animation.CurrentAnimationState() == SpawnableAnimationState::Spawning;
+}
+
+// The meshes and pictures that a copy of the model draws, its materials' pictures included.
+std::vector<std::shared_ptr<const GraphicsResource>> DrawnResourcesOf(const SceneTemplate& model) {
+    std::vector<std::shared_ptr<const GraphicsResource>> resources;
+    for (const auto& [key, asset] : model.SharedAssets()) {
+        if (auto resource = std::dynamic_pointer_cast<const GraphicsResource>(asset)) resources.push_back(resource);
+        const auto material = std::dynamic_pointer_cast<const Material>(asset);
+        if (!material) continue;
+        for (const auto& [property, value] : material->Shader().Properties) {
+            if (auto texture = material->GetTexture(property)) resources.push_back(std::move(texture));
+        }
+    }
+    return resources;
+}
+
+// One upload a frame, while the old vehicle fades out: the new one's first frame has enough to do, and so has the frame
+// in which the model arrives. A model that was shown before is on the device still.
+Task<> PrepareForDrawing(std::shared_ptr<SceneTemplate> model, CancellationToken token) {
+    const auto resources = DrawnResourcesOf(*model);
+    if (resources.empty() || !RenderDevice::Current()) co_return;
+    co_await NextFrame(token);
+    for (const auto& resource : resources) {
+        auto* device = RenderDevice::Current();
+        if (!device) co_return;
+        if (device->Prepare(*resource)) co_await NextFrame(token);
+    }
 }
 
 }  // namespace
@@ -74,7 +104,19 @@ Task<> VehicleLoaderBase::SpawnVehicle(const VehicleSettings* settings, Cancella
 
     ServiceLocator::Get<ShaderService>().CleanUp();
     if (!model) co_return;
-    currentVehicle = model->Instantiate(*vehicleParent).GetComponent<VehicleDataProvider>();
+    // The old tree has just been destroyed; building the new one and bringing it to life each get a frame of their own.
+    co_await NextFrame(token);
+    const Handle<SceneObject> instance = model->Instantiate(*vehicleParent, Activity::Inactive);
+    try {
+        co_await NextFrame(token);
+    } catch (const OperationCancelled&) {
+        // Nobody has seen it yet.
+        if (instance) instance->Destroy();
+        throw;
+    }
+    if (!instance) throw OperationCancelled();
+    instance->SetActive(model->Description().value("active", true));
+    currentVehicle = instance->GetComponent<VehicleDataProvider>();
     // From here on, running out of time could only leave it half dissolved.
     loading.StopTimeout();
     LogStep("Locking vehicle: '", settings->DisplayName);
@@ -108,6 +150,7 @@ Task<std::shared_ptr<SceneTemplate>> VehicleLoaderBase::LoadVehicleFromCache(con
         co_return nullptr;
     }
     LogStep("Loaded vehicle: '", settings->DisplayName);
+    co_await PrepareForDrawing(model, token);
     co_return model;
 }
 

@@ -74,17 +74,20 @@ void EnvironmentService::OnActiveVehicleChanged(const NullableString& vehicleId)
 }
 
 void EnvironmentService::Store(const EnvironmentState& state) const {
-    Tessel::SetEnum(Keys::EnvironmentIlluminationType, state.EnvironmentIlluminationType);
-    Tessel::SetFloat(Keys::SkyboxExposure, state.SkyboxExposure);
-    Tessel::SetInt(Keys::SkyboxColorTemperature, state.SkyboxColorTemperature);
-    Tessel::SetString(Keys::ActiveSkyboxId, state.ActiveSkyboxId.value_or(""));
-    Tessel::SetFloat(Keys::VirtualDisplayAngle, state.VirtualDisplayAngle);
-    Tessel::SetFloat(Keys::VirtualDisplayDistance, state.VirtualDisplayDistance);
-    Tessel::SetFloat(Keys::VirtualDisplaySizeRatio, state.VirtualDisplaySizeRatio);
-    // Without a vehicle there is no ground and no display, which is not the operator's choice.
-    if (IsNullOrEmpty(currentVehicleDomainId)) return;
-    Tessel::SetString(Keys::ActiveGroundId, state.ActiveGroundId.value_or(""));
-    Tessel::SetString(Keys::ActiveVirtualDisplayId, state.ActiveVirtualDisplayId.value_or(""));
+    // A change of vehicle changes several of these at once.
+    Tessel::SaveTogether([&] {
+        Tessel::SetEnum(Keys::EnvironmentIlluminationType, state.EnvironmentIlluminationType);
+        Tessel::SetFloat(Keys::SkyboxExposure, state.SkyboxExposure);
+        Tessel::SetInt(Keys::SkyboxColorTemperature, state.SkyboxColorTemperature);
+        Tessel::SetString(Keys::ActiveSkyboxId, state.ActiveSkyboxId.value_or(""));
+        Tessel::SetFloat(Keys::VirtualDisplayAngle, state.VirtualDisplayAngle);
+        Tessel::SetFloat(Keys::VirtualDisplayDistance, state.VirtualDisplayDistance);
+        Tessel::SetFloat(Keys::VirtualDisplaySizeRatio, state.VirtualDisplaySizeRatio);
+        // Without a vehicle there is no ground and no display, which is not the operator's choice.
+        if (IsNullOrEmpty(currentVehicleDomainId)) return;
+        Tessel::SetString(Keys::ActiveGroundId, state.ActiveGroundId.value_or(""));
+        Tessel::SetString(Keys::ActiveVirtualDisplayId, state.ActiveVirtualDisplayId.value_or(""));
+    });
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <QJSValue>
 #include <QQmlEngine>
 
+#include "engine/engine.h"
 #include "engine/log/engine_log.h"
 #include "platform/window/render_texture_view.h"
 
@@ -53,6 +54,11 @@ Json ToJson(const QVariant& value) {
     }
 }
 
+// Shared by all lists, so that several rebuilt at once still leave the frame its time.
+constexpr Seconds RowBudgetPerFrame{0.004};
+
+Seconds rowTimeSpent{0};
+
 }  // namespace
 
 ControlProxy::ControlProxy(Control& control, QObject* parent) : QQmlPropertyMap(this, parent), control(control) {
@@ -84,33 +90,70 @@ void ControlProxy::send(const QString& command, const QVariant& argument) {
 
 ControlListModel::ControlListModel(ControlList& list, QObject* parent) : QAbstractListModel(parent) {
     for (auto* entry : list.Children()) entries.append(new ControlProxy(*entry, this));
-    list.Inserted.Subscribe(mirroring.Get(), [this, &list](std::size_t row) { Insert(row, *list.Children()[row]); });
-    list.Removed.Subscribe(mirroring.Get(), [this](std::size_t row) { Remove(row); });
-    list.Moved.Subscribe(mirroring.Get(), [this](std::size_t from, std::size_t to) { Move(from, to); });
+    list.Inserted.Subscribe(mirroring.Get(), [this, &list](std::size_t row) {
+        // The proxy is made now: it keeps the entry's values should the entry be gone before its row is shown.
+        Enqueue({Change::Kind::Insert, int(row), 0, new ControlProxy(*list.Children()[row], this)});
+    });
+    list.Removed.Subscribe(mirroring.Get(), [this](std::size_t row) { Enqueue({Change::Kind::Remove, int(row)}); });
+    list.Moved.Subscribe(mirroring.Get(), [this](std::size_t from, std::size_t to) {
+        Enqueue({Change::Kind::Move, int(from), int(to)});
+    });
+    if (Engine::Exists()) {
+        Engine::Current().On(FramePhase::Input).Subscribe(mirroring.Get(), [] { rowTimeSpent = Seconds(0); });
+        Engine::Current().On(FramePhase::Update).Subscribe(mirroring.Get(), [this] { ShowPending(); });
+    }
 }
 
 QVariant ControlListModel::data(const QModelIndex& index, int) const {
     return QVariant::fromValue<QObject*>(entries.value(index.row()));
 }
 
-void ControlListModel::Insert(int row, Control& entry) {
-    beginInsertRows({}, row, row);
-    entries.insert(row, new ControlProxy(entry, this));
-    endInsertRows();
+void ControlListModel::Enqueue(Change change) {
+    // Removals and moves cost Qt little; they wait only to keep their place behind new rows.
+    const bool isCheap = change.Kind != Change::Kind::Insert;
+    if (!Engine::Exists() || (isCheap && pending.empty())) return Show(change);
+    pending.push_back(change);
 }
 
-void ControlListModel::Remove(int row) {
-    beginRemoveRows({}, row, row);
-    auto* removed = entries.takeAt(row);
-    endRemoveRows();
-    // Qt deletes the row's items later too, and they read from the proxy until then.
-    removed->deleteLater();
+void ControlListModel::ShowPending() {
+    // At least one row in each frame, whatever the others took.
+    bool mayStart = rowTimeSpent == Seconds(0);
+    while (!pending.empty() && (mayStart || rowTimeSpent < RowBudgetPerFrame)) {
+        mayStart = false;
+        const auto start = Clock::RealTime();
+        const Change change = pending.front();
+        pending.pop_front();
+        Show(change);
+        // Showing a row may change the list again; the changes then join the queue.
+        while (!pending.empty() && pending.front().Kind != Change::Kind::Insert) {
+            Show(pending.front());
+            pending.pop_front();
+        }
+        rowTimeSpent += Clock::RealTime() - start;
+    }
 }
 
-void ControlListModel::Move(int from, int to) {
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    entries.move(from, to);
-    endMoveRows();
+void ControlListModel::Show(const Change& change) {
+    switch (change.Kind) {
+        case Change::Kind::Insert:
+            beginInsertRows({}, change.Row, change.Row);
+            entries.insert(change.Row, change.Entry);
+            endInsertRows();
+            break;
+        case Change::Kind::Remove: {
+            beginRemoveRows({}, change.Row, change.Row);
+            auto* removed = entries.takeAt(change.Row);
+            endRemoveRows();
+            // Qt deletes the row's items later too, and they read from the proxy until then.
+            removed->deleteLater();
+            break;
+        }
+        case Change::Kind::Move:
+            beginMoveRows({}, change.Row, change.Row, {}, change.To > change.Row ? change.To + 1 : change.To);
+            entries.move(change.Row, change.To);
+            endMoveRows();
+            break;
+    }
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QQmlPropertyMap>
+#include <deque>
 
 #include "engine/lifetime/handle.h"
 #include "ui/controls/control_list.h"
@@ -24,7 +25,10 @@ private:
     LifetimeSource mirroring;
 };
 
-// The entries of a ControlList, in the role "entry".
+// The entries of a ControlList, in the role "entry". Qt builds the items of new rows at once, and a list that is
+// rebuilt whole (the colours of another vehicle) would hold the frame loop for as long: so new rows reach QML a few at
+// a time, in the frames that follow, and every change after them waits its turn. The controls themselves change at
+// once.
 class ControlListModel final : public QAbstractListModel {
     Q_OBJECT
 
@@ -36,11 +40,20 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "entry"}}; }
 
 private:
-    void Insert(int row, Control& entry);
-    void Remove(int row);
-    void Move(int from, int to);
+    struct Change {
+        enum class Kind { Insert, Remove, Move } Kind;
+        int Row;
+        int To = 0;
+        ControlProxy* Entry = nullptr;
+    };
 
+    void Enqueue(Change change);
+    void ShowPending();
+    void Show(const Change& change);
+
+    // What QML sees.
     QList<ControlProxy*> entries;
+    std::deque<Change> pending;
     LifetimeSource mirroring;
 };
 

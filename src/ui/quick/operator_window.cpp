@@ -22,22 +22,30 @@ namespace {
 
 constexpr QSize TabletSize(1920, 1080);
 
-QImage LoadPackageImage(const std::string& file) {
-    const auto& package = Device::Current().Folders().Package;
+QImage LoadImageWithin(const std::filesystem::path& package, const std::string& file) {
     const auto path = package / file;
     return IsInside(package, path) ? QImage(QString::fromStdString(path.string())) : QImage();
 }
 
-// The only way by which a name from the content becomes a picture: it can reach nothing outside the package.
+QImage LoadPackageImage(const std::string& file) {
+    return LoadImageWithin(Device::Current().Folders().Package, file);
+}
+
+// The only way by which a name from the content becomes a picture: it can reach nothing outside the package. Qt reads
+// the pictures on a thread of its own, so that the frame loop does not wait for the disk and the decoder, and the
+// provider keeps a copy of the folder for it.
 class PackageImages final : public QQuickImageProvider {
 public:
-    PackageImages() : QQuickImageProvider(Image) {}
+    explicit PackageImages(std::filesystem::path package) : QQuickImageProvider(Image), package(std::move(package)) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
-        const auto image = LoadPackageImage(id.toStdString());
+        const auto image = LoadImageWithin(package, id.toStdString());
         *size = image.size();
         return image;
     }
+
+private:
+    const std::filesystem::path package;
 };
 
 void RegisterQmlTypes() {
@@ -62,7 +70,7 @@ void OperatorWindow::Start() {
 void OperatorWindow::Open() {
     RegisterQmlTypes();
     engine = std::make_unique<QQmlEngine>();
-    engine->addImageProvider("package", new PackageImages);
+    engine->addImageProvider("package", new PackageImages(Device::Current().Folders().Package));
     proxy = std::make_unique<ControlProxy>(canvas, nullptr);
 
     QQmlComponent layout(engine.get(), QUrl("qrc:/qml/OperatorWindow.qml"));

@@ -26,5 +26,6 @@ Element {
         source: picture.control.url
         fillMode: Image.PreserveAspectFit
         mipmap: true
+        asynchronous: true
     }
 }
