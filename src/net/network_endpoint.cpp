@@ -34,9 +34,7 @@ TransportHost& NetworkEndpoint::OpenTransport(std::uint16_t port, const Transpor
     transport.emplace(IpEndPoint{Device::Current().Network().FixedAddress().value_or(""), port}, options);
     const auto lifetime = polling.RestartWithin(Lifetime());
     Engine::Current().On(FramePhase::Input).Subscribe(lifetime, [this] { Poll(); });
-    Engine::Current().On(FramePhase::Flush).Subscribe(lifetime, [this] {
-        if (transport) transport->Flush();
-    });
+    Engine::Current().On(FramePhase::Flush).Subscribe(lifetime, [this] { FlushTransport(); });
     return *transport;
 }
 

@@ -1,5 +1,6 @@
 // What the tablet's server and a headset's client share: a transport that is polled at the start of every frame and
-// flushed at its end, and the turning of its packets into messages. A bad message is logged and skipped.
+// flushed at its end, or sooner when asked, and the turning of its packets into messages. A bad message is logged and
+// skipped.
 #pragma once
 
 #include <optional>
@@ -31,9 +32,13 @@ protected:
     void CloseTransport() { transport.reset(); }
     bool IsTransportOpen() const { return transport.has_value(); }
 
-    // A message that cannot be encoded is logged and sent to nobody.
+    // A message that cannot be encoded is logged and sent to nobody. It leaves with the flush at the end of the frame.
     void Send(std::span<const ConnectionId> connections, const AnyMsg& message);
     void Send(ConnectionId connection, const AnyMsg& message) { Send({&connection, 1}, message); }
+    // Sends what is queued now, rather than at the end of the frame.
+    void FlushTransport() {
+        if (transport) transport->Flush();
+    }
 
     virtual void HandleConnected(const NetworkConnection& connection) = 0;
     virtual void HandleMessage(const NetworkConnection& connection, const AnyMsg& message) = 0;

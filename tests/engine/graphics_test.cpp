@@ -82,6 +82,35 @@ TEST_F(GraphicsTest, AMaterialIsReadByItsShadersProperties) {
     EXPECT_THROW(read(R"({"shader": "Glass", "properties": {"_Smoothness": "#FFFFFF"}})"), JsonError);
 }
 
+// Cameras ask at every frame, so both answers are kept between changes; none of these may be missed.
+TEST_F(GraphicsTest, AMaterialsVisibilityAndLookFollowEachChange) {
+    const auto material = Material::Create(Shader::Get("LitTransition"));
+    const auto picture = std::make_shared<Texture>(1, 1, Rgba8{});
+    material->SetFloat("_AnimationRatio", 0.25f);
+    material->SetFloat("_inTransitionMode", 1);
+    EXPECT_EQ(material->Visibility(), 1);
+
+    material->EnableKeyword("_INTRANSITIONMODE_ON");
+    EXPECT_EQ(material->Visibility(), 0.25f);
+    material->SetFloat("_AnimationRatio", 0.5f);
+    EXPECT_EQ(material->Visibility(), 0.5f);
+    material->SetShader(Shader::Get("Lit"));
+    material->SetFloat("_inTransitionMode", 0);
+    EXPECT_EQ(material->Visibility(), 1);
+
+    const auto look = material->LookRevision();
+    EXPECT_EQ(material->LookRevision(), look);
+    material->SetTexture("_BaseMap", picture);
+    const auto textured = material->LookRevision();
+    EXPECT_GT(textured, look);
+    picture->SetPixel(0, 0, Rgba8{255, 0, 0, 255});
+    EXPECT_GT(material->LookRevision(), textured);
+
+    const auto copy = material->Clone();
+    picture->SetPixel(0, 0, Rgba8{});
+    EXPECT_GE(copy->LookRevision(), picture->Revision());
+}
+
 TEST_F(GraphicsTest, AViewportRayLeadsBackToItsPoint) {
     auto& camera = Root().CreateChild("Camera").AddComponent<Camera>();
     camera.Transform().SetPositionAndRotation({1, 2, 3}, FromEuler({0, 90, 0}));

@@ -119,6 +119,19 @@ TEST_F(ServerTest, OneFrameSendsOneUpdateForEachChangedSharedSubState) {
     EXPECT_TRUE(log.Contains("Send AssetControlCmd: ForceResyncAssets to all clients"));
 }
 
+// A later listener of the same publication may be slow, as one that rewrites a file on a busy disk.
+TEST_F(ServerTest, AnUpdateHasLeftBeforeTheLaterListenersOfItsPublication) {
+    ScriptedPeer& peer = Connect();
+    peer.Received.clear();
+    std::vector<std::string> seenByLaterListener;
+    Observe(&VeloraState::VehicleState).Subscribe(Lifetime(), [&](const VehicleState&) {
+        peer.Pump();
+        seenByLaterListener = Names(peer.Received);
+    });
+    actions.RequestSetVehicleOriginRotationY(30);
+    Frames();
+    EXPECT_THAT(seenByLaterListener, ElementsAre("VehicleStateUpdateMsg"));
+}
 TEST_F(ServerTest, ReportsReachTheStoreAndAreForgottenOnDisconnection) {
     const auto& lines = Record(server.OnClientLogMsgReceived().AsStream());
     const auto& phases = Record(server.OnClientCalibrationStateMsgReceived().AsStream());

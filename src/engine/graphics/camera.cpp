@@ -83,7 +83,8 @@ Frame Camera::Capture() const {
         for (Drawable* drawable : object->GetComponents<Drawable>()) {
             if (drawable->IsActiveAndEnabled()) drawable->Collect(*this, frame.Items);
         }
-        if (const auto* light = object->GetComponent<Light>(); light && light->IsEnabled() && !frame.Light) {
+        if (frame.Light) continue;
+        if (const auto* light = object->GetComponent<Light>(); light && light->IsEnabled()) {
             frame.Light = {light->Transform().Forward(), light->Color, light->Intensity};
         }
     }

@@ -42,7 +42,7 @@ std::shared_ptr<Material> Material::FromJson(const JsonNode& node) {
     }
     std::vector<std::string> keywords;
     fields.Optional("keywords", keywords);
-    material->keywords.insert(keywords.begin(), keywords.end());
+    for (const auto& keyword : keywords) material->EnableKeyword(keyword);
     fields.RejectUnknown();
     return material;
 }
@@ -135,17 +135,27 @@ void Material::SetKeyword(std::string_view keyword, bool enabled) {
 }
 
 float Material::Visibility() const {
-    const bool inTransition = IsKeywordEnabled("_INTRANSITIONMODE_ON") && GetFloat("_inTransitionMode") > 0;
-    return inTransition ? GetFloat("_AnimationRatio") : 1;
+    return Summarized().Visibility;
 }
 
 std::uint64_t Material::LookRevision() const {
     std::uint64_t latest = Revision();
+    for (const Texture* texture : Summarized().Textures) latest = std::max(latest, texture->Revision());
+    return latest;
+}
+
+const Material::Summary& Material::Summarized() const {
+    if (summary.Revision == Revision()) return summary;
+    const bool inTransition = IsKeywordEnabled("_INTRANSITIONMODE_ON") && GetFloat("_inTransitionMode") > 0;
+    summary.Visibility = inTransition ? GetFloat("_AnimationRatio") : 1;
+    // The values hold the textures until the next change.
+    summary.Textures.clear();
     for (const auto& [name, value] : values) {
         const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
-        if (texture && *texture) latest = std::max(latest, (*texture)->Revision());
+        if (texture && *texture) summary.Textures.push_back(texture->get());
     }
-    return latest;
+    summary.Revision = Revision();
+    return summary;
 }
 
 }  // namespace corvane

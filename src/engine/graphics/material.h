@@ -1,6 +1,7 @@
 // A shader and the values of its properties.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -58,7 +59,16 @@ public:
     std::uint64_t LookRevision() const;
 
 private:
+    // What every camera asks at every frame, worked out again only after a change.
+    struct Summary {
+        std::optional<std::uint64_t> Revision;
+        float Visibility = 1;
+        std::vector<const Texture*> Textures;
+    };
+
     Material(const corvane::Shader& shader, std::string name);
+
+    const Summary& Summarized() const;
 
     template <class T>
     T Get(std::string_view name, T otherwise) const;
@@ -68,6 +78,7 @@ private:
     const corvane::Shader* shader;
     MaterialValues values;
     std::set<std::string, std::less<>> keywords;
+    mutable Summary summary;
 };
 
 }  // namespace corvane

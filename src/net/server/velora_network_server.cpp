@@ -143,8 +143,11 @@ void VeloraNetworkServer::StopNetworkServer() {
     NetworkLog::Info("Server stopped.");
 }
 
+// An update leaves while the store is still publishing: whatever the publication's later listeners do, such as
+// rewriting the preferences file on a busy disk, must not hold up every headset.
 void VeloraNetworkServer::SendStateUpdate(const AnyStateMsg& message) {
     SendToAll(ToAnyMsg(message));
+    FlushTransport();
 }
 
 void VeloraNetworkServer::CommandClientDisconnect(const std::string& clientId) {
