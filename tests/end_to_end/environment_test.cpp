@@ -1,4 +1,9 @@
 // The views of the environment, the triggers and the text overlays, from the operator's finger to the pixels.
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include "driver/simulator_client.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "end_to_end/harness/pictures.h"
 #include "engine/graphics/render_texture.h"
@@ -11,6 +16,7 @@
 
 namespace corvane {
 namespace {
+namespace fs = std::filesystem;
 
 bool IsOak(Rgba8 pixel) {
     return pixel.R > pixel.G * 1.15f && pixel.G > pixel.B * 1.1f && pixel.B > 40;
@@ -59,57 +65,157 @@ protected:
     static void SaveView(RunningApp& headset, const std::string& name) {
         headset.Command("screenshot", {{"path", BuildFolder() / "screenshots" / (name + ".png")}});
     }
-};
 
-TEST_F(EnvironmentScreenTest, EveryDeviceFollowsTheViewsAndTheStoredPreferencesBringItAllBack) {
-    Start();
-    Show("solen", "ember-red");
-    auto headset = ConnectWearer();
-    const auto bothChange = [&](const std::function<void()>& act) {
-        const auto tablet = ViewerPicture(), wearer = ViewOf(*headset);
-        act();
-        const bool changed = Soon([&] {
-            return Difference(*tablet, *ViewerPicture()) > 0.01f && Difference(*wearer, *ViewOf(*headset)) > 0.01f;
-        });
-        screen->Run(2s);
-        return changed;
-    };
-
-    Open("GroundsView");
-    ASSERT_TRUE(bothChange([&] { screen->Click("oak/toggle"); }));
-    Open("VirtualDisplayView");
-    ASSERT_TRUE(bothChange([&] { screen->Click("aurora/toggle"); }));
-    screen->ClickAt("distanceSlider", {0.2f, 0.5f});
-    screen->ClickAt("sizeSlider", {0.7f, 0.5f});
-    EXPECT_TRUE(bothChange([&] { screen->Click("rotateBottomRightButton"); }));
-    Open("ReflectionView");
-    screen->Run(1s);
-    EXPECT_TRUE(bothChange([&] { screen->Click("sunset/toggle"); }));
-    Open("LightingView");
-    screen->ClickAt("exposureSlider", {0.95f, 0.5f});
-    screen->ClickAt("colorTemperatureSlider", {0.95f, 0.5f});
-    EXPECT_TRUE(bothChange([&] { screen->Choose("environmentIlluminationDropDown", 0); }));
-    Screenshot("environment");
-    SaveView(*headset, "environment-headset");
-
-    const auto before = ViewOf(*headset);
-    for (const auto& picture : {before, ViewerPicture()}) {
-        EXPECT_GT(ShareOf(picture, IsOak), 0.03f);
-        EXPECT_GT(ShareOf(picture, IsNight), 0.03f);
+    static std::shared_ptr<Texture> Picture(const fs::path& file) {
+        const auto png = ReadFile(file);
+        return Texture::Decode(std::vector<std::uint8_t>(png.begin(), png.end()));
     }
 
-    // What a killed tablet leaves is what is on its disk now, without anything that it might write as it ends.
-    const auto preferences = floor.Control() / "persistent/config.ini";
-    const auto stored = ReadFile(preferences);
-    headset.reset();
-    screen.reset();
-    display.reset();
-    app.reset();
-    PutFile(preferences, stored);
+    // Starts the tablet, which finds the headsets by itself, sets every view of the environment, judges that all
+    // devices follow each, and saves what the tablet and the first headset show at the end.
+    void SetTheViews(const fs::path& folder) {
+        Start();
+        Show("solen", "ember-red");
+        const SimulatorClient wearers[]{SimulatorClient(floor.Headset(1)), SimulatorClient(floor.Headset(2))};
+        const auto view = [&](const SimulatorClient& wearer) {
+            const TempFolder pictures;
+            wearer.Command("screenshot", {{"path", pictures / "view.png"}});
+            return Picture(pictures / "view.png");
+        };
+        for (const auto& wearer : wearers) ASSERT_TRUE(Soon([&] { return ShareOf(view(wearer), IsRed) > 0.015f; }));
+        screen->Run(3s);
+        const auto allChange = [&](const std::function<void()>& act) {
+            const auto tablet = ViewerPicture();
+            const std::array before{view(wearers[0]), view(wearers[1])};
+            act();
+            const bool changed = Soon([&] {
+                return Difference(*tablet, *ViewerPicture()) > 0.01f &&
+                       Difference(*before[0], *view(wearers[0])) > 0.01f &&
+                       Difference(*before[1], *view(wearers[1])) > 0.01f;
+            });
+            screen->Run(2s);
+            return changed;
+        };
+
+        Open("GroundsView");
+        ASSERT_TRUE(allChange([&] { screen->Click("oak/toggle"); }));
+        Open("VirtualDisplayView");
+        ASSERT_TRUE(allChange([&] { screen->Click("aurora/toggle"); }));
+        screen->ClickAt("distanceSlider", {0.2f, 0.5f});
+        screen->ClickAt("sizeSlider", {0.7f, 0.5f});
+        EXPECT_TRUE(allChange([&] { screen->Click("rotateBottomRightButton"); }));
+        Open("ReflectionView");
+        screen->Run(1s);
+        EXPECT_TRUE(allChange([&] { screen->Click("sunset/toggle"); }));
+        Open("LightingView");
+        screen->ClickAt("exposureSlider", {0.95f, 0.5f});
+        screen->ClickAt("colorTemperatureSlider", {0.95f, 0.5f});
+        EXPECT_TRUE(allChange([&] { screen->Choose("environmentIlluminationDropDown", 0); }));
+        ASSERT_TRUE(Soon([] { return !State().EnvironmentState.IsUpdatingReflectionThumbnails; }));
+        screen->Run(3s);
+        Screenshot("environment");
+
+        const auto tablet = ViewerPicture(), wearer = view(wearers[0]);
+        for (const auto& picture : {tablet, wearer}) {
+            EXPECT_GT(ShareOf(picture, IsOak), 0.03f);
+            EXPECT_GT(ShareOf(picture, IsNight), 0.03f);
+        }
+        fs::create_directories(folder);
+        const auto save = [&](const Texture& picture, const char* name) {
+            const auto png = picture.EncodePng();
+            PutFile(folder / name, std::string(png.begin(), png.end()));
+        };
+        save(*tablet, "tablet.png");
+        save(*wearer, "headset.png");
+    }
+};
+
+// Reads up to the end of a line, which the writer sends once, or gives up after ten minutes of silence.
+std::string ReadLine(int from) {
+    std::string line;
+    char letter = 0;
+    pollfd waiting{.fd = from, .events = POLLIN};
+    while (poll(&waiting, 1, 600'000) == 1 && read(from, &letter, 1) == 1) {
+        line += letter;
+        if (letter == '\n') break;
+    }
+    return line;
+}
+
+// The first run of the tablet plays in a process of its own, forked before this one has started anything, so that it
+// can be killed as a crash would kill it. It sets the views while the headsets, which this process runs, look on.
+TEST_F(EnvironmentScreenTest, EveryDeviceFollowsTheViewsAndAllComesBackAfterTheTabletIsKilled) {
+    PutFile(floor.Control() / "persistent/config.ini",
+            "[Network]\nAutoConnectClientIds=headset-1;headset-2\nAutoConnectClientIps=127.0.0.11;127.0.0.12\n");
+    for (const int number : {1, 2})
+        PutFile(floor.Headset(number) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
+    floor.Display();
+    const fs::path before = floor.Folder() / "before";
+
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    std::fflush(stdout);
+    const pid_t firstRun = fork();
+    ASSERT_GE(firstRun, 0);
+    if (firstRun == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(report[0]);
+        std::string outcome;
+        try {
+            SetTheViews(before);
+            outcome = HasFailure() ? "failed" : State().EnvironmentState.ToString();
+        } catch (const std::exception& error) {
+            outcome = std::string("failed: ") + error.what();
+        }
+        outcome += '\n';
+        std::ignore = write(report[1], outcome.data(), outcome.size());
+        for (;;) {
+            if (screen)
+                screen->Run(1s);
+            else
+                pause();
+        }
+    }
+    close(report[1]);
+    bool isReaped = false;
+    const auto ending = std::shared_ptr<void>(nullptr, [&](void*) {
+        if (!isReaped) {
+            kill(firstRun, SIGKILL);
+            waitpid(firstRun, nullptr, 0);
+        }
+        close(report[0]);
+    });
+
+    auto first = floor.StartHeadset(1);
+    auto second = floor.StartHeadset(2);
+    const std::string outcome = ReadLine(report[0]);
+    ASSERT_FALSE(outcome.starts_with("failed")) << outcome;
+    int status = 0;
+    ASSERT_EQ(kill(firstRun, SIGKILL), 0);
+    ASSERT_EQ(waitpid(firstRun, &status, 0), firstRun);
+    isReaped = true;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // One headset sees all of it come back; the other starts afresh and can learn it only from the tablet.
+    second.reset();
+    second = floor.StartHeadset(2);
     Start();
     Show("solen", "ember-red");
-    headset = floor.StartHeadset();
-    EXPECT_TRUE(Soon([&] { return Difference(*before, *ViewOf(*headset)) < 0.005f; }));
+    const auto isConnected = [](const char* id) {
+        const auto* client = State().NetworkClientInfoListState.GetClient(id);
+        return client && client->ConnectionStatus == ConnectionStatus::Connected;
+    };
+    ASSERT_TRUE(Soon([&] { return isConnected("headset-1") && isConnected("headset-2"); }));
+    ASSERT_TRUE(Soon([&] { return !State().EnvironmentState.IsUpdatingReflectionThumbnails; }));
+    screen->Run(3s);
+    EXPECT_EQ(State().EnvironmentState.ToString() + '\n', outcome);
+    const auto tablet = Picture(before / "tablet.png");
+    const auto wearer = Picture(before / "headset.png");
+    EXPECT_TRUE(Soon([&] {
+        return Difference(*tablet, *ViewerPicture()) < 0.005f && Difference(*wearer, *ViewOf(*first)) < 0.005f &&
+               Difference(*wearer, *ViewOf(*second)) < 0.005f;
+    }));
+    SaveView(*second, "environment-after-crash");
 }
 
 TEST_F(EnvironmentScreenTest, EachSkyGetsAThumbnailInThePaintWhileTheHeadsetsPictureStaysStill) {

@@ -3,6 +3,7 @@
 #include "end_to_end/harness/pictures.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
 #include "model/triggers/i_trigger_service.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
@@ -10,8 +11,18 @@
 namespace corvane {
 namespace {
 
+// Pictures of anything that moves, even a little, differ in more pixels than this.
+constexpr float Noticeable = 0.0002f;
+
 class FeaturesTest : public OperatorScreenTest {
 protected:
+    // Before the car, on its left.
+    static nlohmann::json StandardPose() { return {{"position", {-3.4, 1.6, 3.0}}, {"yaw", 130}, {"pitch", 12}}; }
+
+    static void SaveView(RunningApp& headset, const std::string& name) {
+        headset.Command("screenshot", {{"path", BuildFolder() / "screenshots" / (name + ".png")}});
+    }
+
     static const auto& Triggers() { return OrinRedux::State().TriggerState.AvailableHeroTriggers; }
 
     void Show(const std::string& vehicle) {
@@ -27,7 +38,7 @@ protected:
         auto headset = ConnectAnchoredHeadset(number);
         EXPECT_TRUE(Soon([&] { return PatchOf(*ViewOf(*headset), IsBlue).Share > 0.015f; }));
         StillViewOf(*headset);
-        headset->Command("head", {{"position", {-3.4, 1.6, 3.0}}, {"yaw", 130}, {"pitch", 12}});
+        headset->Command("head", StandardPose());
         return headset;
     }
 
@@ -41,26 +52,95 @@ protected:
     }
 };
 
-TEST_F(FeaturesTest, ATriggerPlaysOnEveryDeviceAndALateJoinerShowsTheSame) {
+TEST_F(FeaturesTest, EveryTriggerPlaysOnEveryDeviceAndALateJoinerShowsTheSame) {
     Start();
     Show("solen");
-    const auto first = ConnectWearer(1);
-
-    screen->Click("TriggersTabToggle");
-    screen->Click("TriggersTab/groups2/visibilityToggle");
-    const std::pair<std::string, std::string> features[]{
-        {"Rims", "rims-c"}, {"FrontLights", "front-low-beam"}, {"doors", "door-front-left"}, {"dimensions", "rulers"}};
-    for (const auto& [view, trigger] : features) {
-        screen->Click(view + "ViewButton");
-        const auto wearer = StillViewOf(*first), tablet = ViewerPicture();
-        screen->Click(trigger + "/toggle");
-        EXPECT_TRUE(Soon([&] {
-            return Difference(*wearer, *ViewOf(*first)) > 0.002f && Difference(*tablet, *ViewerPicture()) > 0.002f;
-        })) << trigger;
+    const std::array wearers{ConnectWearer(1), ConnectWearer(2)};
+    auto& service = ServiceLocator::Get<ITriggerService>();
+    for (const auto* trigger : {"rims-c", "front-low-beam", "door-front-left", "rulers"}) service.CallTrigger(trigger);
+    {
+        const auto late = ConnectWearer(3);
+        EXPECT_TRUE(Soon([&] { return Difference(*ViewOf(*wearers[0]), *ViewOf(*late)) < 0.001f; }))
+            << "a late joiner shows the same";
     }
+    for (const auto* trigger : {"rims-a", "front-daytime", "door-front-left", "rulers"}) service.CallTrigger(trigger);
+    screen->Click("TriggersTabToggle");
 
-    const auto second = ConnectWearer(2);
-    EXPECT_TRUE(Soon([&] { return Difference(*ViewOf(*first), *ViewOf(*second)) < 0.001f; }));
+    // Each view with its taps, in order. The wearers stand where the tablet's camera looks from, so that a small
+    // effect, such as a blinking lamp or a moving steering wheel, fills enough of every picture. A cycle is tapped
+    // through and back to where it began; a toggle is tapped on, judged, and tapped off again.
+    struct Taps {
+        std::string View;
+        int Category;
+        bool Inside;
+        std::vector<std::string> Triggers;
+        // Whether the wearers look from the other side of the car, which the tablet's camera does not see.
+        bool Opposite = false;
+    };
+    const Taps views[]{
+        {"Lights", 0, false, {"welcome", "indicators"}},
+        {"FrontLights", 0, false, {"front-off", "front-low-beam", "front-daytime"}},
+        {"RearLights", 0, false, {"rear-off", "rear-brake", "rear-tail"}, true},
+        {"Rims", 0, false, {"rims-b", "rims-c", "rims-a"}},
+        {"InteriorConfigurations", 1, true, {"interior-b", "interior-c", "interior-a"}},
+        {"InteriorModifications", 1, true, {"ambient-warm", "ambient-violet", "ambient-off", "easy-entry"}},
+        {"doors", 2, false, {"door-front-left", "door-front-right", "door-rear-left", "door-rear-right"}},
+        {"dimensions", 2, false, {"rulers", "garage"}},
+        {"infos", 2, false, {"info-lamps", "info-brakes"}},
+        {"technology", 2, false, {"airflow", "x-ray", "charging"}},
+        {"media", 2, true, {"dashboard-video"}},
+        {"media", 2, false, {"film"}},
+        {"staging", 2, false, {"snow", "celebration"}},
+    };
+    std::size_t judged = 0;
+    for (const auto& [view, category, inside, triggers, opposite] : views) {
+        if (!screen->IsShown(triggers.front() + "/toggle")) {
+            const std::string button = view + "ViewButton";
+            if (!screen->IsShown(button)) screen->Click(Format("TriggersTab/groups{0}/visibilityToggle", category));
+            screen->Click(button);
+        }
+        const bool isInside = OrinRedux::State().UiState.CameraViewMode.ViewMode == ViewMode::InteriorPov;
+        if (inside != isInside) screen->Click(inside ? "interiorViewToggle-driver" : "observerToggle");
+        screen->Run(2s);
+        const auto& eye = Camera::Main()->Transform();
+        const Vector3 place = eye.Position(), angles = eye.EulerAngles();
+        // Half a turn about the car's upright axis.
+        const float side = opposite ? -1.0f : 1.0f;
+        for (const auto& wearer : wearers) {
+            wearer->Command("head", {{"position", {side * place.x, place.y, side * place.z}},
+                                     {"yaw", angles.y + (opposite ? 180 : 0)},
+                                     {"pitch", angles.x}});
+        }
+
+        for (const auto& trigger : triggers) {
+            const auto* entry = Triggers().Find(trigger);
+            ASSERT_TRUE(entry) << trigger;
+            const bool isToggle = entry->TriggerType == TriggerInfo::Type::Toggle;
+            const bool isCallback = entry->TriggerType == TriggerInfo::Type::Callback;
+            const std::array before{StillViewOf(*wearers[0]), StillViewOf(*wearers[1])};
+            const auto tablet = ViewerPicture();
+            screen->Click(trigger + "/toggle");
+            // A blink is soon over, so each device counts once it has been seen to change, and a callback, once its
+            // pulse has gone, is tapped again until every device has been caught blinking.
+            std::array<bool, 3> changed{};
+            EXPECT_TRUE(Soon([&] {
+                if (isCallback && !Triggers().Find(trigger)->Active) screen->Click(trigger + "/toggle");
+                changed[0] |= Difference(*tablet, *ViewerPicture()) > Noticeable;
+                for (int wearer : {0, 1})
+                    changed[wearer + 1] |= Difference(*before[wearer], *ViewOf(*wearers[wearer])) > Noticeable;
+                return std::ranges::all_of(changed, std::identity());
+            })) << trigger
+                << " in " << view << ": tablet " << changed[0] << ", headsets " << changed[1] << changed[2];
+            SaveView(*wearers[0], "trigger-" + trigger);
+            ++judged;
+            if (isToggle) {
+                screen->Click(trigger + "/toggle");
+                EXPECT_TRUE(Soon([&] { return !Triggers().Find(trigger)->Active; })) << trigger;
+            }
+        }
+    }
+    // All that the sample show has, but for the engine's sound, which is heard and not seen.
+    EXPECT_EQ(judged + 1, Triggers().Entries().size());
 }
 
 TEST_F(FeaturesTest, ATapFiresASpotUnlessTheBodyHidesIt) {

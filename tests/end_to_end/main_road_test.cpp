@@ -20,6 +20,40 @@ using testing::IsEmpty;
 constexpr float CarShare = 0.015f;
 constexpr float NoCarShare = 0.004f;
 
+struct Mean {
+    float R = 0, B = 0;
+};
+
+// Whether a picture between the first and the last shows the paint on its way: where the car was blue at first and is
+// red at last, both its red and its blue have gone a good part of the way, and not all of it.
+bool FadesThrough(const std::vector<std::shared_ptr<Texture>>& pictures) {
+    const Texture &first = *pictures.front(), &last = *pictures.back();
+    std::vector<std::pair<int, int>> paint;
+    for (int y = 0; y < first.Height(); y += 2) {
+        for (int x = 0; x < first.Width(); x += 2) {
+            if (IsBlue(first.Pixel(x, y)) && IsRed(last.Pixel(x, y))) paint.emplace_back(x, y);
+        }
+    }
+    if (paint.size() < 100) return false;
+    const auto meanOf = [&](const Texture& picture) {
+        Mean mean;
+        for (const auto [x, y] : paint) {
+            mean.R += picture.Pixel(x, y).R;
+            mean.B += picture.Pixel(x, y).B;
+        }
+        return Mean{mean.R / paint.size(), mean.B / paint.size()};
+    };
+    const Mean from = meanOf(first), to = meanOf(last);
+    const auto isOnItsWay = [](float value, float start, float end) {
+        const float done = (value - start) / (end - start);
+        return done > 0.15f && done < 0.85f;
+    };
+    return std::ranges::any_of(pictures, [&](const auto& picture) {
+        const Mean now = meanOf(*picture);
+        return isOnItsWay(now.R, from.R, to.R) && isOnItsWay(now.B, from.B, to.B);
+    });
+}
+
 class MainRoadTest : public OperatorScreenTest {
 protected:
     [[nodiscard]] bool Sees(RunningApp& headset, const PixelTest& paint) {
@@ -39,6 +73,18 @@ protected:
         return ids;
     }
 
+    // What the headset shows, picture after picture, while the tablet goes on for that long after the act.
+    std::vector<std::shared_ptr<Texture>> Film(RunningApp& headset, const std::function<void()>& act,
+                                               std::chrono::milliseconds length) {
+        std::vector<std::shared_ptr<Texture>> pictures{ViewOf(headset)};
+        act();
+        for (const auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end;) {
+            screen->Step();
+            pictures.push_back(ViewOf(headset));
+        }
+        return pictures;
+    }
+
     static const VeloraClientInfo& Headset() {
         return *OrinRedux::State().NetworkClientInfoListState.GetClient("headset-1");
     }
@@ -53,13 +99,44 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
 
     screen->Click("torvik/toggle");
     ASSERT_TRUE(allShow(IsGreen));
-    for (const auto* vehicle : {"solen", "kivi", "torvik", "solen"}) screen->Click(vehicle + std::string("/toggle"));
+    screen->Run(2s);
+
+    // The old car dissolves out and the new one in, on the headset's own pixels. Under the sanitizers a picture takes
+    // about as long as half of a dissolve, so the cars change places until pictures have caught both on their way.
+    const std::pair<const char*, PixelTest> cars[]{{"solen", IsBlue}, {"torvik", IsGreen}};
+    bool isBetween = false, isGoing = false, isComing = false;
+    for (int films = 0; films < 7 && !(isBetween && isGoing && isComing && films % 2 == 1); ++films) {
+        const auto& [next, paint] = cars[films % 2];
+        const PixelTest& old = cars[1 - films % 2].second;
+        auto pictures = Film(*headsets[0], [&] { screen->Click(next + std::string("/toggle")); }, 3s);
+        ASSERT_TRUE(allShow(paint));
+        pictures.push_back(StillViewOf(*headsets[0]));
+        const auto &first = *pictures.front(), &last = *pictures.back();
+        const auto partly = [&](const PixelTest& car, const Texture& whole) {
+            return std::ranges::any_of(pictures, [&](const auto& picture) {
+                const float share = PatchOf(*picture, car).Share, full = PatchOf(whole, car).Share;
+                return share > 0.1f * full && share < 0.9f * full;
+            });
+        };
+        isBetween |= std::ranges::any_of(pictures, [&](const auto& picture) {
+            return Difference(*picture, first) > 0.01f && Difference(*picture, last) > 0.01f;
+        });
+        isGoing |= partly(old, first);
+        isComing |= partly(paint, last);
+    }
+    EXPECT_TRUE(isBetween);
+    EXPECT_TRUE(isGoing) << "the old car dissolves out";
+    EXPECT_TRUE(isComing) << "the new car dissolves in";
+    for (const auto* vehicle : {"kivi", "torvik", "solen"}) screen->Click(vehicle + std::string("/toggle"));
     ASSERT_TRUE(allShow(IsBlue));
     EXPECT_THAT(VehiclesOnTheTablet(), testing::ElementsAre("solen"));
 
     screen->Click("ColorsTabToggle");
-    screen->Click("ember-red/colorToggle");
+    screen->Run(2s);
+    auto fade = Film(*headsets[0], [&] { screen->Click("ember-red/colorToggle"); }, 3s);
     ASSERT_TRUE(allShow(IsRed));
+    fade.push_back(StillViewOf(*headsets[0]));
+    EXPECT_TRUE(FadesThrough(fade)) << "the paint fades from blue to red";
     screen->Run(2s);
     const auto before = PatchOf(*ViewOf(*headsets[0]), IsRed);
 

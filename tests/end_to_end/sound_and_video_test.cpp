@@ -73,6 +73,20 @@ protected:
         return screen->WaitUntil([&] { return std::abs(LevelOf(Heard(), tone) / ToneAmplitude - share) < 0.005; });
     }
 
+    // How loud, in either channel, what is heard beside the first tone is.
+    double Besides() const {
+        const Sound sound = Heard();
+        double loudest = 0;
+        for (int channel = 0; channel < sound.Channels; ++channel) {
+            double power = 0;
+            for (std::size_t i = channel; i < sound.Samples.size(); i += sound.Channels)
+                power += std::pow(sound.Samples[i] / 32768.0, 2);
+            power /= static_cast<double>(sound.Samples.size() / sound.Channels);
+            loudest = std::max(loudest, power - std::pow(LevelOf(sound, FirstTone, channel), 2) / 2);
+        }
+        return std::sqrt(std::max(loudest, 0.0));
+    }
+
     fs::path recording = floor.Folder() / "headset.wav";
 };
 
@@ -108,6 +122,27 @@ TEST_F(RecordedSoundTest, TheHeadsetFollowsTheMasterVolumeTheMuteAndTheMusic) {
         }
     }
     EXPECT_THAT(fading, testing::MatchesRegex("1{10,}2{10,}"));
+}
+
+TEST_F(RecordedSoundTest, TheEngineIsHeardWhileItsTriggerRunsAndNoLonger) {
+    Start();
+    Actions().RequestSetActiveVehicle("solen");
+    const auto headset = ConnectAnchoredHeadset();
+    ASSERT_TRUE(screen->WaitUntil([&] { return headset->CountInLog("Vehicle spawned") > 0; }));
+    ASSERT_TRUE(Hears(FirstTone, 1));
+    EXPECT_LT(Besides(), 0.005);
+
+    screen->Click("TriggersTabToggle");
+    screen->Click("TriggersTab/groups2/visibilityToggle");
+    screen->Click("mediaViewButton");
+    screen->Click("motor-sound/toggle");
+    EXPECT_TRUE(screen->WaitUntil([&] { return Besides() > 0.05; }));
+    // Well before its seven seconds are over.
+    const auto stopped = std::chrono::steady_clock::now();
+    screen->Click("motor-sound/toggle");
+    EXPECT_TRUE(screen->WaitUntil([&] { return Besides() < 0.005; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 3s);
+    EXPECT_TRUE(Hears(FirstTone, 1));
 }
 
 TEST_F(SoundAndVideoTest, TheStreamToggleShowsWhatTheHeadsetSeesAndItComesBackAfterADrop) {
