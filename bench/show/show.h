@@ -41,6 +41,10 @@ struct Probe {
     std::atomic<bool> IsOperatorResting;
     std::atomic<int> WantedScale;
     std::atomic<int> Scale;
+    // Asks the device to hand the allocator's free memory back, so that its resident set shows what it holds and not
+    // what the allocator keeps for later. The device counts each time it has done so.
+    std::atomic<int> WantedTrims;
+    std::atomic<int> Trims;
 
     // Lasts as long as the process.
     static Probe& Of(const std::filesystem::path& device);

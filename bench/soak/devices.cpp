@@ -1,5 +1,7 @@
 #include "soak/devices.h"
 
+#include <malloc.h>
+
 #include <random>
 
 #include "apps/control/control_scene.h"
@@ -21,6 +23,13 @@ using ServiceLocator::Get;
 std::size_t HashOfSharedState() {
     const auto bytes = EncodeMessage(SharedStateOf(OrinRedux::State()));
     return std::hash<std::string>()(std::string(bytes.begin(), bytes.end()));
+}
+
+void TrimWhenAsked(Probe& probe) {
+    if (const int wanted = probe.WantedTrims; wanted != probe.Trims) {
+        malloc_trim(0);
+        probe.Trims = wanted;
+    }
 }
 
 class Operator final {
@@ -78,6 +87,7 @@ int PlayTablet(const std::filesystem::path& device, unsigned seed) {
         probe.StateHash = HashOfSharedState();
         if (const int scale = probe.WantedScale.exchange(0)) Get<IActionMap>().RequestSetVehicleScale(scale);
         if (!probe.IsOperatorResting && Clock::FrameCount() % 15 == 0) person.Act();
+        TrimWhenAsked(probe);
     });
 }
 
@@ -86,6 +96,7 @@ int PlayHeadset(const std::filesystem::path& device) {
     return RunDevice(device, BuildHeadsetScene, [&] {
         const bool isConnected = Get<INetworkClient>().ClientState().ConnectionState == ConnectionStatus::Connected;
         probe.StateHash = isConnected ? HashOfSharedState() : 0;
+        TrimWhenAsked(probe);
     });
 }
 

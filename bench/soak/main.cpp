@@ -23,7 +23,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 struct Usage {
+    // The resident memory of the process's own, and apart from it what it maps of files: programs and libraries, whose
+    // pages the system may read in or drop at any time.
     double MemoryMiB = 0;
+    double FileMiB = 0;
     double Threads = 0;
     double OpenFiles = 0;
 
@@ -32,9 +35,16 @@ struct Usage {
         const auto count = [&](const char* name) {
             return static_cast<double>(std::ranges::distance(fs::directory_iterator(folder / name)));
         };
-        double pages = 0;
-        std::ifstream(folder / "statm") >> pages >> pages;
-        return {pages * 4096 / MiB, count("task"), count("fd")};
+        Usage usage{.Threads = count("task"), .OpenFiles = count("fd")};
+        std::ifstream status(folder / "status");
+        for (std::string field; status >> field;) {
+            double* const sum = field == "RssFile:"                           ? &usage.FileMiB
+                                : field == "RssAnon:" || field == "RssShmem:" ? &usage.MemoryMiB
+                                                                              : nullptr;
+            double kib = 0;
+            if (sum && status >> kib) *sum += kib / 1024;
+        }
+        return usage;
     }
 };
 
@@ -65,18 +75,24 @@ public:
         for (const auto& mishap : mishaps) Suffer(mishap);
         while (Clock::RealTime() - start < duration / 2) Suffer(mishaps[random() % mishaps.size()]);
 
-        // The tablet and the first headset live through the second half, which must not make them grow.
+        // The tablet and the first headset live through the second half, which must not make them grow. They are
+        // measured after each mishap of its later part, when the first sight of each vehicle, screen and sound is long
+        // past.
         mishaps.erase(mishaps.begin());
-        std::optional<std::array<Usage, 2>> warm;
+        std::array<std::vector<Usage>, 2> measured;
         while (Clock::RealTime() - start < duration) {
-            if (!warm && Clock::RealTime() - start > duration * 0.65)
-                warm = {Usage::Of(*processes[0]), Usage::Of(*processes[1])};
             Suffer(mishaps[random() % mishaps.size()]);
+            if (Clock::RealTime() - start < duration * 0.65) continue;
+            for (const auto& [device, name] : {std::pair(0, "tablet"), {1, "headset"}}) {
+                const Usage& usage = measured[device].emplace_back(Settled(device));
+                fmt::print("  {}: {:.1f} MiB and {:.1f} MiB of files, {} threads, {} open files\n", name,
+                           usage.MemoryMiB, usage.FileMiB, usage.Threads, usage.OpenFiles);
+            }
         }
 
         Report report;
-        if (warm) ReportGrowth(report, "tablet", (*warm)[0], Usage::Of(*processes[0]));
-        if (warm) ReportGrowth(report, "headset", (*warm)[1], Usage::Of(*processes[1]));
+        ReportGrowth(report, "tablet", measured[0]);
+        ReportGrowth(report, "headset", measured[1]);
         for (const auto& process : processes) process->Signal(SIGTERM);
         for (const auto& process : processes)
             Require(process->WaitForExit() == 0, "a clean end:\n" + EndOfLog(*process));
@@ -93,17 +109,53 @@ private:
         if (!holds) throw std::runtime_error("The soak failed for want of " + what);
     }
 
+    // What a device holds: its own resident memory just after it has handed back the allocator's free memory, which it
+    // would otherwise keep, up to a threshold, and which a sample might catch or miss. Threads and open files are the
+    // fewest of a few looks, since workers and requests come and go.
+    Usage Settled(int device) {
+        const int wanted = ++probes[device]->WantedTrims;
+        Require(Eventually([&] { return probes[device]->Trims == wanted; }), "a device that trims its heap");
+        Usage least = Usage::Of(*processes[device]);
+        for (int look = 1; look < 5; ++look) {
+            std::this_thread::sleep_for(200ms);
+            const Usage now = Usage::Of(*processes[device]);
+            least.Threads = std::min(least.Threads, now.Threads);
+            least.OpenFiles = std::min(least.OpenFiles, now.OpenFiles);
+        }
+        return least;
+    }
+
     static std::string EndOfLog(const ChildProcess& process) {
         const auto log = process.Output();
         return log.substr(log.size() - std::min<std::size_t>(log.size(), 4000));
     }
 
-    static void ReportGrowth(Report& report, const std::string& name, const Usage& before, const Usage& after) {
+    // Compares the least of the first third of the measurements with the least of the last third. A single
+    // measurement swings by up to 17 MiB with pictures, sounds and transfers in flight; the least of a few is steadier.
+    // The free heap that the allocator keeps, up to 128 MiB where the renderer runs, is handed back before each. What
+    // may still rise is bounded stores that are filling: the log lists of the tablet and of each of its headsets hold
+    // up to 4 MiB of text apiece, and runs of ten minutes rose by up to 22 MiB. So 32 MiB; a leak of 60 KiB for each
+    // action of the operator, four a second, goes beyond it. One more thread or file may be a worker or connection that
+    // started late; a leak adds one at each mishap.
+    static void ReportGrowth(Report& report, const std::string& name, const std::vector<Usage>& measured) {
+        if (measured.size() < 3) return;
+        const auto third = static_cast<std::ptrdiff_t>(measured.size() / 3);
+        const auto least = [](auto first, auto last) {
+            Usage usage = *first;
+            for (auto each = first; each != last; ++each) {
+                usage.MemoryMiB = std::min(usage.MemoryMiB, each->MemoryMiB);
+                usage.Threads = std::min(usage.Threads, each->Threads);
+                usage.OpenFiles = std::min(usage.OpenFiles, each->OpenFiles);
+            }
+            return usage;
+        };
+        const Usage before = least(measured.begin(), measured.begin() + third);
+        const Usage after = least(measured.end() - third, measured.end());
         report.Below(fmt::format("{}: MiB more than {:.0f}", name, before.MemoryMiB),
-                     after.MemoryMiB - before.MemoryMiB, 48);
-        report.Below(fmt::format("{}: threads more than {}", name, before.Threads), after.Threads - before.Threads, 6);
+                     after.MemoryMiB - before.MemoryMiB, 32);
+        report.Below(fmt::format("{}: threads more than {}", name, before.Threads), after.Threads - before.Threads, 2);
         report.Below(fmt::format("{}: open files more than {}", name, before.OpenFiles),
-                     after.OpenFiles - before.OpenFiles, 6);
+                     after.OpenFiles - before.OpenFiles, 2);
     }
 
     void Start(int device) {

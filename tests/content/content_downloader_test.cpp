@@ -1,5 +1,7 @@
 #include "content/download/content_downloader.h"
 
+#include <random>
+
 #include "content/content_files.h"
 #include "content/http/streaming_http_client.h"
 #include "engine/text/format.h"
@@ -144,6 +146,27 @@ TEST_F(ContentDownloaderTest, TheStatusShowsThatADownloadIsResuming) {
 
     EXPECT_THAT(*statuses, testing::Contains(ResumingDownload));
     EXPECT_EQ(Package(FirstDomainId), package);
+}
+
+TEST_F(ContentDownloaderTest, AFullStorageHoldsADownloadUnrecordedUntilThereIsRoom) {
+    const SmallDisk disk(folder.Path(), 256 * 1024);
+    PutFile(folder / (FirstDomainId + ".txt"), "");
+    std::string large(100'000, ' ');
+    std::ranges::generate(large, [random = std::minstd_rand()]() mutable { return static_cast<char>(random()); });
+    Publish(FirstDomainId, large, "v1");
+    PutFile(folder / "ballast", std::string(200 * 1024, 'b'));
+
+    Task<> run = Start();
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Failed to save data"); }, 5ms));
+    ASSERT_TRUE(RunUntil([&] { return statuses->back() == ResumingDownload; }, 5ms));
+    EXPECT_LT(Package(FirstDomainId).size(), large.size());
+    EXPECT_THAT(ContentOf(folder / "content.json"), Not(HasSubstr(FirstDomainId)));
+
+    std::filesystem::remove(folder / "ballast");
+    Await(std::move(run), 5ms);
+    EXPECT_EQ(statuses->back(), Done);
+    EXPECT_TRUE(Package(FirstDomainId) == large);
+    EXPECT_THAT(ContentOf(folder / "content.json"), HasSubstr(FirstDomainId));
 }
 
 TEST_F(ContentDownloaderTest, CancellingTheStartDelayIsNoFailure) {

@@ -1,5 +1,7 @@
 #include "content/import/content_importer.h"
 
+#include <random>
+
 #include "content/asset_host_constants.h"
 #include "content/content_files.h"
 #include "content/content_initializer.h"
@@ -121,6 +123,31 @@ TEST_F(ContentImporterTest, ABadArchiveIsNotActiveSparesTheOthersAndIsTriedAgain
         Import();
         EXPECT_EQ(Hosted("a.bundle"), name);
     }
+}
+
+TEST_F(ContentImporterTest, AnArchiveThatDoesNotFitLeavesNoHalfFileAndIsTriedAgain) {
+    const SmallDisk disk(HostingPath(), 256 * 1024);
+    Import();
+    std::string large(100'000, ' ');
+    std::ranges::generate(large, [random = std::minstd_rand()]() mutable { return static_cast<char>(random()); });
+    Deliver(FirstDomainId, 1000, {{"small.bundle", "small"}, {"large.bundle", large}});
+    Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});
+    const fs::path ballast = HostingPath() / "Videos/ballast.mp4";
+    PutFile(ballast, std::string(200 * 1024, 'b'));
+
+    EXPECT_EQ(Import(), Done);
+    EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    EXPECT_FALSE(exists(HostingPath() / "large.bundle"));
+    EXPECT_EQ(Hosted("small.bundle"), "small");
+    for (const auto& file : fs::recursive_directory_iterator(HostingPath())) {
+        EXPECT_FALSE(file.path().extension() == ".partial") << file.path();
+    }
+
+    fs::remove(ballast);
+    Import();
+    EXPECT_THAT(ActiveIds(), testing::UnorderedElementsAre(FirstDomainId, SecondDomainId));
+    EXPECT_TRUE(Hosted("large.bundle") == large);
 }
 
 TEST_F(ContentImporterTest, ABuiltInDomainIsCopiedOnceAndFailsWhileItsFilesAreMissing) {

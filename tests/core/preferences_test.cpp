@@ -123,6 +123,22 @@ TEST_F(PreferencesTest, AChangeThatCannotBeSavedHoldsAndIsSavedLater) {
     EXPECT_EQ(ContentOf(File()), "\n[Vehicle]\nScale=101\nOther=secret\n\n");
 }
 
+TEST_F(PreferencesTest, AFullStorageKeepsTheLastWholeFileAndTheChangeForLater) {
+    SmallDisk disk(device->Folders().Persistent, 64 * 1024);
+    device.Restart();
+    Tessel::SetInt(Scale, 100);
+    const std::string saved = ContentOf(File());
+    disk.Fill();
+    Tessel::SetString(Other, std::string(8000, 'o'));
+    EXPECT_EQ(log.Errors().size(), 1);
+    EXPECT_EQ(ContentOf(File()), saved);
+    EXPECT_FALSE(exists(File().replace_filename(".config.ini.partial")));
+
+    disk.Free();
+    Tessel::SetInt(Scale, 101);
+    EXPECT_EQ(ContentOf(File()), "\n[Vehicle]\nScale=101\nOther=" + std::string(8000, 'o') + "\n\n");
+}
+
 TEST_F(PreferencesTest, AKilledWriterLeavesAWholeFile) {
     const std::string padding = "[Notes]\n" + std::string(200'000, 'n') + "\n";
     Given(padding);

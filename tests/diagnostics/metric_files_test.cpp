@@ -67,5 +67,26 @@ TEST_F(MetricFilesTest, AFolderThatCannotBeWrittenIsOnlyLogged) {
     EXPECT_TRUE(log.Contains("Failed to save metric entry to the file."));
 }
 
+TEST_F(MetricFilesTest, AFullStorageKeepsEveryLineWholeAndTheNextSerializerReadsThem) {
+    SmallDisk disk(folder / "Metrics", 64 * 1024);
+    MetricsStringSerializer full(folder / "Metrics", "App");
+    full.SaveEntry(session);
+    disk.Fill();
+    MetricRawEntry longer = session;
+    for (int number = 0; number < 200; ++number) {
+        longer.Value = std::to_string(number) + std::string(97, '0');
+        full.SaveEntry(longer);
+    }
+    EXPECT_TRUE(log.Contains("Failed to save metric entry to the file."));
+    const std::string content = ContentOf(full.Files().CurrentFilePath);
+    EXPECT_GT(content.size(), 3 * 1024) << "the last page takes what fits";
+    EXPECT_TRUE(content.ends_with(std::string(97, '0') + "\n"));
+
+    const MetricsStringSerializer next(folder / "Metrics", "App");
+    const auto values = LoadedValues(next);
+    EXPECT_EQ(std::ranges::count(content, '\n'), values.size());
+    EXPECT_EQ(values.front(), "73.25");
+}
+
 }  // namespace
 }  // namespace corvane

@@ -1,5 +1,10 @@
 #include "support/files.h"
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,6 +20,31 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ignored;
     remove_all(path, ignored);
+}
+
+SmallDisk::SmallDisk(std::filesystem::path mountPoint, std::size_t bytes) : folder(std::move(mountPoint)) {
+    create_directories(folder);
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0777";
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        throw std::system_error(errno, std::generic_category(), "Cannot mount a small disk on " + folder.string());
+    }
+}
+
+SmallDisk::~SmallDisk() {
+    ::umount2(folder.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() {
+    const int file = ::open((folder / ".filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), "Cannot fill " + folder.string());
+    const std::string page(4096, 'f');
+    while (::write(file, page.data(), page.size()) > 0) {
+    }
+    ::close(file);
+}
+
+void SmallDisk::Free() {
+    std::filesystem::remove(folder / ".filler");
 }
 
 void PutFile(const std::filesystem::path& file, std::string_view content) {

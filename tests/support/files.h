@@ -21,6 +21,23 @@ private:
     std::filesystem::path path;
 };
 
+// A file system that holds only `bytes`, in whole pages, mounted over `folder` until the end of the test: each test
+// program has a mount namespace of its own. What the folder held is hidden meanwhile.
+class SmallDisk final {
+public:
+    SmallDisk(std::filesystem::path folder, std::size_t bytes);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+
+    // Takes up all the room that is left, until Free. Files that end within a page can still grow to its end.
+    void Fill();
+    void Free();
+
+private:
+    std::filesystem::path folder;
+};
+
 // Creates the folders on the way.
 void PutFile(const std::filesystem::path& file, std::string_view content);
 // Empty for a file that is not there.

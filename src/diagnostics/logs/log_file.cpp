@@ -1,18 +1,28 @@
 #include "diagnostics/logs/log_file.h"
 
+#include <fcntl.h>
+
 #include "engine/io/files.h"
 
 namespace corvane {
 
 void LogFile::Open() {
-    if (stream.is_open() && stream.good()) return;
-    stream = std::ofstream(path, std::ios::app | std::ios::binary);
-    if (!stream) ThrowFileError("Cannot open", path);
+    if (file) return;
+    file = FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    if (!file) ThrowFileError("Cannot open", path);
 }
 
 void LogFile::WriteLine(std::string_view line) {
     Open();
-    if (!(stream << line << '\n' << std::flush)) ThrowFileError("Cannot write", path);
+    std::string whole;
+    whole.reserve(line.size() + 1);
+    whole.append(line).push_back('\n');
+    try {
+        AppendWhole(file.Get(), whole, path);
+    } catch (...) {
+        Close();
+        throw;
+    }
 }
 
 }  // namespace corvane

@@ -1,9 +1,11 @@
-// A text file that grows line by line. Each line is flushed, so that a crash loses none.
+// A text file that grows line by line. Each line goes straight to the file, so that a crash loses none, and a full
+// storage keeps it free of half lines.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string_view>
+
+#include "engine/io/file_descriptor.h"
 
 namespace corvane {
 
@@ -13,14 +15,15 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
-    // Both throw std::system_error. Writing opens a file that is closed, so it recovers when the storage does.
+    // Both throw std::system_error. Writing opens a file that is closed, and a failed write closes it, so that it
+    // recovers when the storage does.
     void Open();
     void WriteLine(std::string_view line);
-    void Close() { stream.close(); }
+    void Close() { file = {}; }
 
 private:
     std::filesystem::path path;
-    std::ofstream stream;
+    FileDescriptor file;
 };
 
 }  // namespace corvane

@@ -140,13 +140,7 @@ void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
 
 void MetricsStringSerializer::Append(std::string_view line) {
     if (!metricsWriter) throw std::runtime_error("The file is closed");
-    const off_t size = ::lseek(metricsWriter.Get(), 0, SEEK_END);
-    const ssize_t written = ::write(metricsWriter.Get(), line.data(), line.size());
-    if (written == std::ssize(line)) return;
-    if (written < 0) ThrowFileError("Cannot write", files.CurrentFilePath);
-    // Half a line would spoil the next one too.
-    resize_file(files.CurrentFilePath, static_cast<std::uintmax_t>(size));
-    throw std::runtime_error("The storage is full");
+    AppendWhole(metricsWriter.Get(), line, files.CurrentFilePath);
 }
 
 void MetricsStringSerializer::ClearAllEntries() {

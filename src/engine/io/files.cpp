@@ -30,6 +30,22 @@ std::string ReadFile(const fs::path& path) {
     return bytes;
 }
 
+void AppendWhole(int descriptor, std::string_view bytes, const fs::path& path) {
+    const off_t size = ::lseek(descriptor, 0, SEEK_END);
+    if (size < 0) ThrowFileError("Cannot write", path);
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        if (written >= 0) {
+            rest.remove_prefix(static_cast<size_t>(written));
+        } else if (errno != EINTR) {
+            const int error = errno;
+            if (rest.size() < bytes.size()) (void)::ftruncate(descriptor, size);
+            errno = error;
+            ThrowFileError("Cannot write", path);
+        }
+    }
+}
+
 bool IsInside(const fs::path& folder, const fs::path& path) {
     try {
         const fs::path way =

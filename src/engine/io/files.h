@@ -11,6 +11,10 @@ namespace corvane {
 // The file's bytes. Throws std::system_error.
 std::string ReadFile(const std::filesystem::path& path);
 
+// Appends all of `bytes` to the open file, or none of them when the storage fills up on the way, so that the file
+// never ends in half a record that would spoil the next one too. Throws std::system_error that names `path`.
+void AppendWhole(int descriptor, std::string_view bytes, const std::filesystem::path& path);
+
 // Whether `path` lies below `folder`, judged by whole path components and after resolving links.
 bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <random>
+#include <sstream>
 
 #include "core/files/file_io_utility.h"
 #include "core/logging/application_log_collector.h"
@@ -129,6 +130,41 @@ TEST_F(LogFilesTest, AFileErrorIsReportedOnceAndWritingRecovers) {
     Say("kept");
     Frames();
     EXPECT_THAT(ContentOf(Files("Local").at(0)), EndsWith("kept\n"));
+}
+
+TEST_F(LogFilesTest, AFullStorageLeavesOnlyWholeLinesAndWritingRecovers) {
+    SmallDisk disk(LogConstants::LogsPath(), 64 * 1024);
+    const LocalLogFileManager local(dispatcher, 10);
+    Say("before");
+    Frames();
+    disk.Fill();
+    const std::string payload(150, '-');
+    for (int number = 0; number < 40; ++number) Say(Format("{0} {1} end", number, payload));
+    Frames(45);
+    EXPECT_THAT(log.Errors(), SizeIs(1));
+
+    // As a crash would find it, and after the room has come back.
+    const auto expectWholeLines = [&](const std::string& content) {
+        std::istringstream lines(content);
+        int whole = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("---") == std::string::npos) continue;
+            EXPECT_THAT(line, testing::MatchesRegex(Format(R"(..:..:.. \[Info\] \(Vehicle\): {0} -+ end)", whole)));
+            ++whole;
+        }
+        EXPECT_GT(whole, 0);
+        EXPECT_GT(content.size(), 3 * 1024) << "the last page takes what fits";
+    };
+    const std::string full = ContentOf(Files("Local").at(0));
+    expectWholeLines(full);
+    EXPECT_THAT(full, EndsWith(" end\n"));
+
+    disk.Free();
+    Say("kept");
+    Frames();
+    const std::string content = ContentOf(Files("Local").at(0));
+    expectWholeLines(content);
+    EXPECT_THAT(content, EndsWith("kept\n"));
 }
 
 TEST_F(LogFilesTest, EachConnectionOfAHeadsetGetsAFileThatOpensWithItsRecord) {
