@@ -50,7 +50,7 @@ TEST_F(VehicleViewTest, StartsWithTheDefaultsAndThenWithWhatAnyoneSetLast) {
     Frames();
     actions.RequestSetVehicleTabletInfoCanvasType(VehicleInfoCanvasType::None);
     Frames();
-    EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::TabletInfoCanvasType, ""), "0");
+    EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::TabletInfoCanvasType, ""), "Full");
 
     Restart();
     EXPECT_EQ(Vehicle().OriginPosition, Vector3(1, 0.5f, -2));

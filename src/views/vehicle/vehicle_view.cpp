@@ -68,7 +68,7 @@ void VehicleView::FollowPresentation() {
                // None is only ever the screensaver's passing choice.
                if (!tabletInfoCanvasTypeDropdown.Offers(type)) return;
                tabletInfoCanvasTypeDropdown.Select(type);
-               Tessel::SetInt(Keys::TabletInfoCanvasType, static_cast<int>(type));
+               Tessel::SetEnum(Keys::TabletInfoCanvasType, type);
            });
 }
 
