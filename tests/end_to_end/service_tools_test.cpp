@@ -3,9 +3,11 @@
 #include <sys/socket.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "content/domains/i_content_manager.h"
+#include "core/archives/zip_archive.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
 #include "diagnostics/test_runs/memory_stress_test_runner.h"
@@ -227,6 +229,16 @@ TEST_F(ServiceToolsTest, LogsAreExportedHeadsetsResynchronisedAndClearedContentI
     ASSERT_TRUE(screen->WaitUntil(hasSynchronised));
     OpenDebugTab();
     PressAndConfirm("exportLogsBtn", "saved as a ZIP");
+    // The export is a sound archive that holds the tablet's own log and the connected headset's.
+    std::vector<fs::path> archives;
+    for (const auto& file : fs::directory_iterator(floor.Control() / "sdcard/Download"))
+        if (file.path().filename().string().find("_logs_") != std::string::npos) archives.push_back(file.path());
+    ASSERT_EQ(archives.size(), 1u);
+    EXPECT_EQ(std::system(Format("unzip -tqq '{0}'", archives[0]).c_str()), 0);
+    std::set<std::string> folders;
+    for (const auto& entry : ZipArchive(archives[0], ZipArchive::Mode::Read).Entries())
+        folders.insert(entry.Path.substr(0, entry.Path.find('/')));
+    EXPECT_THAT(folders, IsSupersetOf({"Local", "Remote"}));
     PressAndConfirm("forceClientsAssetResyncBtn", "connected headsets");
     EXPECT_TRUE(screen->WaitUntil(std::not_fn(hasSynchronised)));
 
