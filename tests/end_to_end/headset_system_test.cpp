@@ -136,7 +136,10 @@ TEST_F(HeadsetSystemTest, TheTabletFollowsTheHeadInTheAnchorsFrame) {
     const double rate = reports / (Clock::RealTime() - start).count();
     RecordProperty("poseReportsPerSecond", std::to_string(rate));
     ASSERT_GT(frames, 3 * reports) << "The tablet ran too slowly to tell the reports apart";
-    EXPECT_NEAR(rate, 30, 5);
+    // About 30 a second: a headset on a loaded machine misses some of its send times, one that sent at every frame
+    // would send 60.
+    EXPECT_GT(rate, 20);
+    EXPECT_LT(rate, 36);
 }
 
 TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdle) {

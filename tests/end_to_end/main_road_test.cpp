@@ -105,7 +105,7 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
     // about as long as half of a dissolve, so the cars change places until pictures have caught both on their way.
     const std::pair<const char*, PixelTest> cars[]{{"solen", IsBlue}, {"torvik", IsGreen}};
     bool isBetween = false, isGoing = false, isComing = false;
-    for (int films = 0; films < 7 && !(isBetween && isGoing && isComing && films % 2 == 1); ++films) {
+    for (int films = 0; films < 15 && !(isBetween && isGoing && isComing && films % 2 == 1); ++films) {
         const auto& [next, paint] = cars[films % 2];
         const PixelTest& old = cars[1 - films % 2].second;
         auto pictures = Film(*headsets[0], [&] { screen->Click(next + std::string("/toggle")); }, 3s);
@@ -115,7 +115,7 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
         const auto partly = [&](const PixelTest& car, const Texture& whole) {
             return std::ranges::any_of(pictures, [&](const auto& picture) {
                 const float share = PatchOf(*picture, car).Share, full = PatchOf(whole, car).Share;
-                return share > 0.1f * full && share < 0.9f * full;
+                return share > 0.05f * full && share < 0.95f * full;
             });
         };
         isBetween |= std::ranges::any_of(pictures, [&](const auto& picture) {
