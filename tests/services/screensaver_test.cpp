@@ -5,14 +5,25 @@
 #include "services/screensaver/screen_sleep_timeout_service.h"
 #include "services/screensaver/screensaver_service.h"
 #include "services/triggers/server_trigger_service.h"
+#include "services/vehicle/vehicle_service.h"
 #include "state/actions/network_client_info_list_state_actions.h"
 
 namespace corvane {
 namespace {
 
+// Every vehicle comes in blue unless one keeps the colour it has, and blue is not its first colour.
+SharedList<DomainSettings> BlueByDefault() {
+    std::vector<VehicleSettings> vehicles;
+    for (const char* id : {"a", "b", "c"}) {
+        vehicles.push_back(MakeVehicle(id));
+        vehicles.back().VehicleDefaultExteriorColors = {{"base", "blue"}};
+    }
+    return {MakeDomain("halden", vehicles)};
+}
+
 class ScreensaverTest : public StageTest {
 protected:
-    ScreensaverTest() {
+    ScreensaverTest() : StageTest(BlueByDefault()) {
         auto& sequencer = Root().CreateChild("Cinematic").AddComponent<SequencerCamera>();
         sequencer.Instructions = {{.Hold = 6s}};
         Provide<VehicleCinematicCameraController>(
@@ -20,6 +31,7 @@ protected:
         Provide<ITriggerService>(triggers);
         actions.RequestSetScreensaverDelay(60);
         actions.RequestSetActiveVehicle("b");
+        Frames(2);
         actions.RequestSetVehicleExteriorColor("red");
         actions.RequestHeadsetSetGesturesEnabled(true);
         actions.RequestSetServerTriggerVisualizationEnabled(true);
@@ -62,6 +74,7 @@ protected:
                       state.UiState.CameraViewMode.ViewMode);
     }
 
+    VehicleService vehicles{actions, content};
     ServerTriggerService triggers{actions, content};
     ScreensaverService screensaver;
     std::string operators;
@@ -86,16 +99,16 @@ TEST_F(ScreensaverTest, TakesOverAfterTheLastTouchAndGivesEverythingBackAtTheNex
 TEST_F(ScreensaverTest, CyclesAsSetAtThePaceOfTheCamera) {
     using enum ScreensaverColorSwitchMode;
     const std::pair<ScreensaverColorSwitchMode, std::string> everyFourSeconds[] = {
-        {Never, "b red, b red, c red, a red, a red, "},
-        {OncePerLoop, "b white, b white, b red, b blue, b blue, "},
-        {AllPerLoop, "b white, b blue, c red, a white, a blue, "},
+        {Never, "b red, b red, c red, a red, a red, b red, "},
+        {OncePerLoop, "b white, b white, b red, b blue, b blue, c white, "},
+        {AllPerLoop, "b white, b blue, c red, a white, a blue, b red, "},
     };
     actions.RequestSetScreensaverVehicleSwitchingEnabled(true);
     for (const auto& [mode, expected] : everyFourSeconds) {
         actions.RequestSetScreensaverColorSwitchMode(mode);
         StartNow(1s);
         std::string seen;
-        for (int look = 0; look < 5; ++look, Advance(4s)) seen += Showing() + ", ";
+        for (int look = 0; look < 6; ++look, Advance(4s)) seen += Showing() + ", ";
         EXPECT_EQ(seen, expected);
 
         triggers.CallTrigger("door");

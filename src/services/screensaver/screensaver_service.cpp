@@ -39,6 +39,19 @@ std::vector<NullableString> VehiclesToShow() {
     return ids;
 }
 
+// The vehicle service answers a switch with the vehicle's first variant and that variant's colour, a frame or two
+// later; a colour chosen before then would be replaced.
+Task<> VehicleSettled() {
+    co_await WaitUntil([] {
+        const auto& vehicle = State().VehicleState;
+        const auto* settings = Get<IContentManager>().DomainSettings()->GetVehicleSettings(vehicle.ActiveVehicleId);
+        return !settings || settings->AvailableModelVariants.empty() ||
+               !IsNullOrEmpty(vehicle.ActiveVehicleModelVariantId);
+    });
+    // The variant, once published, has had its colour.
+    co_await NextFrame();
+}
+
 bool HasFailedToLoad(const VehicleInfoListState& list, const NullableString& vehicleId) {
     const auto info = std::ranges::find(list.VehicleInfos, vehicleId, &VehicleInfo::VehicleId);
     return info != list.VehicleInfos.end() && info->LoadingState == AssetLoadingState::Failed;
@@ -103,13 +116,18 @@ void ScreensaverService::ApplyScreensaverSettings() {
 Task<> ScreensaverService::SwitchVehicles(std::vector<NullableString> vehicleIds) {
     const auto active = std::ranges::find(vehicleIds, State().VehicleState.ActiveVehicleId);
     if (active != vehicleIds.end()) std::ranges::rotate(vehicleIds, active);
+    auto colorId = State().VehicleState.ActiveExteriorColorId;
     for (std::size_t shown = 1;; ++shown) {
-        co_await SwitchExteriorColors();
-        if (!vehicleIds.empty()) actionMap.RequestSetActiveVehicle(vehicleIds[shown % vehicleIds.size()]);
+        co_await SwitchExteriorColors(colorId);
+        if (vehicleIds.empty()) continue;
+        // The next vehicle may keep the colour that this one ends in.
+        colorId = State().VehicleState.ActiveExteriorColorId;
+        actionMap.RequestSetActiveVehicle(vehicleIds[shown % vehicleIds.size()]);
+        co_await VehicleSettled();
     }
 }
 
-Task<> ScreensaverService::SwitchExteriorColors() {
+Task<> ScreensaverService::SwitchExteriorColors(NullableString keptColorId) {
     const auto loop = Get<VehicleCinematicCameraController>().SequencerLoopDuration();
     const auto vehicleId = State().VehicleState.ActiveVehicleId;
     std::vector<std::string> colorIds;
@@ -124,7 +142,7 @@ Task<> ScreensaverService::SwitchExteriorColors() {
 
     const auto mode = State().UiState.ScreensaverColorSwitchMode;
     if (mode == ScreensaverColorSwitchMode::Never) {
-        const auto active = std::ranges::find(colorIds, State().VehicleState.ActiveExteriorColorId);
+        const auto active = std::ranges::find(colorIds, keptColorId);
         colorIds = {active == colorIds.end() ? colorIds.front() : *active};
     }
     for (const auto& colorId : colorIds) {

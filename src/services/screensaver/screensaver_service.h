@@ -41,7 +41,7 @@ private:
     void OnStartScreensaver();
     void ApplyScreensaverSettings();
     Task<> SwitchVehicles(std::vector<NullableString> vehicleIds);
-    Task<> SwitchExteriorColors();
+    Task<> SwitchExteriorColors(NullableString keptColorId);
 
     Task<> OnStopScreensaver();
     Task<> RestoreOnceVehicleIsBack();
