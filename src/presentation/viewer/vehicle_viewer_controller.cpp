@@ -42,8 +42,9 @@ VehicleViewerController::VehicleViewerController(Camera& camera)
     Observe(&VeloraState::UiState, &UiState::DisplayObserverMenu).Subscribe(Lifetime(), [this](bool shown) {
         viewModesContainer.SetActive(shown);
     });
-    Observe(&VeloraState::VehicleCameraState, &VehicleCameraState::VehicleInteriorCameraAnchors)
-        .Subscribe(Lifetime(), [this](const auto& anchors) { BuildInteriorToggles(anchors); });
+    Observe(&VeloraState::VehicleCameraState).Subscribe(Lifetime(), [this](const VehicleCameraState& state) {
+        OnCameraStateChanged(state);
+    });
     Observe(&VeloraState::VehicleState, &VehicleState::ActiveVehicleId).Subscribe(Lifetime(), [this](const auto&) {
         OnActiveVehicleChanged();
     });
@@ -70,6 +71,30 @@ void VehicleViewerController::FadeCanvasWithAction(std::function<void()> action)
 void VehicleViewerController::KillFadeCanvasAnimation(float toAlpha) {
     fadeToColor.KillFadeAnimation(toAlpha);
     pendingCut.Dispose();
+}
+
+std::vector<VehicleViewerController::InteriorView> VehicleViewerController::ToInteriorViews(
+    const std::vector<VehicleInteriorCameraAnchorInfo>& anchors) {
+    std::vector<InteriorView> views;
+    views.reserve(anchors.size());
+    for (const auto& anchor : anchors) views.push_back({anchor.PointId, anchor.LocalizedNameKey});
+    return views;
+}
+
+// The sub-state is published again with every new camera setting, which a vehicle change sends before the new
+// vehicle has loaded. Such a publication must not bring back the toggles of the previous vehicle, while a list that
+// was set again, even one like the last, comes from a vehicle that has just loaded.
+void VehicleViewerController::OnCameraStateChanged(const VehicleCameraState& state) {
+    auto views = ToInteriorViews(state.VehicleInteriorCameraAnchors);
+    const auto& settings = state.VehicleCameraSettings;
+    const bool settingsChanged =
+        settings.has_value() != lastCameraSettings.has_value() ||
+        (settings && (settings->VehicleCameraTargetHeight != lastCameraSettings->VehicleCameraTargetHeight ||
+                      settings->VehicleBaseCameraZoom != lastCameraSettings->VehicleBaseCameraZoom));
+    const bool onlySettingsChanged = lastInteriorViews && *lastInteriorViews == views && settingsChanged;
+    lastCameraSettings = settings;
+    lastInteriorViews = views;
+    if (!onlySettingsChanged) BuildInteriorToggles(views);
 }
 
 CameraViewToggle& VehicleViewerController::AddToggle(CameraViewMode view, std::size_t index) {
@@ -122,14 +147,12 @@ void VehicleViewerController::UpdateHeadsetToggles(const NetworkClientInfoListSt
     if (!viewed || !viewed->IsInteractable()) RequestOrbit();
 }
 
-void VehicleViewerController::BuildInteriorToggles(const std::vector<VehicleInteriorCameraAnchorInfo>& anchors) {
+void VehicleViewerController::BuildInteriorToggles(const std::vector<InteriorView>& views) {
     while (cameraViewsParent[1].View().ViewMode == ViewMode::InteriorPov)
         cameraViewsParent.Remove(cameraViewsParent[1]);
     std::size_t index = 1;
-    for (const auto& anchor : anchors) {
-        AddToggle({ViewMode::InteriorPov, anchor.PointId}, index++)
-            .NameText.SetLocalizationKey(anchor.LocalizedNameKey);
-    }
+    for (const auto& view : views)
+        AddToggle({ViewMode::InteriorPov, view.PointId}, index++).NameText.SetLocalizationKey(view.LocalizedNameKey);
     UpdateToggleSelection();
 }
 

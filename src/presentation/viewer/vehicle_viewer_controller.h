@@ -12,6 +12,7 @@ namespace corvane {
 
 class IActionMap;
 struct NetworkClientInfoListState;
+struct VehicleCameraState;
 
 // The viewer as the operator sees it: the camera's picture, the row of views to choose from, and the black through
 // which it cuts. It only asks for views; VehicleViewerContainer switches the cameras.
@@ -27,6 +28,16 @@ public:
     void KillFadeCanvasAnimation(float toAlpha);
 
 private:
+    // What an interior toggle is made from; the pose of its anchor is the interior camera's business.
+    struct InteriorView {
+        std::string PointId;
+        std::string LocalizedNameKey;
+
+        bool operator==(const InteriorView&) const = default;
+    };
+
+    static std::vector<InteriorView> ToInteriorViews(const std::vector<VehicleInteriorCameraAnchorInfo>& anchors);
+
     CameraViewToggle& AddToggle(CameraViewMode view, std::size_t index);
     CameraViewToggle* FindToggle(ViewMode mode, const NullableString& id);
     void UpdateToggleSelection();
@@ -34,7 +45,8 @@ private:
 
     void OnClientListChanged(const NetworkClientInfoListState& clients);
     void UpdateHeadsetToggles(const NetworkClientInfoListState& clients);
-    void BuildInteriorToggles(const std::vector<VehicleInteriorCameraAnchorInfo>& anchors);
+    void OnCameraStateChanged(const VehicleCameraState& state);
+    void BuildInteriorToggles(const std::vector<InteriorView>& views);
     void OnActiveVehicleChanged();
     void ShowViewImage(bool shown);
 
@@ -42,6 +54,9 @@ private:
     Handle<CameraBrain> cameraBrain;
     CameraViewMode currentCameraViewMode;
     Subscription pendingCut;
+    // What the camera sub-state held when it was last received.
+    std::optional<VehicleCameraSettings> lastCameraSettings;
+    std::optional<std::vector<InteriorView>> lastInteriorViews;
 
     RawImage viewImage{this, "viewImage"};
     Property<float> aspect{this, "aspect"};
