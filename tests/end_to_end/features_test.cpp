@@ -141,6 +141,15 @@ TEST_F(FeaturesTest, EveryTriggerPlaysOnEveryDeviceAndALateJoinerShowsTheSame) {
     }
     // All that the sample show has, but for the engine's sound, which is heard and not seen.
     EXPECT_EQ(judged + 1, Triggers().Entries().size());
+
+    // Every part that a trigger moved, faded or swapped is back as a newcomer builds it from the same states.
+    wearers[0]->Command("head", StandardPose());
+    const auto late = ConnectWearer(3);
+    float difference = 1;
+    EXPECT_TRUE(Soon([&] { return (difference = Difference(*ViewOf(*wearers[0]), *ViewOf(*late))) < 0.001f; }))
+        << "a late joiner after every trigger differs in a share of " << difference;
+    SaveView(*wearers[0], "after-every-trigger");
+    SaveView(*late, "after-every-trigger-late");
 }
 
 TEST_F(FeaturesTest, ATapFiresASpotUnlessTheBodyHidesIt) {

@@ -90,6 +90,24 @@ TEST_F(TogglesTest, AWheelKeepsItsSpeedThroughASecondPlayIn) {
     EXPECT_FALSE(Tweens::IsTweening(Part().Transform()));
 }
 
+// Each device stops a spin at its own moment, so a wheel that spins for a while is turned back to rest when it stops,
+// and looks as it does on a device that never saw it spin.
+TEST_F(TogglesTest, ASpinTurnedBackEndsWhereTheWheelWasAuthored) {
+    Build(R"({"type": "LoopedTransformAnimatorToggle", "transformToAnimate": "Part", "animationDuration": 1.2,
+              "delayIn": 0.4},
+             {"type": "TransformRotationAnimatorToggle", "transformToAnimate": "Part", "animationDuration": 0.3,
+              "delayOut": 0.05})",
+          R"({"name": "Part", "rotation": [0, 0, 0]})");
+    const auto spun = [&] { return glm::degrees(glm::angle(Part().Transform().LocalRotation())); };
+    for (const Seconds on : {0.2s, 1.37s, 2.9s}) {
+        Switch(true, on);
+        if (on > 0.5s) EXPECT_GT(spun(), 1) << "spinning after " << on.count() << " s";
+        Switch(false, 0.5s);
+        EXPECT_LT(spun(), 0.01) << "at rest after " << on.count() << " s";
+        EXPECT_FALSE(Tweens::IsTweening(Part().Transform()));
+    }
+}
+
 TEST_F(TogglesTest, ObjectsFadeInAndOutAndGoWithTheirVehicle) {
     actions.RequestSetActiveVehicle("a");
     Build(
