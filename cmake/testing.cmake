@@ -19,16 +19,20 @@ function(corvane_test_library name)
     corvane_configure_test_target(${name} ${ARGN})
 endfunction()
 
-# corvane_tests(NAME [PROCESSORS N] DEPENDS ...): one program of the current folder's *_test.cpp files.
-# PROCESSORS is the number of cores that one of its tests keeps busy.
+# corvane_tests(NAME [PROCESSORS N] [TIMEOUT SECONDS] DEPENDS ...): one program of the current folder's *_test.cpp
+# files. PROCESSORS is the number of cores that one of its tests keeps busy; TIMEOUT replaces the presets' limit.
 function(corvane_tests name)
-    cmake_parse_arguments(ARG "" "PROCESSORS" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "PROCESSORS;TIMEOUT" "DEPENDS" ${ARGN})
     if(NOT ARG_PROCESSORS)
         set(ARG_PROCESSORS 1)
+    endif()
+    set(timeout)
+    if(ARG_TIMEOUT)
+        set(timeout TIMEOUT ${ARG_TIMEOUT})
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(${name} ${sources})
     corvane_configure_test_target(${name} test_support ${ARG_DEPENDS})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${name} PROCESSORS ${ARG_PROCESSORS})
+                         PROPERTIES LABELS ${name} PROCESSORS ${ARG_PROCESSORS} ${timeout})
 endfunction()
