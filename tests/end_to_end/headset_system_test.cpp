@@ -5,6 +5,7 @@
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
+#include "headset/policy_calls.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 #include "presentation/viewer/headset_avatar.h"
@@ -18,34 +19,6 @@ namespace fs = std::filesystem;
 
 using testing::HasSubstr;
 using testing::Not;
-
-// What the headset asks of its system once the enterprise service is bound, in this order.
-const std::string PolicyCalls[] = {
-    "SetVideoSeeThrough true",
-    "SwitchSystemFunction SFS_WIRELESS_USB_ADB S_ON",
-    "SwitchSystemFunction SFS_SYSTEM_AUTO_UPDATE S_OFF",
-    "SwitchSystemFunction SFS_SYSTEM_UPDATE S_OFF",
-    "SwitchSystemFunction SFS_SYSTEM_UPDATE_APP S_OFF",
-    "SwitchSystemFunction SFS_SYSTEM_UPDATE_OTA S_OFF",
-    "HideGlobalDialog SmallStatus",
-    "HideGlobalDialog Tips",
-    "HideGlobalDialog BigStatus",
-    "HideGlobalDialog Message",
-    "PropertySetHomeKey LONG_PRESS_HMD VALUE_HOME_DISABLE",
-    "SetVolumeNum 15",
-    "GetSwitchSystemFunctionStatus SFS_SIX_DOF_SWITCH",
-    "SwitchSystemFunction SFS_SECURITY_ZONE_PERMANENTLY S_OFF",
-    "SwitchSystemFunction SFS_GESTURE_RECOGNITION S_OFF",
-    "SetScreenRecordShotRatio 1",
-    "CastSetOption OPTION_BITRATE_LEVEL OPTION_VALUE_BITRATE_LOW",
-    "CastSetOption OPTION_RESOLUTION_LEVEL OPTION_VALUE_RESOLUTION_MIDDLE",
-    "CastInit",
-    "SetIPD 63.5",
-    "SwitchSystemFunction SFS_WIFI_DISABLE S_OFF",
-    "GetConfiguredWifi",
-    "ConfigWifi ZEVR-HS-Showroom",
-    "ConnectWifi true ZEVR-HS-Showroom",
-};
 
 // The journal's calls as "name argument…", the arguments in the order of their names.
 std::vector<std::string> CallLines(RunningApp& device) {
@@ -163,10 +136,11 @@ TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdl
     const std::vector<std::string> calls = CallLines(*headset);
     // The policy runs once the service is bound, in one go: nothing else comes between its calls.
     const auto bound = std::ranges::find(calls, "BindEnterpriseService");
-    const auto policy = std::ranges::find(bound, calls.end(), PolicyCalls[1]);
+    const std::vector<std::string> policyCalls = PolicyCalls("ZEVR-HS-Showroom");
+    const auto policy = std::ranges::find(bound, calls.end(), policyCalls[1]);
     ASSERT_NE(policy, calls.end());
-    EXPECT_THAT(std::vector(policy - 1, std::min(policy - 1 + std::ssize(PolicyCalls), calls.end())),
-                testing::ElementsAreArray(PolicyCalls));
+    EXPECT_THAT(std::vector(policy - 1, std::min(policy - 1 + std::ssize(policyCalls), calls.end())),
+                testing::ElementsAreArray(policyCalls));
     // Held at the start, given back on connecting, held while synchronising, given back, and held on leaving.
     EXPECT_THAT(Arguments(calls, "PropertySetScreenOffDelay"),
                 testing::ElementsAre("NEVER", "THIRTY", "NEVER", "THIRTY", "NEVER"));

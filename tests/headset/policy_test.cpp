@@ -1,3 +1,4 @@
+#include "headset/policy_calls.h"
 #include "headset/system/pico_enterprise_service.h"
 #include "headset/tablet_link_fixture.h"
 #include "model/settings/service_settings.h"
@@ -28,42 +29,14 @@ protected:
 
 TEST_F(PolicyTest, RunsInOrderAndJoinsTheFirstShowNetwork) {
     Headset().Memory().WifiNetworks = {"zevr-hs", "Hall ZEVR-HS 2", "ZEVR-HS"};
-    EXPECT_THAT(RunPolicy(), testing::ElementsAreArray({
-                                 "InitEnterpriseService true",
-                                 "BindEnterpriseService",
-                                 "SetVideoSeeThrough true",
-                                 "SwitchSystemFunction SFS_WIRELESS_USB_ADB S_ON",
-                                 "SwitchSystemFunction SFS_SYSTEM_AUTO_UPDATE S_OFF",
-                                 "SwitchSystemFunction SFS_SYSTEM_UPDATE S_OFF",
-                                 "SwitchSystemFunction SFS_SYSTEM_UPDATE_APP S_OFF",
-                                 "SwitchSystemFunction SFS_SYSTEM_UPDATE_OTA S_OFF",
-                                 "HideGlobalDialog SmallStatus",
-                                 "HideGlobalDialog Tips",
-                                 "HideGlobalDialog BigStatus",
-                                 "HideGlobalDialog Message",
-                                 "PropertySetHomeKey LONG_PRESS_HMD VALUE_HOME_DISABLE",
-                                 "SetVolumeNum 15",
-                                 "GetSwitchSystemFunctionStatus SFS_SIX_DOF_SWITCH",
-                                 "SwitchSystemFunction SFS_SECURITY_ZONE_PERMANENTLY S_OFF",
-                                 "SwitchSystemFunction SFS_GESTURE_RECOGNITION S_OFF",
-                                 "SetScreenRecordShotRatio 1",
-                                 "CastSetOption OPTION_BITRATE_LEVEL OPTION_VALUE_BITRATE_LOW",
-                                 "CastSetOption OPTION_RESOLUTION_LEVEL OPTION_VALUE_RESOLUTION_MIDDLE",
-                                 "CastInit",
-                                 "SetIPD 63.5",
-                                 "SwitchSystemFunction SFS_WIFI_DISABLE S_OFF",
-                                 "GetConfiguredWifi",
-                                 "ConfigWifi Hall ZEVR-HS 2",
-                                 "ConnectWifi true Hall ZEVR-HS 2",
-                                 // What waited for the system's answers.
-                                 "SwitchSystemFunction SFS_SIX_DOF_SWITCH S_ON",
-                                 "SwitchSystemFunction SFS_SECURITY_ZONE_PERMANENTLY S_OFF",
-                                 "CastStopCast",
-                                 "SetAcceptCastMode 1",
-                                 "SetScreenCastMode 1",
-                                 "CastSetShowAuthorization 1",
-                                 "UnBindEnterpriseService",
-                             }));
+    std::vector<std::string> expected{"InitEnterpriseService true", "BindEnterpriseService"};
+    std::ranges::copy(PolicyCalls("Hall ZEVR-HS 2"), std::back_inserter(expected));
+    // What waited for the system's answers.
+    expected.insert(expected.end(),
+                    {"SwitchSystemFunction SFS_SIX_DOF_SWITCH S_ON",
+                     "SwitchSystemFunction SFS_SECURITY_ZONE_PERMANENTLY S_OFF", "CastStopCast", "SetAcceptCastMode 1",
+                     "SetScreenCastMode 1", "CastSetShowAuthorization 1", "UnBindEnterpriseService"});
+    EXPECT_THAT(RunPolicy(), testing::ElementsAreArray(expected));
     EXPECT_TRUE(log.Contains("Force WiFi connection result code: 0"));
 }
 
