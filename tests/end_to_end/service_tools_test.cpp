@@ -19,6 +19,7 @@
 #include "platform/device/simulator/simulated_device.h"
 #include "state/orin_redux.h"
 #include "ui/shell/operator_screen.h"
+#include "views/logs/log_history.h"
 
 namespace corvane {
 namespace {
@@ -157,7 +158,13 @@ TEST_F(ServiceToolsTest, AHeadsetThatFloodsItsLogLeavesTheTabletBoundedAndRespon
     };
     const int early = shownCount();
     ASSERT_TRUE(screen->WaitUntil([&] { return frameIntervals.size() > 900; }));
-    EXPECT_GT(shownCount(), early + 300);
+    // The screen goes on counting until what it keeps is full: a fast flood may fill it before the first count.
+    constexpr int NearlyFull = static_cast<int>(LogHistory::MaxEntries) - 100;
+    if (early + 300 < NearlyFull) {
+        EXPECT_GT(shownCount(), early + 300);
+    } else {
+        EXPECT_GT(shownCount(), NearlyFull);
+    }
     Screenshot("logs-flood");
     flood.join();
     const auto [residentAfter, peakAfter] = ResidentMemory();
