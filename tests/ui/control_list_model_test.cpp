@@ -58,27 +58,5 @@ TEST_F(ControlListModelTest, ARowKeepsTheValuesOfAnEntryThatWentBeforeItWasShown
     EXPECT_THAT(Shown(model), ElementsAre("kept"));
 }
 
-// The lists' rows and the properties of controls share each frame's time.
-TEST_F(ControlListModelTest, PropertyChangesWaitForAFrameWithTimeLeftAndSkipProxiesThatAreGone) {
-    Control a{nullptr, "a"};
-    ControlProxy proxy{a, nullptr};
-    list.Add<Control>(nullptr, "b");
-    list.Add<Control>(nullptr, "c");
-    Frames();
-    ASSERT_THAT(Shown(model), ElementsAre("b", "c"));
-
-    // The rows have spent this frame's time: the control changes at once, Qt's side of it later.
-    a.SetActive(false);
-    {
-        Control gone{nullptr, "gone"};
-        ControlProxy goneProxy{gone, nullptr};
-        gone.SetActive(false);
-    }
-    EXPECT_FALSE(a.IsActiveSelf());
-    EXPECT_TRUE(proxy.value("active").toBool());
-    Frames();
-    EXPECT_FALSE(proxy.value("active").toBool());
-}
-
 }  // namespace
 }  // namespace corvane

@@ -1,7 +1,6 @@
 #include "ui/quick/control_proxy.h"
 
 #include <QJSValue>
-#include <QPointer>
 #include <QQmlEngine>
 
 #include "engine/engine.h"
@@ -55,47 +54,10 @@ Json ToJson(const QVariant& value) {
     }
 }
 
-// Shared by all lists and properties, so that several rebuilt at once still leave the frame its time.
+// Shared by all lists, so that several rebuilt at once still leave the frame its time.
 constexpr Seconds RowBudgetPerFrame{0.004};
 
 Seconds rowTimeSpent{0};
-
-// A property change that waits, behind the ones made before it, for a frame with time left. A single flag can cost
-// Qt more than a frame (a hidden view that comes back lays out all its text at once).
-struct PendingProperty {
-    QPointer<ControlProxy> Proxy;
-    QString Name;
-    QVariant Value;
-};
-
-std::deque<PendingProperty> pendingProperties;
-
-void ShowPendingProperties() {
-    // At least one change in each frame, whatever the lists took.
-    bool mayStart = rowTimeSpent == Seconds(0);
-    while (!pendingProperties.empty() && (mayStart || rowTimeSpent < RowBudgetPerFrame)) {
-        const PendingProperty change = std::move(pendingProperties.front());
-        pendingProperties.pop_front();
-        if (!change.Proxy) continue;
-        mayStart = false;
-        const auto start = Clock::RealTime();
-        change.Proxy->insert(change.Name, change.Value);
-        rowTimeSpent += Clock::RealTime() - start;
-    }
-}
-
-// Every frame starts with the whole budget; what waits is shown as the frame updates.
-void FollowFrameBudget() {
-    static LifetimeSource budgeting;
-    static Subscription following;
-    if (following.IsActive()) return;
-    // An engine before this one is gone, and whatever waited for it with it.
-    const Lifetime lifetime = budgeting.Restart();
-    pendingProperties.clear();
-    rowTimeSpent = Seconds(0);
-    following = Engine::Current().On(FramePhase::Input).Subscribe(lifetime, [] { rowTimeSpent = Seconds(0); });
-    Engine::Current().On(FramePhase::Update).Subscribe(lifetime, [] { ShowPendingProperties(); });
-}
 
 }  // namespace
 
@@ -115,20 +77,8 @@ ControlProxy::ControlProxy(Control& control, QObject* parent) : QQmlPropertyMap(
     freeze();
 
     control.PropertyChanged().Subscribe(mirroring.Get(), [this](const PropertyBase* property) {
-        Mirror(ToQString(property->Name()), ToVariant(*property));
+        insert(ToQString(property->Name()), ToVariant(*property));
     });
-}
-
-void ControlProxy::Mirror(const QString& name, const QVariant& value) {
-    if (!Engine::Exists()) return insert(name, value);
-    FollowFrameBudget();
-    if (!pendingProperties.empty() || rowTimeSpent >= RowBudgetPerFrame) {
-        pendingProperties.push_back({this, name, value});
-        return;
-    }
-    const auto start = Clock::RealTime();
-    insert(name, value);
-    rowTimeSpent += Clock::RealTime() - start;
 }
 
 void ControlProxy::send(const QString& command, const QVariant& argument) {
@@ -149,7 +99,7 @@ ControlListModel::ControlListModel(ControlList& list, QObject* parent) : QAbstra
         Enqueue({Change::Kind::Move, int(from), int(to)});
     });
     if (Engine::Exists()) {
-        FollowFrameBudget();
+        Engine::Current().On(FramePhase::Input).Subscribe(mirroring.Get(), [] { rowTimeSpent = Seconds(0); });
         Engine::Current().On(FramePhase::Update).Subscribe(mirroring.Get(), [this] { ShowPending(); });
     }
 }

@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-// It may outlive its control, and then keeps the last values. Its changes share the lists' time in each frame.
+// It may outlive its control, and then keeps the last values.
 class ControlProxy final : public QQmlPropertyMap {
     Q_OBJECT
 
@@ -21,9 +21,6 @@ public:
     Q_INVOKABLE void send(const QString& command, const QVariant& argument = {});
 
 private:
-    // At once while the frame has time for Qt's side of it, else behind the changes that already wait.
-    void Mirror(const QString& name, const QVariant& value);
-
     Handle<Control> control;
     LifetimeSource mirroring;
 };
