@@ -14,6 +14,7 @@
 #include "engine/text/format.h"
 #include "model/notifications/i_dialogs.h"
 #include "net/network_fixtures.h"
+#include "net/wire/wire_format.h"
 
 namespace corvane {
 namespace {
@@ -284,6 +285,23 @@ TEST_F(LogSenderTest, EachEntryGoesEitherToTheTabletOrToTheHeadsetsOwnListeners)
     }));
     EXPECT_EQ(own.back(), "second");
     EXPECT_THAT(own, Not(testing::Contains("first")));
+
+    // Longer than the protocol carries: shortened to whole characters, and still sent.
+    EmptyTheQueue();
+    const std::string word = "Straße ";
+    std::string longText = "X";  // So that the limit falls inside a character.
+    while (longText.size() < 3 * WireFormat::MaxStringBytes) longText += word;
+    EngineLog::Write(LogType::Error, longText, longText);
+    const auto isLong = [](const ClientLogMsg& message) { return message.LogEntry->Message.starts_with("XStraße"); };
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(tablet.All<ClientLogMsg>(), isLong); }));
+    const auto lines = tablet.All<ClientLogMsg>();
+    const LogEntry& sent = *std::ranges::find_if(lines, isLong)->LogEntry;
+    for (const std::string& text : {sent.Message, sent.StackTrace}) {
+        EXPECT_GT(text.size(), WireFormat::MaxStringBytes - word.size());
+        EXPECT_LE(text.size(), WireFormat::MaxStringBytes);
+        EXPECT_TRUE(longText.starts_with(text));
+        EXPECT_NE(static_cast<unsigned char>(longText[text.size()]) & 0xC0, 0x80) << "cut inside a character";
+    }
 }
 
 }  // namespace
