@@ -29,8 +29,9 @@ void ApplicationLogExporter::ExportLogs() {
 }
 
 std::filesystem::path ApplicationLogExporter::ZipLogs() {
-    auto path = GetLogExportDirectoryPath() / Format("{0}_logs_{1}.zip", Device::Current().Application().ProductName(),
-                                                     Clock::LocalNow().ToString(LogConstants::LogDateTimeFormat));
+    const std::string time = Clock::LocalNow().ToString(LogConstants::LogDateTimeFormat);
+    auto path = GetLogExportDirectoryPath() /
+                (Device::Current().Application().ProductName() + Format(ExportedLogsFileNameFormat, time));
     FileIoUtility::EnsureDirExists(path.parent_path());
     if (exists(path)) throw std::runtime_error(Format("The file '{0}' already exists", path));
 

@@ -12,6 +12,9 @@ class IDialogs;
 
 class ApplicationLogExporter final : public Service {
 public:
+    // After the product's name; {0} is the time of the export.
+    static constexpr std::string_view ExportedLogsFileNameFormat = "_logs_{0}.zip";
+
     ApplicationLogExporter(LocalLogFileManager& localLogs, RemoteLogFileManager& remoteLogs, IDialogs& dialogs)
         : localLogs(localLogs), remoteLogs(remoteLogs), dialogs(dialogs) {}
 

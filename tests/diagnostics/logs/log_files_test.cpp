@@ -230,6 +230,8 @@ TEST_F(LogFilesTest, TheExportIsASoundArchiveAndLoggingGoesOnAfterAFailedOne) {
 
     const auto archives = FileIoUtility::GetFiles(device->Folders().Download);
     ASSERT_THAT(archives, SizeIs(1));
+    EXPECT_EQ(archives[0].filename(), device->Application().ProductName() + "_logs_" +
+                                          Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss") + ".zip");
     const TempFolder unpacked;
     ASSERT_EQ(std::system(Format("unzip -tqq '{0}' && unzip -qq '{0}' -d '{1}'", archives[0], unpacked.Path()).c_str()),
               0);
