@@ -132,9 +132,19 @@ TEST_F(AssetSyncerTest, TheTabletFetchesItsDomainsAndTheInstallerOncePerVersion)
     EXPECT_EQ(Fetches("coupe"), 2);
 }
 
-TEST_F(AssetSyncerTest, OnTheTabletEveryErrorEndsInFailed) {
+// Its vehicle fails alone when it is loaded, and fetches the bundle once more then; the others stay usable.
+TEST_F(AssetSyncerTest, OnTheTabletABrokenBundleIsLeftToItsVehicle) {
+    PutFile(hosted / "saloon.bundle", "forged");
+    const auto& progress = Record(Start<ControlAssetSyncer>().SyncProgressSubject());
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_TRUE(log.Contains("Download failed '" + HostUrl + "/saloon.bundle'"));
+    EXPECT_EQ(Fetches("coupe"), 1);
+    EXPECT_LT(progress.back(), 1);
+}
+
+TEST_F(AssetSyncerTest, OnTheTabletEveryOtherErrorEndsInFailed) {
     const std::function<void()> faults[] = {
-        [&] { PutFile(hosted / "saloon.bundle", "forged"); },
         [&] { fs::remove(hosted / "catalog_remote.json"); },
         [&] { fileRegister.CatalogNames.clear(); },
     };
