@@ -88,9 +88,11 @@ protected:
         return syncer;
     }
 
+    // The tablet sends its whole state to a headset that connects.
     void Reconnect() {
         connection.Set({ConnectionStatus::Disconnected});
         connection.Set({ConnectionStatus::Connected});
+        PublishHost();
     }
 
     AssetSyncStatus Outcome() { return HostedTest::Outcome(object->GetComponent<IAssetSyncer>()->SyncStatusSubject()); }
@@ -177,6 +179,22 @@ TEST_F(AssetSyncerTest, AHeadsetFetchesWhatItLacksAtEveryConnectionAndReportsIt)
     const auto& reported = State().NetworkClientInfoListState.NetworkClientInfos.at(0);
     EXPECT_EQ(reported.AssetSyncStatus, Done);
     EXPECT_EQ(reported.AssetSyncProgress, 1);
+}
+
+TEST_F(AssetSyncerTest, AReconnectionToAnUnchangedTabletRunsOnce) {
+    auto& syncer = Start<HeadsetAssetSyncer>();
+    PublishHost();
+    Outcome();
+    const auto& progress = Record(syncer.SyncProgressSubject());
+    const std::size_t before = statuses->size();
+
+    Reconnect();
+    ASSERT_TRUE(RunUntil([&] { return statuses->size() > before && statuses->back() == Done; }));
+    Advance(1s);
+    EXPECT_THAT(std::vector(statuses->begin() + before, statuses->end()), ElementsAre(CheckingUpdates, Done));
+    EXPECT_EQ(progress.back(), 0);
+    EXPECT_EQ(State().NetworkClientInfoListState.NetworkClientInfos.at(0).AssetSyncStatus, Done);
+    EXPECT_EQ(log.Count("Renewed AssetHost url"), 1);
 }
 
 TEST_F(AssetSyncerTest, ACancelledRunNeverReportsDone) {
