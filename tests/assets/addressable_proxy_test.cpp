@@ -46,11 +46,13 @@ TEST_F(AddressableProxyTest, DownloadOneByOneStopsAtAFailureAndLaterCountsOnlyTh
     EXPECT_EQ(ComputeSize(locations), 0);
 }
 
-TEST_F(AddressableProxyTest, DownloadAllAtOnceFetchesTheOthersAndThenReportsAFailure) {
+TEST_F(AddressableProxyTest, DownloadAllAtOnceFetchesTheOthersAndOnlyLogsAFailure) {
     host.Replace("/a.bundle", ScriptedReply::Of(404));
-    EXPECT_THROW(Await(DownloadDependencies(locations, record, 0.03f)), BundleError);
+    EXPECT_NO_THROW(Await(DownloadDependencies(locations, record, 0.03f)));
     EXPECT_EQ(ComputeSize(locations), bundleSize);
-    EXPECT_FALSE(log.Contains("downloads done"));
+    EXPECT_TRUE(log.Contains("Download failed '" + locations[0].InternalId + "'"));
+    EXPECT_TRUE(log.Contains("All 3 downloads done"));
+    EXPECT_EQ(progress.back(), 2 * bundleSize);
 
     CleanCache();
     EXPECT_EQ(ComputeSize(locations), 3 * bundleSize);

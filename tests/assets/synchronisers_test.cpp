@@ -88,9 +88,11 @@ protected:
         return syncer;
     }
 
+    // The tablet sends its whole state to a headset that connects.
     void Reconnect() {
         connection.Set({ConnectionStatus::Disconnected});
         connection.Set({ConnectionStatus::Connected});
+        PublishHost();
     }
 
     AssetSyncStatus Outcome() { return HostedTest::Outcome(object->GetComponent<IAssetSyncer>()->SyncStatusSubject()); }
@@ -132,9 +134,19 @@ TEST_F(AssetSyncerTest, TheTabletFetchesItsDomainsAndTheInstallerOncePerVersion)
     EXPECT_EQ(Fetches("coupe"), 2);
 }
 
-TEST_F(AssetSyncerTest, OnTheTabletEveryErrorEndsInFailed) {
+// Its vehicle fails alone when it is loaded, and fetches the bundle once more then; the others stay usable.
+TEST_F(AssetSyncerTest, OnTheTabletABrokenBundleIsLeftToItsVehicle) {
+    PutFile(hosted / "saloon.bundle", "forged");
+    const auto& progress = Record(Start<ControlAssetSyncer>().SyncProgressSubject());
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_TRUE(log.Contains("Download failed '" + HostUrl + "/saloon.bundle'"));
+    EXPECT_EQ(Fetches("coupe"), 1);
+    EXPECT_LT(progress.back(), 1);
+}
+
+TEST_F(AssetSyncerTest, OnTheTabletEveryOtherErrorEndsInFailed) {
     const std::function<void()> faults[] = {
-        [&] { PutFile(hosted / "saloon.bundle", "forged"); },
         [&] { fs::remove(hosted / "catalog_remote.json"); },
         [&] { fileRegister.CatalogNames.clear(); },
     };
@@ -167,6 +179,22 @@ TEST_F(AssetSyncerTest, AHeadsetFetchesWhatItLacksAtEveryConnectionAndReportsIt)
     const auto& reported = State().NetworkClientInfoListState.NetworkClientInfos.at(0);
     EXPECT_EQ(reported.AssetSyncStatus, Done);
     EXPECT_EQ(reported.AssetSyncProgress, 1);
+}
+
+TEST_F(AssetSyncerTest, AReconnectionToAnUnchangedTabletRunsOnce) {
+    auto& syncer = Start<HeadsetAssetSyncer>();
+    PublishHost();
+    Outcome();
+    const auto& progress = Record(syncer.SyncProgressSubject());
+    const std::size_t before = statuses->size();
+
+    Reconnect();
+    ASSERT_TRUE(RunUntil([&] { return statuses->size() > before && statuses->back() == Done; }));
+    Advance(1s);
+    EXPECT_THAT(std::vector(statuses->begin() + before, statuses->end()), ElementsAre(CheckingUpdates, Done));
+    EXPECT_EQ(progress.back(), 0);
+    EXPECT_EQ(State().NetworkClientInfoListState.NetworkClientInfos.at(0).AssetSyncStatus, Done);
+    EXPECT_EQ(log.Count("Renewed AssetHost url"), 1);
 }
 
 TEST_F(AssetSyncerTest, ACancelledRunNeverReportsDone) {

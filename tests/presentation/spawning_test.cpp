@@ -42,18 +42,32 @@ TEST_F(SpawningTest, WithoutAnAnimationSpawnedStillReachesTheShowState) {
     EXPECT_EQ(State().VehicleState.VehicleSpawningState, Spawned);
 }
 
-TEST_F(SpawningTest, ANewAnimationCancelsTheOldOneAndGoesOnFromWhereThatWas) {
+TEST_F(SpawningTest, ANewAnimationCutsTheOldOneShortAndGoesOnFromWhereThatWas) {
     bool wasHidden = false;
     auto despawn = AnimationOf(car).PlayDespawnAnimation({.OnComplete = [&] { wasHidden = true; }, .Duration = 1s});
     Advance(0.6s);
 
     auto spawn = AnimationOf(car).PlaySpawnAnimation();
-    EXPECT_THROW(despawn.Result(), OperationCancelled);
     Advance(0.3s);
+    ASSERT_TRUE(despawn.IsDone());
+    EXPECT_NO_THROW(despawn.Result()) << "its caller has not cancelled it";
     EXPECT_NEAR(VisibilityOf(car), 0.7, 0.01);
     Advance(0.35s);
     EXPECT_TRUE(spawn.IsDone());
     EXPECT_FALSE(wasHidden);
+}
+
+TEST_F(SpawningTest, ADespawnThrowsWhenItsOwnTokenIsCancelled) {
+    CancellationSource caller;
+    bool wasHidden = false;
+    auto despawn =
+        AnimationOf(car).PlayDespawnAnimation({.OnComplete = [&] { wasHidden = true; }, .Token = caller.Token()});
+    Advance(0.3s);
+    caller.Cancel();
+    Frames();
+    EXPECT_THROW(despawn.Result(), OperationCancelled);
+    EXPECT_FALSE(wasHidden);
+    EXPECT_EQ(AnimationOf(car).CurrentAnimationState(), Despawning);
 }
 
 TEST_F(SpawningTest, AnObjectOfCanvasesAloneFadesToo) {

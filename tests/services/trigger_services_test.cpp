@@ -92,27 +92,33 @@ TEST_F(TriggerServicesTest, AHeadsetAsksForTheOppositeAndShowsWhatComesBack) {
     EXPECT_EQ(ActiveOn(car), "door rims-a ");
 }
 
-TEST_F(TriggerServicesTest, AHandFiresASpotOnceForEachApproachWhileSpotsAreVisible) {
+// At the vehicle's scale, which is 1.03 by default: the spot's radii scale with it.
+class SpotTest : public TriggerServicesTest, public testing::WithParamInterface<float> {};
+
+TEST_P(SpotTest, AHandFiresASpotOnceForEachApproachWhileSpotsAreVisible) {
     PlayHeadset();
     actions.RequestSetClientTriggerVisualizationEnabled(true);
-    Spawn();
+    const float scale = GetParam();
+    Spawn().Transform().SetLocalScale(glm::vec3(scale));
     auto& hand = Root().CreateChild("Hand");
     hand.AddComponent<InteractiveTriggerInteractor>();
     hand.AddComponent<SphereCollider>().Radius = 0.05f;
     const auto doorAfter = [&](std::initializer_list<float> distances) {
         for (const float distance : distances) {
-            hand.Transform().SetPosition({distance, 0, 0});
+            hand.Transform().SetPosition({distance * scale, 0, 0});
             Frames(3);
         }
         return State().TriggerState.AvailableHeroTriggers.Find("door")->Active;
     };
 
     EXPECT_FALSE(doorAfter({1, 0.2f, 0.11f}));
-    EXPECT_TRUE(doorAfter({0.09f, 0.14f, 0.05f}));
+    EXPECT_TRUE(doorAfter({0.09f, 0.14f, 0.09f}));
     EXPECT_FALSE(doorAfter({0.16f, 0.05f, 1}));
     actions.RequestSetClientTriggerVisualizationEnabled(false);
     EXPECT_FALSE(doorAfter({1, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, SpotTest, testing::Values(1.0f, 2.0f));
 
 }  // namespace
 }  // namespace corvane

@@ -134,9 +134,16 @@ Task<> DownloadDependencies(std::vector<ResourceLocation> locations, ProgressCal
             if (throttle.Passes(sum)) onProgress(static_cast<float>(sum));
         }));
     }
-    co_await WhenAll(std::move(downloads));
-
-    onProgress(static_cast<float>(total));
+    std::int64_t done = total;
+    try {
+        co_await WhenAll(std::move(downloads));
+    } catch (const std::exception& error) {
+        // A bundle missing here is fetched again when something loads it, and fails there for that one alone.
+        DebugConsole::LogError(LogScope::Assets,
+                               Format("Downloading the bundles of {0} locations failed: {1}", locations.size(), error));
+        done = total - ComputeSize(locations);
+    }
+    onProgress(static_cast<float>(done));
     LogDownloadsDone(locations.size(), startTime);
 }
 

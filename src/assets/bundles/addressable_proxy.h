@@ -30,7 +30,8 @@ std::int64_t ComputeSize(const std::vector<ResourceLocation>& locations);
 // One location after the other, up to the first that fails.
 Task<> DownloadDependencies(std::vector<ResourceLocation> locations, ProgressCallback onProgress,
                             CancellationToken token);
-// Several at once, reporting whenever the whole has grown by `increment`. One that fails does not stop the others.
+// Several at once, reporting whenever the whole has grown by `increment`. One that fails does not stop the others,
+// and is only logged.
 Task<> DownloadDependencies(std::vector<ResourceLocation> locations, ProgressCallback onProgress, float increment);
 
 // Empties the bundle cache. A failure is only logged.

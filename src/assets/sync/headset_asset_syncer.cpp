@@ -45,7 +45,12 @@ void HeadsetAssetSyncer::Start() {
     if (IsCacheOfAnotherVersion()) ForceCleanCache();
 
     ReportToTablet();
-    Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState&) { SyncAssets(); });
+    // Whatever the state holds at start came over the connection at hand, if there is one.
+    isHostStateOfThisConnection = IsConnected();
+    Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState&) {
+        isHostStateOfThisConnection = IsConnected();
+        SyncAssets();
+    });
     networkClient->NetworkClientStateSubject()
         .Select(&NetworkClientState::ConnectionState)
         .DistinctUntilChanged()
@@ -74,13 +79,18 @@ void HeadsetAssetSyncer::ReportToTablet() {
 }
 
 void HeadsetAssetSyncer::OnNetworkConnectionChanged(ConnectionStatus status) {
+    if (status != ConnectionStatus::Connected) isHostStateOfThisConnection = false;
     if (status == ConnectionStatus::Connected) SyncAssets();
     if (status == ConnectionStatus::Disconnected) newestRun.Cancel();
 }
 
+bool HeadsetAssetSyncer::IsConnected() const {
+    return networkClient->ClientState().ConnectionState == ConnectionStatus::Connected;
+}
+
 bool HeadsetAssetSyncer::IsAssetHostConnectedAndReady() const {
-    return networkClient->ClientState().ConnectionState == ConnectionStatus::Connected &&
-           Host().AssetHostStatus == AssetHostStatus::Ready && !CorvaneApplicationContext::AssetHostUri().empty();
+    return IsConnected() && isHostStateOfThisConnection && Host().AssetHostStatus == AssetHostStatus::Ready &&
+           !CorvaneApplicationContext::AssetHostUri().empty();
 }
 
 void HeadsetAssetSyncer::SyncAssets() {

@@ -23,6 +23,7 @@ private:
 
     void ReportToTablet();
     void OnNetworkConnectionChanged(ConnectionStatus status);
+    bool IsConnected() const;
     bool IsAssetHostConnectedAndReady() const;
     void SyncAssets();
     Task<> SyncAllAsync();
@@ -36,6 +37,9 @@ private:
     Semaphore semaphore;
     // The host whose catalogue is loaded.
     std::string lastAssetHostUrl;
+    // Until the tablet has sent its state over a new connection, the one at hand is that of the last connection. The
+    // tablet sends it right after the greeting, and a run begun on the old one would only be cut short by that.
+    bool isHostStateOfThisConnection = false;
 };
 
 }  // namespace corvane

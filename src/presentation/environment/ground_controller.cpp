@@ -54,12 +54,12 @@ Task<> GroundController::SwitchToCurrentVariant(CancellationToken token) {
     try {
         co_await animation.PlayDespawnAnimation({.Token = token});
     } catch (const OperationCancelled&) {
+        // A newer size is on its way, and shows itself.
         DebugConsole::LogInfo(LogScope::Vehicle,
                               "Cancelled loading ground size: '" + currentGroundVariant->Object->Name() + "'");
-        // If no newer size is on its way, someone else has taken over the animation, and needs a size to show.
-        if (!token.IsCancelled()) ActivateCurrentVariant();
         co_return;
     }
+    // Also when someone else has taken over the animation meanwhile: that one needs a size to show.
     ActivateCurrentVariant();
     // Not if the ground has been sent off in the frame between.
     if (!animation.IsDespawning()) animation.PlaySpawnAnimation().Forget(Lifetime());

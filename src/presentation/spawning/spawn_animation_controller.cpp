@@ -24,8 +24,9 @@ Task<> SpawnAnimationController::PlayDespawnAnimation(SpawnOptions options) {
         co_await Play(false, options);
     } catch (const OperationCancelled&) {
         DebugConsole::LogInfo(LogScope::Vehicle, "Despawn animation of " + Object().Name() + " object was cancelled.");
-        throw;
     }
+    // Only the caller's own token makes this throw: an animation that a newer one has cut short is no reason for the
+    // caller to give up.
     co_await NextFrame(options.Token);
 }
 

@@ -24,7 +24,8 @@ public:
 
     // Ends normally also when it is cancelled.
     Task<> PlaySpawnAnimation(SpawnOptions options = {});
-    // Ends a frame after its animation, or throws OperationCancelled.
+    // Ends a frame after its animation, also one that a newer animation cut short. Throws OperationCancelled when
+    // its own token is cancelled.
     Task<> PlayDespawnAnimation(SpawnOptions options = {});
 
 private:

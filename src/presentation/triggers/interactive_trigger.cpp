@@ -52,6 +52,7 @@ void InteractiveTriggerInteractable::Start() {
     if (sphereCollider) {
         triggerActionThreshold = sphereCollider->Radius;
         if (!CorvaneApplicationContext::IsServer()) sphereCollider->Radius = headsetColliderRadius;
+        distanceCalculationThreshold = sphereCollider->Radius;
     } else {
         DebugConsole::LogError(LogScope::Vehicle, "Interactive Triggers requires a SphereCollider.");
     }
@@ -89,20 +90,28 @@ void InteractiveTriggerInteractable::UpdateTriggerState(const TriggerState& stat
 }
 
 void InteractiveTriggerInteractable::LookForInteractor() {
-    if (!sphereCollider) return;
+    if (!sphereCollider || SpotScale() <= 0) return;
     for (const auto* other : sphereCollider->Touching()) {
         interactor = other->Object().GetComponent<InteractiveTriggerInteractor>();
         if (!interactor) continue;
-        // As the colliders see it, or a scaled vehicle would take and drop a hand at the edge in every frame.
-        distanceCalculationThreshold = other->WorldRadius() + sphereCollider->WorldRadius();
+        // Where the two colliders part, so that a hand is let go of just as it leaves the volume.
+        distanceCalculationThreshold = other->WorldRadius() / SpotScale() + sphereCollider->Radius;
         blockInteraction = false;
         Tweens::Kill(*this);
         return interactor->OnBeginInteraction.Emit();
     }
 }
 
+// The authored radii are the spot's own, so the vehicle's scale must not move where it fires and re-arms.
+float InteractiveTriggerInteractable::SpotScale() const {
+    const auto scale = glm::abs(Transform().WorldScale());
+    return std::max({scale.x, scale.y, scale.z});
+}
+
 void InteractiveTriggerInteractable::FollowInteractor() {
-    const float distance = glm::distance(interactor->Transform().Position(), Transform().Position());
+    const float worldDistance = glm::distance(interactor->Transform().Position(), Transform().Position());
+    const float scale = SpotScale();
+    const float distance = scale > 0 ? worldDistance / scale : std::numeric_limits<float>::infinity();
     if (!blockInteraction) SetGlow(1 - InverseLerp(0, distanceCalculationThreshold, distance));
 
     const bool isGone = !interactor->IsActiveAndEnabled() || !sphereCollider->IsEnabled();

@@ -39,6 +39,7 @@ private:
     void FollowInteractor();
     void Activate();
 
+    float SpotScale() const;
     void ShowGlow(bool show);
     void SetGlow(float value);
     std::vector<std::shared_ptr<Material>> Materials() const;
@@ -52,7 +53,8 @@ private:
     Color activeColor = Color::White();
 
     Handle<SphereCollider> sphereCollider;
-    // An interactor fires the spot within the first distance, and lets go of it beyond the second.
+    // An interactor fires the spot within the first distance, and lets go of it beyond the second. Both are in the
+    // spot's own units, before the scale of the vehicle that carries it.
     float triggerActionThreshold = 0;
     float distanceCalculationThreshold = 0;
 
