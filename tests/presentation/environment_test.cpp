@@ -1,6 +1,5 @@
 #include "engine/graphics/primitives.h"
 #include "platform/bundles/asset_codecs.h"
-#include "platform/bundles/built_in_assets.h"
 #include "platform/bundles/bundle.h"
 #include "presentation/environment/environment_controller.h"
 #include "presentation/environment/ground_controller.h"
@@ -49,9 +48,7 @@ struct Scenery {
         writer.Add(id, AssetKind::Template, R"({"assets": ["box", "paint"], "root": )" + DescribeGround(id) + "}");
         writer.Add("box", AssetKind::Mesh, AssetCodecs::EncodeMesh(Primitives::Plane(1)->Data()));
         writer.Add("paint", AssetKind::Material, R"({"shader": "Unlit"})");
-        writer.Add(std::string(BuiltInAssets::MainAssetKey), AssetKind::File, id);
-        PutFile(Folder / (id + ".bundle"), writer.Finish());
-        return {Folder / (id + ".bundle")};
+        return SaveBundle(writer, Folder.Path(), id);
     }
 
     TempFolder Folder;

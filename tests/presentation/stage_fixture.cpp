@@ -3,6 +3,7 @@
 #include "core/context/corvane_application_context.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"
+#include "platform/bundles/built_in_assets.h"
 #include "presentation/presentation_components.h"
 
 namespace corvane {
@@ -15,6 +16,13 @@ SharedList<DomainSettings> OrDefault(SharedList<DomainSettings> domains) {
 }
 
 }  // namespace
+
+AssetFile SaveBundle(BundleWriter& writer, const std::filesystem::path& folder, const std::string& key) {
+    writer.Add(std::string(BuiltInAssets::MainAssetKey), AssetKind::File, key);
+    const std::filesystem::path file = folder / (key + ".bundle");
+    PutFile(file, writer.Finish());
+    return {file};
+}
 
 StageTest::StageTest(SharedList<DomainSettings> domains) : content(OrDefault(std::move(domains))) {
     CorvaneApplicationContext::SetServerFlag(true);

@@ -6,12 +6,16 @@
 #include "content/domains/content_manager.h"
 #include "engine/input/input_actions.h"
 #include "engine/scene/scene_template.h"
+#include "platform/bundles/bundle.h"
 #include "platform_device/test_device.h"
 #include "presentation/materials/shader_service.h"
 #include "state/orin_redux.h"
 #include "state/show_fixture.h"
 
 namespace corvane {
+
+// Saves the bundle as FOLDER/KEY.bundle, with KEY as its main asset.
+AssetFile SaveBundle(BundleWriter& writer, const std::filesystem::path& folder, const std::string& key);
 
 // It plays the tablet. Spawn animations fade, and the domain "halden", with the vehicles "a", "b" and "c", is active.
 class StageTest : public ShowTest {

@@ -2,7 +2,6 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
-#include "platform/bundles/built_in_assets.h"
 #include "platform/bundles/bundle.h"
 #include "presentation/stage_fixture.h"
 
@@ -24,9 +23,7 @@ struct Lighting {
     AssetFile MaterialFile(const std::string& name) const {
         BundleWriter writer;
         writer.Add(name, AssetKind::Material, R"({"shader": "Sky", "properties": {"_Tint": "#808080"}})");
-        writer.Add(std::string(BuiltInAssets::MainAssetKey), AssetKind::File, name);
-        PutFile(Folder / (name + ".bundle"), writer.Finish());
-        return {Folder / (name + ".bundle")};
+        return SaveBundle(writer, Folder.Path(), name);
     }
 
     TempFolder Folder;

@@ -26,8 +26,6 @@ public:
         outlivesThis->ForEach([&](ListenerList::Listener& listener) { static_cast<Entry&>(listener).Call(args...); });
     }
 
-    bool HasListeners() const { return listeners->HasActive(); }
-
     auto AsStream() const
         requires(sizeof...(Args) == 1)
     {

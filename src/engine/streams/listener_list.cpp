@@ -22,10 +22,6 @@ void ListenerList::ForEach(const std::function<void(Listener&)>& visit) {
     if (sawInactive) DropInactive();
 }
 
-bool ListenerList::HasActive() const {
-    return std::ranges::any_of(*listeners, &Listener::IsActive);
-}
-
 void ListenerList::DisposeAll() {
     for (const auto& listener : *listeners) listener->IsDisposed = true;
     DropInactive();

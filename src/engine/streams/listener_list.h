@@ -19,7 +19,6 @@ public:
     // Visits, in order, those that were there at the start and are still active at their turn. Logs what one throws.
     void ForEach(const std::function<void(Listener&)>& visit);
 
-    bool HasActive() const;
     void DisposeAll();
 
 private:

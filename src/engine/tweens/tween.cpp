@@ -38,10 +38,6 @@ Tween Tween::EndWith(Lifetime owner) const {
     return Change([&](TweenState& tween) { tween.Owners.push_back(owner); });
 }
 
-Tween Tween::OnUpdate(Lifetime lifetime, std::function<void()> action) const {
-    return Change([&](TweenState& tween) { tween.Updated.Subscribe(lifetime, std::move(action)); });
-}
-
 Tween Tween::OnComplete(Lifetime lifetime, std::function<void()> action) const {
     return Change([&](TweenState& tween) { tween.Completed.Subscribe(lifetime, std::move(action)); });
 }

@@ -29,7 +29,6 @@ public:
     // A tween always ends with its target. This adds the one who started it, if that is someone else.
     Tween EndWith(Lifetime owner) const;
 
-    Tween OnUpdate(Lifetime lifetime, std::function<void()> action) const;
     // Does not run when the tween is killed.
     Tween OnComplete(Lifetime lifetime, std::function<void()> action) const;
     // Ends as cancelled when the tween is killed. Cancelling the token kills the tween.

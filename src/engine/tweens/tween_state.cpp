@@ -30,7 +30,6 @@ void TweenState::MoveTo(Seconds time) {
     }
     const bool isReturning = Looping == LoopType::Yoyo && std::fmod(pass, 2) == 1;
     Show(static_cast<float>(isReturning ? 1 - (passes - pass) : passes - pass));
-    if (IsActive()) Updated.Emit();
 
     IsAtEnd = isOver;
     if (!isOver || !IsActive()) return;

@@ -38,7 +38,6 @@ struct TweenState {
     bool IsAtEnd = false;
     bool IsKilled = false;
 
-    Event<> Updated;
     Event<> Completed;
     CompletionSource<> Finished;
 

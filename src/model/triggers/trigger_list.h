@@ -21,7 +21,6 @@ public:
     TriggerList& operator=(const TriggerList&) = default;
 
     TriggerList Clone() const { return *entries; }
-    bool IsSameListAs(const TriggerList& other) const { return entries == other.entries; }
 
     std::vector<TriggerInfo>& Entries() { return *entries; }
     const std::vector<TriggerInfo>& Entries() const { return *entries; }

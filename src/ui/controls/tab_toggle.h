@@ -16,7 +16,6 @@ public:
     // For a name that is the same in every language.
     void SetPlainName(std::string text) { label.SetText(std::move(text)); }
     void ToggleDivider(bool wanted);
-    bool IsDividerShown() const { return dividerShown.Get(); }
 
 private:
     void Restyle() override;

@@ -21,7 +21,6 @@ public:
     bool IsActive() const { return selected.Get(); }
     void SetVisuallyActive(bool value) { selected.Set(value); }
 
-    bool IsNewOverlayActive() const { return isNew.Get(); }
     void SetNewOverlayActive(bool value) { isNew.Set(value); }
 
     void SetActiveItemsAmount(int count) { badge.UpdateActiveItemsAmount(count); }

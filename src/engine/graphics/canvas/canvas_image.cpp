@@ -3,14 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/primitives.h"
-#include "engine/tweens/tweens.h"
 
 namespace corvane {
-
-Tween CanvasImage::FillTo(float amount, Seconds duration) {
-    return Tweens::To(
-        *this, [this] { return FillAmount; }, [this](float value) { FillAmount = value; }, amount, duration);
-}
 
 void CanvasImage::Read(JsonFields& fields) {
     CanvasElement::Read(fields);

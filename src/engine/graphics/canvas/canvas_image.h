@@ -11,8 +11,6 @@ CORVANE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial)
 
 class CanvasImage final : public CanvasElement {
 public:
-    Tween FillTo(float amount, Seconds duration);
-
     void Read(JsonFields& fields) override;
     DrawItem Describe() override;
 
