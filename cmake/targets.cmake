@@ -59,10 +59,10 @@ function(corvane_add_subdirectories parent)
     endforeach()
 endfunction()
 
-# Compiles the QML files below the current folder into a library. All of them, from whatever folder or library, end up
-# side by side in qrc:/qml and use each other without imports, so their names must be unique.
+# Compiles the QML files and their scripts below the current folder into a library. All of them, from whatever folder or
+# library, end up side by side in qrc:/qml and use each other without imports, so their names must be unique.
 function(corvane_qml name)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml qmldir)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml *.js qmldir)
     foreach(file IN LISTS files)
         cmake_path(GET file FILENAME alias)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import "Flakes.js" as Flakes
 
 // A painted ball under studio light, from the upper left.
 Drawing {
@@ -15,19 +16,6 @@ Drawing {
 
     function faded(color, alpha) {
         return Qt.rgba(color.r, color.g, color.b, alpha)
-    }
-
-    // A sunflower's spiral spreads them evenly, and the same on every swatch.
-    function flakes() {
-        const count = 600
-        let path = ""
-        for (let i = 0; i < count; ++i) {
-            const distance = 65 * Math.sqrt(i / count)
-            const angle = 2.39996 * i + 0.3 * Math.sin(i * i)
-            const size = 0.4 + 0.4 * Math.abs(Math.sin(7.1 * i * i))
-            path += `M${68 + distance * Math.cos(angle)} ${68 + distance * Math.sin(angle)} h${size} v${size} h${-size} Z`
-        }
-        return path
     }
 
     width: 136
@@ -72,7 +60,7 @@ Drawing {
             GradientStop { position: 1; color: swatch.faded(swatch.sheen, 0) }
         }
 
-        PathSvg { path: swatch.finish === PaintSwatch.Metallic ? swatch.flakes() : "" }
+        PathSvg { path: swatch.finish === PaintSwatch.Metallic ? Flakes.path : "" }
     }
     // A ceiling light, mirrored in the clear coat.
     ShapePath {
