@@ -71,8 +71,6 @@ private:
     template <class U, class Stage>
     Stream<U> Through(Stage stage) const {
         return Stream<U>([source = source, stage](Lifetime lifetime, std::function<void(const U&)> next) {
-            // The analyser loses the handler that std::function keeps on the heap, and reports it as leaked.
-            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             return source(std::move(lifetime),
                           [stage = stage, next = std::move(next)](const T& value) mutable { stage(value, next); });
         });
