@@ -40,7 +40,7 @@ Stream<Sub> Observe(Sub VeloraState::* subState) {
 // One field of a sub-state, without repeats. Lists, and records without equality, are new every time.
 template <class Sub, class Field>
 Stream<Field> Observe(Sub VeloraState::* subState, Field Sub::* field) {
-    const Stream<Field> values = Observe(subState).Select(field);
+    Stream<Field> values = Observe(subState).Select(field);
     if constexpr (std::ranges::range<Field> && !std::is_same_v<Field, std::string>) {
         return values;
     } else {

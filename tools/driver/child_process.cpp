@@ -20,13 +20,14 @@ std::vector<std::string> EnvironmentWith(const ChildProcess::Environment& change
         if (!changes.contains(text.substr(0, text.find('=')))) variables.push_back(text);
     }
     for (const auto& [name, value] : changes) {
-        if (!value.empty()) variables.push_back(name + "=" + value);
+        if (!value.empty()) variables.emplace_back(name).append("=").append(value);
     }
     return variables;
 }
 
 std::vector<char*> NullTerminated(const std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
     pointers.push_back(nullptr);
     return pointers;
@@ -77,7 +78,9 @@ void ChildProcess::Signal(int signal) {
 }
 
 int ChildProcess::WaitForExit() {
-    while (!Eventually([this] { return !IsRunning(); })) Signal(SIGKILL);
+    while (!exitStatus) {
+        if (!Eventually([this] { return !IsRunning(); })) Signal(SIGKILL);
+    }
     return *exitStatus;
 }
 

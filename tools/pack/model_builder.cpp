@@ -194,7 +194,7 @@ Json ModelBuilder::ImportFields(const JsonNode& value) {
 }
 
 std::string ModelBuilder::ImportText(const JsonNode& field) {
-    const auto text = field.As<std::string>();
+    auto text = field.As<std::string>();
     const SourceFile named{.Path = text};
     if (text.starts_with(MaterialPrefix)) return NamedMaterial(field, text.substr(MaterialPrefix.size()));
     if (text.find(".gltf#") != text.npos || text.find(".glb#") != text.npos) return ImportMesh(field);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/io/atomic_file.h"
 #include "model/domain/domain_settings.h"
 #include "pack/vehicle_packer.h"
@@ -72,6 +74,12 @@ public:
     }
 
 private:
+    // Open once the domains are declared.
+    PackageAssets& Assets() {
+        if (!assets) throw std::logic_error("The package's assets are not open yet");
+        return *assets;
+    }
+
     static std::set<std::string> NamesOf(const std::vector<BuiltDomain>& domains) {
         std::set<std::string> names;
         for (const BuiltDomain& domain : domains) {
@@ -108,7 +116,7 @@ private:
     Json BuildBase() {
         progress("Environment");
         Json base = Json::object();
-        for (const auto& [name, field] : show) base[name] = assets->Import(field);
+        for (const auto& [name, field] : show) base[name] = Assets().Import(field);
         return base;
     }
 
@@ -118,13 +126,13 @@ private:
             const bool isBuiltBelow = name == "availableVehicles" || name == "videoClipPaths";
             return isBuiltBelow
                        ? Json::array()
-                       : assets->Import(name == "exteriorMaterialLibrary" ? source.Expand(field) : field, name);
+                       : Assets().Import(name == "exteriorMaterialLibrary" ? source.Expand(field) : field, name);
         });
         for (const fs::path& video : domain.Videos)
             settings["videoClipPaths"].push_back(fs::path("Videos") / video.filename());
-        CheckDefaults(DomainSettings(assets->Check<DomainDefinition>(settings, description), base), description);
+        CheckDefaults(DomainSettings(Assets().Check<DomainDefinition>(settings, description), base), description);
 
-        const VehicleSurroundings surroundings{source, *assets, NamesOf({domain}), presets,
+        const VehicleSurroundings surroundings{source, Assets(), NamesOf({domain}), presets,
                                                settings.value("exteriorMaterialLibrary", Json::object())};
         for (const JsonNode& field : ElementsOf(fields, "availableVehicles")) {
             const JsonNode vehicle = source.Expand(field);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "apps/shared/application.h"
 #include "platform/window/window_system.h"
@@ -15,7 +16,11 @@ public:
     ApplicationDisplay(Application& application, const std::optional<std::string>& name);
     ~ApplicationDisplay() override;
 
-    WindowSystem& Windows() { return windows.value(); }
+    // Only for an application that was given a name.
+    WindowSystem& Windows() {
+        if (!windows) throw std::logic_error("The application opens no windows");
+        return *windows;
+    }
 
     // Runs frames until the application is to end, or its last window is closed.
     void Run();

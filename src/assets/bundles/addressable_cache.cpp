@@ -144,7 +144,7 @@ void AddressableCache::AddLoadedItem(const Item& item) {
 void AddressableCache::RemoveOldestLoadedItem() {
     const auto oldest = std::ranges::find(loadedCacheItems, false, &AddressableCacheItem::IsAssetInUse);
     if (oldest == loadedCacheItems.end()) return;
-    const Item item = *oldest;
+    const Item item = std::move(*oldest);
     loadedCacheItems.erase(oldest);
     UnloadAsset(*item);
     UpdateAssetLoadingStatus(item->AssetReference, Unloaded);

@@ -56,8 +56,9 @@ Task<> Download(ResourceLocation location, CancellationToken token, std::functio
     }
 }
 
-Task<> DownloadInTurn(Semaphore& slots, ResourceLocation location, std::function<void(std::int64_t)> onProgress) {
-    const Semaphore::Permit slot = co_await slots.Acquire();
+Task<> DownloadInTurn(Task<Semaphore::Permit> turn, ResourceLocation location,
+                      std::function<void(std::int64_t)> onProgress) {
+    const Semaphore::Permit slot = co_await turn;
     co_await Download(std::move(location), {}, std::move(onProgress));
 }
 
@@ -127,8 +128,9 @@ Task<> DownloadDependencies(std::vector<ResourceLocation> locations, ProgressCal
     std::vector<std::int64_t> received(locations.size());
     Semaphore slots(ParallelDownloads);
     std::vector<Task<>> downloads;
+    downloads.reserve(locations.size());
     for (std::size_t index = 0; index < locations.size(); ++index) {
-        downloads.push_back(DownloadInTurn(slots, locations[index], [&, index](std::int64_t bytes) {
+        downloads.push_back(DownloadInTurn(slots.Acquire(), locations[index], [&, index](std::int64_t bytes) {
             received[index] = bytes;
             const std::int64_t sum = std::reduce(received.begin(), received.end());
             if (throttle.Passes(sum)) onProgress(static_cast<float>(sum));

@@ -30,8 +30,9 @@ bool IsGuid(std::string_view text) {
                                            "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}",
                                            "(xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx)"};
     return std::ranges::any_of(Shapes, [&](std::string_view shape) {
-        return std::ranges::equal(
-            text, shape, [](unsigned char c, char mark) { return mark == 'x' ? std::isxdigit(c) != 0 : c == mark; });
+        return std::ranges::equal(text, shape, [](char c, char mark) {
+            return mark == 'x' ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c == mark;
+        });
     });
 }
 
@@ -69,7 +70,8 @@ ContentDownloader::ContentDownloader(IHttpClient& httpClient, const Version& app
 Task<> ContentDownloader::DownloadRequiredContentPackages(fs::path targetPath, CancellationToken token) {
     Log(LogLevel::Info, "Starting content packages download.");
     SetStatus(ContentDownloaderStatus::CheckingUpdates);
-    Run run{.Folder = targetPath, .Token = token, .Storage = ContentETagsStorage(targetPath / ContentStorageFileName)};
+    const auto run = std::make_shared<Run>(
+        Run{.Folder = targetPath, .Token = token, .Storage = ContentETagsStorage(targetPath / ContentStorageFileName)});
     try {
         co_await Delay(DownloadDelay, token);
         co_await UpdatePackages(run);
@@ -82,31 +84,31 @@ Task<> ContentDownloader::DownloadRequiredContentPackages(fs::path targetPath, C
     }
 }
 
-Task<> ContentDownloader::UpdatePackages(Run& run) {
-    run.Database = co_await run.Storage.LoadAsync();
-    const auto ids = GetRequiredIds(run);
+Task<> ContentDownloader::UpdatePackages(std::shared_ptr<Run> run) {
+    run->Database = co_await run->Storage.LoadAsync();
+    const auto ids = GetRequiredIds(*run);
     if (ids.empty() || contentUrl.empty()) {
         Log(LogLevel::Info, "No required content packages to download.");
         co_return;
     }
     const Packages required = co_await GetRemoteMetadata(run, ids);
-    const Packages outdated = SelectOutdated(run, required);
+    const Packages outdated = SelectOutdated(*run, required);
     co_await RemoveObsoletePackages(run, required, outdated);
     if (outdated.empty()) {
         Log(LogLevel::Success, "Content packages are up to date.");
         co_return;
     }
 
-    for (const auto& package : outdated) run.TotalDownloadBytes += static_cast<double>(package.FileSize);
+    for (const auto& package : outdated) run->TotalDownloadBytes += static_cast<double>(package.FileSize);
     Log(LogLevel::Info,
         "Required content package archive ids: [{0}]\nContent package to download ids: [{1}]\nTotal download size: "
         "{2:F0} MB",
-        IdsOf(required), IdsOf(outdated), run.TotalDownloadBytes / BytesPerMb);
+        IdsOf(required), IdsOf(outdated), run->TotalDownloadBytes / BytesPerMb);
     SetStatus(ContentDownloaderStatus::DownloadingUpdates);
     const Seconds start = Clock::RealTime();
     co_await DownloadPackages(run, outdated);
     Log(LogLevel::Success, "Successfully downloaded all required content packages ({0:F0}MB) in {1:F0}s",
-        run.TotalDownloadBytes / BytesPerMb, Clock::RealTime() - start);
+        run->TotalDownloadBytes / BytesPerMb, Clock::RealTime() - start);
 }
 
 std::vector<std::string> ContentDownloader::GetRequiredIds(const Run& run) const {
@@ -123,8 +125,10 @@ std::vector<std::string> ContentDownloader::GetRequiredIds(const Run& run) const
     return ids;
 }
 
-Task<ContentDownloader::Packages> ContentDownloader::GetRemoteMetadata(Run& run, std::vector<std::string> ids) {
+Task<ContentDownloader::Packages> ContentDownloader::GetRemoteMetadata(std::shared_ptr<Run> run,
+                                                                       std::vector<std::string> ids) {
     std::vector<Task<Result<std::string, ContentMetadata>>> requests;
+    requests.reserve(ids.size());
     for (const auto& id : ids) requests.push_back(TaskResultExtensions::TryRun(GetPackageMetadata(run, id), id));
 
     Packages packages;
@@ -141,11 +145,11 @@ Task<ContentDownloader::Packages> ContentDownloader::GetRemoteMetadata(Run& run,
     co_return packages;
 }
 
-Task<ContentMetadata> ContentDownloader::GetPackageMetadata(Run& run, std::string id) {
+Task<ContentMetadata> ContentDownloader::GetPackageMetadata(std::shared_ptr<Run> run, std::string id) {
     ContentMetadata package{.Id = id, .FileName = Format(ContentFileNameFormat, id)};
     package.Url = contentUrl + package.FileName;
     Log(LogLevel::Info, "Getting content package metadata: {0}", id);
-    const HttpHeaders headers = (co_await httpClient.HeadAsync(CallTo(package.Url, run))).Headers;
+    const HttpHeaders headers = (co_await httpClient.HeadAsync(CallTo(package.Url, *run))).Headers;
     if (const auto tag = headers.find(HeaderETagKey); tag != headers.end()) package.ETag = tag->second;
     package.FileSize = ContentLength(headers).value_or(0);
     co_return package;
@@ -162,20 +166,21 @@ ContentDownloader::Packages ContentDownloader::SelectOutdated(Run& run, Packages
     return packages;
 }
 
-Task<> ContentDownloader::RemoveObsoletePackages(Run& run, Packages required, Packages outdated) {
-    for (const fs::path& file : FileIoUtility::GetFiles(run.Folder, ContentFileSearchPattern)) {
+Task<> ContentDownloader::RemoveObsoletePackages(std::shared_ptr<Run> run, Packages required, Packages outdated) {
+    for (const fs::path& file : FileIoUtility::GetFiles(run->Folder, ContentFileSearchPattern)) {
         const std::string id = file.stem();
         if (!IsGuid(id) || (Lists(required, id) && !Lists(outdated, id))) continue;
         Log(LogLevel::Warning, "Removing obsolete local content package : {0}", id);
-        run.Token.ThrowIfCancelled();
+        run->Token.ThrowIfCancelled();
         co_await DeleteFile(file);
-        run.Database.Remove(id);
+        run->Database.Remove(id);
     }
-    co_await run.Storage.SaveAsync(run.Database, run.Token);
+    co_await run->Storage.SaveAsync(run->Database, run->Token);
 }
 
-Task<> ContentDownloader::DownloadPackages(Run& run, Packages packages) {
+Task<> ContentDownloader::DownloadPackages(std::shared_ptr<Run> run, Packages packages) {
     std::vector<Task<Result<std::string>>> downloads;
+    downloads.reserve(packages.size());
     for (const auto& package : packages) {
         downloads.push_back(TaskResultExtensions::TryRun(DownloadPackage(run, package), package.FileName));
     }
@@ -189,27 +194,27 @@ Task<> ContentDownloader::DownloadPackages(Run& run, Packages packages) {
     for (const auto& result : results) {
         if (result.Success) continue;
         failures.Add(DescribeError(result.Exception));
-        co_await DeleteFile(run.Folder / result.Context);
+        co_await DeleteFile(run->Folder / result.Context);
     }
     failures.ThrowIfAny();
     downloadProgress.Set(1);
-    co_await Delay(UpdateProgressDelay, run.Token);
+    co_await Delay(UpdateProgressDelay, run->Token);
 }
 
-Task<> ContentDownloader::DownloadPackage(Run& run, ContentMetadata package) {
-    const auto slot = co_await downloadSemaphore.Acquire(run.Token);
+Task<> ContentDownloader::DownloadPackage(std::shared_ptr<Run> run, ContentMetadata package) {
+    const auto slot = co_await downloadSemaphore.Acquire(run->Token);
     Log(LogLevel::Info, "Downloading content package: {0}", package.Id);
     const Seconds start = Clock::RealTime();
-    const fs::path file = run.Folder / package.FileName;
+    const fs::path file = run->Folder / package.FileName;
 
-    HttpCall call = CallTo(package.Url, run);
-    call.OnRequestStatus = [&](HttpRequestStatus status) {
-        run.ResumingIds.erase(package.Id);
-        if (status == HttpRequestStatus::Resuming) run.ResumingIds.insert(package.Id);
+    HttpCall call = CallTo(package.Url, *run);
+    call.OnRequestStatus = [run, id = package.Id](HttpRequestStatus status) {
+        run->ResumingIds.erase(id);
+        if (status == HttpRequestStatus::Resuming) run->ResumingIds.insert(id);
     };
-    const ScopeExit stopResuming([&run, id = package.Id] { run.ResumingIds.erase(id); });
+    const ScopeExit stopResuming([run, id = package.Id] { run->ResumingIds.erase(id); });
     co_await httpClient.DownloadAsync(std::move(call), file,
-                                      [&run](std::int64_t bytes) { run.DownloadedBytes += bytes; });
+                                      [run](std::int64_t bytes) { run->DownloadedBytes += bytes; });
     if (const auto size = FileIoUtility::GetFileSize(file); package.FileSize > 0 && size != package.FileSize) {
         throw HttpRequestException(
             Format("Package {0} has {1} bytes instead of {2}", package.Id, size, package.FileSize));
@@ -221,19 +226,19 @@ Task<> ContentDownloader::DownloadPackage(Run& run, ContentMetadata package) {
         static_cast<double>(package.FileSize) / BytesPerMb, elapsed);
 }
 
-Task<> ContentDownloader::RecordPackage(Run& run, ContentMetadata package) {
-    const auto turn = co_await updateDatabaseSemaphore.Acquire(run.Token);
-    run.Database.Entries.push_back({package.Id, package.ETag.value_or("")});
-    co_await run.Storage.SaveAsync(run.Database, run.Token);
+Task<> ContentDownloader::RecordPackage(std::shared_ptr<Run> run, ContentMetadata package) {
+    const auto turn = co_await updateDatabaseSemaphore.Acquire(run->Token);
+    run->Database.Entries.push_back({package.Id, package.ETag.value_or("")});
+    co_await run->Storage.SaveAsync(run->Database, run->Token);
 }
 
-Task<> ContentDownloader::ReportProgress(Run& run) {
+Task<> ContentDownloader::ReportProgress(std::shared_ptr<Run> run) {
     for (float published = 0;; co_await Delay(UpdateProgressDelay)) {
-        const bool isResuming = !run.ResumingIds.empty();
+        const bool isResuming = !run->ResumingIds.empty();
         SetStatus(isResuming ? ContentDownloaderStatus::ResumingDownload : ContentDownloaderStatus::DownloadingUpdates);
-        if (isResuming || run.TotalDownloadBytes == 0) continue;
+        if (isResuming || run->TotalDownloadBytes == 0) continue;
         // Bytes count twice when a server ignores the range and a package starts afresh.
-        const float fraction = std::min(1.0, static_cast<double>(run.DownloadedBytes) / run.TotalDownloadBytes);
+        const float fraction = std::min(1.0, static_cast<double>(run->DownloadedBytes) / run->TotalDownloadBytes);
         if (fraction >= published + ProgressUpdateThreshold) downloadProgress.Set(published = fraction);
     }
 }

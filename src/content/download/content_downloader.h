@@ -53,7 +53,7 @@ public:
 private:
     using Packages = std::vector<ContentMetadata>;
 
-    // What one run works on.
+    // What one run works on. Its downloads and the progress report share it.
     struct Run {
         std::filesystem::path Folder;
         CancellationToken Token;
@@ -64,16 +64,16 @@ private:
         std::int64_t DownloadedBytes = 0;
     };
 
-    Task<> UpdatePackages(Run& run);
+    Task<> UpdatePackages(std::shared_ptr<Run> run);
     std::vector<std::string> GetRequiredIds(const Run& run) const;
-    Task<Packages> GetRemoteMetadata(Run& run, std::vector<std::string> ids);
-    Task<ContentMetadata> GetPackageMetadata(Run& run, std::string id);
+    Task<Packages> GetRemoteMetadata(std::shared_ptr<Run> run, std::vector<std::string> ids);
+    Task<ContentMetadata> GetPackageMetadata(std::shared_ptr<Run> run, std::string id);
     static Packages SelectOutdated(Run& run, Packages packages);
-    Task<> RemoveObsoletePackages(Run& run, Packages required, Packages outdated);
-    Task<> DownloadPackages(Run& run, Packages packages);
-    Task<> DownloadPackage(Run& run, ContentMetadata package);
-    Task<> RecordPackage(Run& run, ContentMetadata package);
-    Task<> ReportProgress(Run& run);
+    Task<> RemoveObsoletePackages(std::shared_ptr<Run> run, Packages required, Packages outdated);
+    Task<> DownloadPackages(std::shared_ptr<Run> run, Packages packages);
+    Task<> DownloadPackage(std::shared_ptr<Run> run, ContentMetadata package);
+    Task<> RecordPackage(std::shared_ptr<Run> run, ContentMetadata package);
+    Task<> ReportProgress(std::shared_ptr<Run> run);
     HttpCall CallTo(const std::string& url, const Run& run) const;
     void SetStatus(ContentDownloaderStatus status);
 

@@ -50,8 +50,7 @@ void ContentImporter::OnDisposed() {
 }
 
 void ContentImporter::StartImport(fs::path importSourceDirectory, const CancellationToken& token) {
-    cancellation.emplace(token);
-    RunImport(std::move(importSourceDirectory)).Forget(Lifetime());
+    RunImport(std::move(importSourceDirectory), cancellation.emplace(token).Token()).Forget(Lifetime());
 }
 
 void ContentImporter::PublishResult(ContentImportStatus importStatus, const std::vector<std::string>& domainIds) {
@@ -59,21 +58,20 @@ void ContentImporter::PublishResult(ContentImportStatus importStatus, const std:
     actionMap.RequestSetDomains(domainIds);
 }
 
-Task<> ContentImporter::RunImport(fs::path source) {
+Task<> ContentImporter::RunImport(fs::path source, CancellationToken token) {
     actionMap.RequestSetContentImportStatus(ContentImportStatus::Importing);
     DebugConsole::LogInfo(LogScope::Assets, "ContentImporter starting import using AssetBundleFileRegister: " +
                                                 assetBundleFileRegister.ToSummary());
     try {
-        co_await Import(std::move(source));
+        co_await Import(std::move(source), token);
     } catch (const std::exception& error) {
-        if (cancellation->IsCancelled()) co_return;
+        if (token.IsCancelled()) co_return;
         DebugConsole::LogError(LogScope::Assets, Format("ContentImporter: Import failed. Error: {0}", error));
         PublishResult(ContentImportStatus::Failed, {});
     }
 }
 
-Task<> ContentImporter::Import(fs::path source) {
-    const CancellationToken token = cancellation->Token();
+Task<> ContentImporter::Import(fs::path source, CancellationToken token) {
     const BundledFiles bundled = ListBundledFiles();
     std::optional<std::string> bundledDomainId;
     if (const auto files = contentManager.FilterByKnownDomains(bundled.Others); !files.empty()) {
@@ -91,7 +89,7 @@ Task<> ContentImporter::Import(fs::path source) {
 
     const auto status = tally.Success ? ContentImportStatus::Done : ContentImportStatus::Failed;
     if (!assetBundleFileRegister.HasBundledDomain) {
-        PublishResult(status, co_await ImportArchives(source));
+        PublishResult(status, co_await ImportArchives(source, token));
     } else if (bundledDomainId) {
         Tessel::SetString(ImportedBundledContentId, tally.Success ? BundledContentId(*bundledDomainId) : "");
         PublishResult(status, {*bundledDomainId});
@@ -130,7 +128,7 @@ Task<bool> ContentImporter::CleanDirectoryIfRequired(std::optional<std::string> 
     co_return true;
 }
 
-Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source) {
+Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source, CancellationToken token) {
     const auto onDisk = contentManager.FilterByKnownDomains(DomainArchives::FindLatestCopies(source));
     const auto valid = co_await RunOnWorker(
         [onDisk, version = applicationVersion] { return DomainArchives::SelectValid(onDisk, version); });
@@ -139,14 +137,14 @@ Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source) 
     int importedCount = 0;
     for (const DomainArchive& archive : valid) {
         if (imported.IsUpToDate(archive.DomainId, archive.BuildUnixMillis)) continue;
-        if (co_await Unpack(archive)) {
+        if (co_await Unpack(archive, token)) {
             imported.Set(archive.DomainId, archive.BuildUnixMillis);
             ++importedCount;
         } else {
             imported.Remove(archive.DomainId);
         }
     }
-    cancellation->Token().ThrowIfCancelled();
+    token.ThrowIfCancelled();
     DebugConsole::LogInfo(LogScope::Assets,
                           Format("{0}: {1}/{2} archives imported", "ContentImporter", importedCount, onDisk.size()));
 
@@ -158,17 +156,16 @@ Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source) 
     co_return imported.Ids();
 }
 
-Task<bool> ContentImporter::Unpack(DomainArchive archive) {
+Task<bool> ContentImporter::Unpack(DomainArchive archive, CancellationToken token) {
     std::string problem;
     try {
-        const int failed =
-            co_await RunOnWorker([archive, folder = HostingPath(), key = contentKey, token = cancellation->Token()] {
-                return ZipUtility::UnzipEncrypted(archive.Path, folder, key, token);
-            });
+        const int failed = co_await RunOnWorker([archive, folder = HostingPath(), key = contentKey, token] {
+            return ZipUtility::UnzipEncrypted(archive.Path, folder, key, token);
+        });
         if (failed == 0) co_return true;
         problem = Format("{0} of its files could not be written", failed);
     } catch (const std::exception& error) {
-        cancellation->Token().ThrowIfCancelled();
+        token.ThrowIfCancelled();
         problem = error.what();
     }
     DebugConsole::LogError(LogScope::Assets,

@@ -32,12 +32,13 @@ public:
 private:
     void OnDisposed() override;
 
-    Task<> RunImport(std::filesystem::path source);
-    Task<> Import(std::filesystem::path source);
+    // Each import follows the cancellation that it was started with.
+    Task<> RunImport(std::filesystem::path source, CancellationToken token);
+    Task<> Import(std::filesystem::path source, CancellationToken token);
     BundledFiles ListBundledFiles() const;
     Task<bool> CleanDirectoryIfRequired(std::optional<std::string> bundledDomainId);
-    Task<std::vector<std::string>> ImportArchives(std::filesystem::path source);
-    Task<bool> Unpack(DomainArchive archive);
+    Task<std::vector<std::string>> ImportArchives(std::filesystem::path source, CancellationToken token);
+    Task<bool> Unpack(DomainArchive archive, CancellationToken token);
     std::string BundledContentId(const std::string& domainId) const;
 
     const Version applicationVersion;

@@ -29,7 +29,7 @@ std::optional<std::string> DeviceInfo::Imei() {
             if (parts.size() >= 2 && ImeiValidator::IsValid(parts[1])) return parts[1];
         }
     } catch (const std::filesystem::filesystem_error&) {
-        // A folder that cannot be listed provisions nothing.
+        return std::nullopt;  // A folder that cannot be listed provisions nothing.
     }
     return std::nullopt;
 }

@@ -72,7 +72,8 @@ std::string WithoutTags(std::string_view text) {
     std::optional<size_t> tagStart;
     for (const char character : text) {
         if (character == '>' && tagStart) {
-            plain.resize(*std::exchange(tagStart, std::nullopt));
+            plain.resize(*tagStart);
+            tagStart.reset();
             continue;
         }
         if (character == '<' && !tagStart) tagStart = plain.size();

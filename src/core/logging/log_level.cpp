@@ -7,7 +7,7 @@ namespace {
 
 template <class E>
 std::string LabelKey(E value, E memberWithoutLabel, std::string_view typeName) {
-    const std::string name = EnumName(value);
+    std::string name = EnumName(value);
     if (value != memberWithoutLabel && ParseEnum<E>(name)) return "Info/Tabs/General/Logs/" + name;
     DebugConsole::LogWarning(LogScope::Localization, Format("Missing {0} localization key: {1}", typeName, name));
     return name;

@@ -59,7 +59,7 @@ bool IsAuthority(std::string_view text) {
 
 std::string GetPrivateIpAddress(std::string_view fallback) {
     const IDeviceNetwork& network = Device::Current().Network();
-    if (network.FixedAddress()) return *network.FixedAddress();
+    if (const auto& address = network.FixedAddress()) return *address;
     try {
         const std::vector<std::string> addresses = network.Ipv4Addresses();
         const auto found = std::ranges::find_if(addresses, IsPrivateIp);

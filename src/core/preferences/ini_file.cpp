@@ -71,7 +71,9 @@ public:
     }
 
 private:
-    static std::string EntryLine(const IniFile::Change& change) { return change.Name + "=" + *change.Value + "\n"; }
+    static std::string EntryLine(const std::string& name, const std::string& value) {
+        return name + "=" + value + "\n";
+    }
 
     void Copy(const Line& line) {
         const auto change = std::ranges::find_if(pending, [&](const IniFile::Change& candidate) {
@@ -79,8 +81,8 @@ private:
         });
         if (change == pending.end()) {
             output.append(line.Text).push_back('\n');
-        } else if (change->Value) {
-            output += EntryLine(*change);
+        } else if (const std::optional<std::string>& value = change->Value) {
+            output += EntryLine(change->Name, *value);
             pending.erase(change);
         }
         // A deletion stays pending, or a repeat of the entry further down would take its place.
@@ -96,7 +98,7 @@ private:
     std::string TakeEntries(std::string_view section) {
         std::string entries;
         for (const IniFile::Change& change : pending) {
-            if (change.Section == section && change.Value) entries += EntryLine(change);
+            if (change.Section == section && change.Value) entries += EntryLine(change.Name, *change.Value);
         }
         std::erase_if(pending, [&](const IniFile::Change& change) { return change.Section == section; });
         return entries;

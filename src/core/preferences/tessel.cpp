@@ -1,6 +1,7 @@
 #include "core/preferences/tessel.h"
 
 #include <ranges>
+#include <stdexcept>
 
 #include "core/preferences/ini_file.h"
 #include "core/preferences/invariant_text.h"
@@ -34,6 +35,7 @@ std::optional<std::vector<PreferenceKey>> heldNotices;
 
 OpenFiles& Files() {
     if (!files || files->DeviceLifetime != Device::Current().Lifetime()) Load(DefaultConfigName);
+    if (!files) throw std::logic_error("The preferences could not be opened");
     return *files;
 }
 
@@ -118,10 +120,10 @@ float ReadComponent(const PreferenceKey& key, std::string_view suffix) {
 }
 
 template <class T>
-bool UsesDefault(const PreferenceKey& key, const std::optional<T>& defaultValue) {
-    return defaultValue && std::ranges::any_of(Split(*defaultValue), [&](const auto& component) {
-               return !InvariantText::ParseFloat(GetString(ComponentKey(key, component.first), ""));
-           });
+bool UsesDefault(const PreferenceKey& key, const T& defaultValue) {
+    return std::ranges::any_of(Split(defaultValue), [&](const auto& component) {
+        return !InvariantText::ParseFloat(GetString(ComponentKey(key, component.first), ""));
+    });
 }
 
 void WriteComponents(const PreferenceKey& key, const Components& components) {
@@ -263,22 +265,22 @@ void SetDateTime(const PreferenceKey& key, DateTime value) {
 }
 
 Vector2 GetVector2(const PreferenceKey& key, std::optional<Vector2> defaultValue) {
-    if (UsesDefault(key, defaultValue)) return *defaultValue;
+    if (defaultValue && UsesDefault(key, *defaultValue)) return *defaultValue;
     return {ReadComponent(key, "X"), ReadComponent(key, "Y")};
 }
 
 Vector3 GetVector3(const PreferenceKey& key, std::optional<Vector3> defaultValue) {
-    if (UsesDefault(key, defaultValue)) return *defaultValue;
+    if (defaultValue && UsesDefault(key, *defaultValue)) return *defaultValue;
     return {GetVector2(key), ReadComponent(key, "Z")};
 }
 
 Quaternion GetQuaternion(const PreferenceKey& key, std::optional<Quaternion> defaultValue) {
-    if (UsesDefault(key, defaultValue)) return *defaultValue;
+    if (defaultValue && UsesDefault(key, *defaultValue)) return *defaultValue;
     return {ReadComponent(key, "W"), GetVector3(key)};
 }
 
 Color GetColor(const PreferenceKey& key, std::optional<Color> defaultValue) {
-    if (UsesDefault(key, defaultValue)) return *defaultValue;
+    if (defaultValue && UsesDefault(key, *defaultValue)) return *defaultValue;
     return {ReadComponent(key, "R"), ReadComponent(key, "G"), ReadComponent(key, "B"), ReadComponent(key, "A")};
 }
 

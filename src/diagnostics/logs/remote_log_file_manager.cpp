@@ -72,6 +72,7 @@ std::filesystem::path RemoteLogFileManager::NewFilePath(const VeloraClientInfo& 
 
 std::vector<std::filesystem::path> RemoteLogFileManager::FilesInUse() const {
     std::vector<std::filesystem::path> paths;
+    paths.reserve(logWriters.size());
     for (const auto& [clientId, file] : logWriters) paths.push_back(file.Path());
     return paths;
 }

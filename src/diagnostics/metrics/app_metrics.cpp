@@ -1,5 +1,7 @@
 #include "diagnostics/metrics/app_metrics.h"
 
+#include <stdexcept>
+
 #include "core/logging/debug_console.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
@@ -86,6 +88,7 @@ Task<> AppMetrics::LoadMetrics(corvane::Lifetime load) {
     co_await Delay(LoadDelay);
     const Seconds start = Clock::RealTime();
     std::vector<MetricFiles> contexts;
+    contexts.reserve(metricsSerializers.size());
     for (const auto& [context, serializer] : metricsSerializers) contexts.push_back(serializer.Files());
     try {
         LoadedMetrics loaded = co_await RunOnWorker(
@@ -99,7 +102,7 @@ Task<> AppMetrics::LoadMetrics(corvane::Lifetime load) {
 }
 
 void AppMetrics::CompleteLoad(MetricsCollection collection, MetricsRawData sessions) {
-    metricsUpdater->InitializeMetricsState(std::move(collection));
+    Updater().InitializeMetricsState(std::move(collection));
     telemetryService.Initialize(std::move(sessions));
     for (const MetricRawEntry& entry : std::exchange(metricRawEntriesQueue, {})) HandleMetricEntry(entry);
     initialized = true;
@@ -124,7 +127,7 @@ void AppMetrics::HandleMetricEntry(const MetricRawEntry& entry) {
                    entry.ContextId));
     }
     serializer->second.SaveEntry(entry);
-    metricsUpdater->UpdateMetrics(entry);
+    Updater().UpdateMetrics(entry);
     telemetryService.UpdateTelemetryMetric(entry);
     DebugConsole::LogInfo(LogScope::System,
                           Format("New metric entry added for context: {0}. Data: {1}", entry.ContextId, text));
@@ -135,10 +138,16 @@ void AppMetrics::ClearAllMetrics() {
     metricRawEntriesQueue.clear();
     for (auto& [context, serializer] : metricsSerializers) serializer.ClearAllEntries();
     if (initialized) {
-        metricsUpdater->ClearAllMetrics();
+        Updater().ClearAllMetrics();
     } else {
         CompleteLoad(MetricsCollection({}, *currentDomain), {});  // There is nothing left to load.
     }
+}
+
+MetricsUpdater& AppMetrics::Updater() {
+    // There is one from the first domain on, and entries are handled only after a domain's history has loaded.
+    if (!metricsUpdater) throw std::logic_error("Metrics are handled before any domain is known");
+    return *metricsUpdater;
 }
 
 void AppMetrics::OnApplicationQuit() {

@@ -33,6 +33,7 @@ private:
     Task<> LoadMetrics(corvane::Lifetime load);
     void CompleteLoad(MetricsCollection collection, MetricsRawData sessions);
     void HandleMetricEntry(const MetricRawEntry& entry);
+    MetricsUpdater& Updater();
     void OnApplicationQuit();
 
     IActionMap& actionMap;

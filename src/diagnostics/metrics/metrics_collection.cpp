@@ -50,6 +50,7 @@ Counts GetEntityMetrics(Entries entries, const auto& records, auto id) {
 
 std::vector<std::string> VariantIds(const VehicleSettings& vehicle) {
     std::vector<std::string> ids;
+    ids.reserve(vehicle.AvailableModelVariants.size());
     for (const auto& variant : vehicle.AvailableModelVariants) ids.push_back(variant.VehicleModelVariantId);
     if (ids.empty()) ids.emplace_back();
     return ids;

@@ -106,7 +106,7 @@ void VehicleMetricsReporter::SetActiveVehicle(const NullableString& vehicleId) {
 
 void VehicleMetricsReporter::OnActiveVehicleChanged(const NullableString& vehicleId) {
     SetActiveVehicle(vehicleId);
-    if (IsRecording()) Record(MetricType::VehicleModel, *activeVehicleId);
+    if (const std::string* recorded = RecordedVehicleId()) Record(MetricType::VehicleModel, *recorded);
 }
 
 void VehicleMetricsReporter::OnActiveVehicleModelVariantChanged(const NullableString& variantId) {
@@ -115,13 +115,14 @@ void VehicleMetricsReporter::OnActiveVehicleModelVariantChanged(const NullableSt
 }
 
 void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& colorId) {
-    if (IsNullOrEmpty(colorId) || colorId == activeVehicleColorId) return;
+    if (!colorId || colorId->empty() || colorId == activeVehicleColorId) return;
+    const std::string& color = *colorId;
     const auto offersColor = [&](const auto& vehicle) {
-        return FindFirst(vehicle->VehicleExteriorMaterials, &VehicleExteriorMaterial::ColorId, *colorId) != nullptr;
+        return FindFirst(vehicle->VehicleExteriorMaterials, &VehicleExteriorMaterial::ColorId, color) != nullptr;
     };
     if (std::ranges::none_of(domainSettings->AvailableVehicles(), offersColor)) return;
-    activeVehicleColorId = colorId;
-    AddVehicleModelVariantMetric(MetricType::VehicleColor, *colorId);
+    activeVehicleColorId = color;
+    AddVehicleModelVariantMetric(MetricType::VehicleColor, color);
 }
 
 void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) {
@@ -136,11 +137,12 @@ void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) 
 }
 
 void VehicleMetricsReporter::AddVehicleModelVariantMetric(MetricType type, const std::string& value) {
-    if (IsRecording()) Record(type, MetricsConstants::VariantKey(*activeVehicleId, activeVehicleModelVariantId), value);
+    if (const std::string* recorded = RecordedVehicleId())
+        Record(type, MetricsConstants::VariantKey(*recorded, activeVehicleModelVariantId), value);
 }
 
-bool VehicleMetricsReporter::IsRecording() const {
-    return activeVehicleId && !OrinRedux::State().UiState.ScreensaverModeEnabled;
+const std::string* VehicleMetricsReporter::RecordedVehicleId() const {
+    return activeVehicleId && !OrinRedux::State().UiState.ScreensaverModeEnabled ? &*activeVehicleId : nullptr;
 }
 
 }  // namespace corvane

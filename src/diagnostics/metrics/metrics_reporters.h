@@ -97,7 +97,8 @@ private:
     void OnActiveVehicleColorChanged(const NullableString& colorId);
     void OnTriggerInfosChanged(const TriggerList& triggers);
     void AddVehicleModelVariantMetric(MetricType type, const std::string& value);
-    bool IsRecording() const;
+    // Null while nothing is recorded: without a vehicle, or during the screensaver.
+    const std::string* RecordedVehicleId() const;
 
     std::shared_ptr<const IDomain> domainSettings;
     NullableString activeVehicleId;  // None while the vehicle is of another domain.

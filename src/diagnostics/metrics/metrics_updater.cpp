@@ -1,6 +1,7 @@
 #include "diagnostics/metrics/metrics_updater.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/logging/debug_console.h"
 #include "core/utilities/stable_sort.h"
@@ -69,12 +70,11 @@ MetricsUpdater::MetricsUpdater(IActionMap& actionMap) : actionMap(actionMap) {
 }
 
 void MetricsUpdater::InitializeMetricsState(MetricsCollection loaded) {
-    collection = std::move(loaded);
-    actionMap.RequestSetAllMetrics(CreateMetricState());
+    actionMap.RequestSetAllMetrics(CreateMetricState(collection.emplace(std::move(loaded))));
 }
 
 void MetricsUpdater::UpdateMetrics(const MetricRawEntry& entry) {
-    MetricsCollection& all = collection.value();
+    MetricsCollection& all = Loaded();
     if (entry.Type == MetricType::AppLaunch) return actionMap.RequestSetAppStartCount(++all.AppStartCount);
     if (entry.Type == MetricType::Session) {
         all.AddSession(entry);
@@ -94,8 +94,9 @@ void MetricsUpdater::UpdateMetrics(const MetricRawEntry& entry) {
 }
 
 void MetricsUpdater::ClearAllMetrics() {
-    collection.value().ResetAll();
-    actionMap.RequestSetAllMetrics(CreateMetricState());
+    MetricsCollection& all = Loaded();
+    all.ResetAll();
+    actionMap.RequestSetAllMetrics(CreateMetricState(all));
 }
 
 std::vector<KeyFloatValue> MetricsUpdater::CalculateRoundedPercentage(const MetricsCollection::Counts& counts) {
@@ -115,8 +116,12 @@ std::vector<KeyFloatValue> MetricsUpdater::CalculateRoundedPercentage(const Metr
     return shares;
 }
 
-MetricsState MetricsUpdater::CreateMetricState() const {
-    const MetricsCollection& all = collection.value();
+MetricsCollection& MetricsUpdater::Loaded() {
+    if (!collection) throw std::logic_error("The metrics have not been loaded");
+    return *collection;
+}
+
+MetricsState MetricsUpdater::CreateMetricState(const MetricsCollection& all) {
     MetricsState state{.Initialized = true,
                        .AppStartCount = all.AppStartCount,
                        .AverageUsageDuration = all.AverageSessionDuration(),

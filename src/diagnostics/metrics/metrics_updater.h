@@ -22,7 +22,8 @@ public:
     static std::vector<KeyFloatValue> CalculateRoundedPercentage(const MetricsCollection::Counts& counts);
 
 private:
-    MetricsState CreateMetricState() const;
+    MetricsCollection& Loaded();
+    static MetricsState CreateMetricState(const MetricsCollection& all);
 
     IActionMap& actionMap;
     std::optional<MetricsCollection> collection;

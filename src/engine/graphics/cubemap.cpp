@@ -139,7 +139,7 @@ std::vector<std::uint8_t> Encode(const Picture& square) {
     bytes.reserve(square.Texels.size() * 4);
     for (const glm::vec3& radiance : square.Texels) {
         const glm::vec4 stored(glm::sqrt(radiance / (radiance + 2.f)), 1);
-        for (int channel = 0; channel < 4; ++channel) bytes.push_back(std::uint8_t(stored[channel] * 255 + 0.5f));
+        for (int channel = 0; channel < 4; ++channel) bytes.push_back(std::uint8_t(std::lround(stored[channel] * 255)));
     }
     return bytes;
 }

@@ -36,7 +36,7 @@ std::shared_ptr<Material> Material::FromJson(const JsonNode& node) {
         for (const auto& [name, property] : properties->Members()) {
             if (!material->HasProperty(name)) property.Fail("is not a property of the shader '" + shaderName + "'");
             MaterialValue value = shader->Properties.at(name);
-            std::visit([&](auto& typed) { property.ReadInto(typed); }, value);
+            std::visit([&field = property](auto& typed) { field.ReadInto(typed); }, value);
             material->Set(name, std::move(value));
         }
     }

@@ -15,7 +15,7 @@ void VisualEffect::Play() {
 }
 
 void VisualEffect::Stop() {
-    if (IsPlaying()) stopAfter = (Clock::FrameTime() - *startTime).count();
+    if (startTime && stopAfter == Never) stopAfter = (Clock::FrameTime() - *startTime).count();
 }
 
 float VisualEffect::GetFloat(std::string_view name) const {

@@ -26,6 +26,7 @@ public:
 
     std::vector<std::string> TypeNames() const {
         std::vector<std::string> names;
+        names.reserve(factories.size());
         for (const auto& [name, factory] : factories) names.push_back(name);
         return names;
     }

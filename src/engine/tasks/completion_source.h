@@ -54,7 +54,8 @@ private:
         }
 
         void Deliver(TaskStateOf<T>& waiter) {
-            if (Error) {
+            // A finished outcome holds either a value or an error.
+            if (!Value) {
                 waiter.SetError(Error);
             } else if constexpr (std::is_copy_constructible_v<TaskValue<T>>) {
                 waiter.Value.emplace(*Value);

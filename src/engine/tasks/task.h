@@ -35,7 +35,11 @@ public:
     T Result() {
         if (!state || !state->IsDone()) throw std::logic_error("The task has no result");
         if (state->Error()) std::rethrow_exception(state->Error());
-        if constexpr (!std::is_void_v<T>) return std::move(*state->Value);
+        if constexpr (!std::is_void_v<T>) {
+            auto& value = state->Value;
+            if (!value) throw std::logic_error("The task has no result");
+            return std::move(*value);
+        }
     }
 
     // Lets it run unattended until it is done or the lifetime ends. A failure is logged; a cancellation is not.

@@ -35,7 +35,11 @@ Task<T> RunOnWorker(Work work) {
 
     co_await finished.GetTask();
     if (job->Error) std::rethrow_exception(job->Error);
-    if constexpr (!std::is_void_v<T>) co_return std::move(*job->Value);
+    if constexpr (!std::is_void_v<T>) {
+        auto& value = job->Value;
+        if (!value) throw std::logic_error("The work ended without a value");
+        co_return std::move(*value);
+    }
 }
 
 }  // namespace corvane

@@ -42,8 +42,8 @@ void TrackedHand::OnJointsUpdated(const HandJoints& joints) {
     if (!model->IsActiveAndEnabled()) {
         shown.reset();
         model->SetMesh(nullptr);
-    } else if (EaseTowards(joints)) {
-        model->SetMesh(std::make_shared<Mesh>(MakeHandMesh(*shown), "Hand"));
+    } else if (const HandJoints* moved = EaseTowards(joints)) {
+        model->SetMesh(std::make_shared<Mesh>(MakeHandMesh(*moved), "Hand"));
     }
 }
 
@@ -53,11 +53,8 @@ void TrackedHand::OnTrackingLost() {
     model->SetMesh(nullptr);
 }
 
-bool TrackedHand::EaseTowards(const HandJoints& joints) {
-    if (!shown) {
-        shown = joints;
-        return true;
-    }
+const HandJoints* TrackedHand::EaseTowards(const HandJoints& joints) {
+    if (!shown) return &shown.emplace(joints);
     const auto ratio = static_cast<float>(1 - std::exp(-Clock::DeltaTime() / SmoothingTime));
     bool hasMoved = false;
     for (std::size_t finger = 0; finger < joints.Fingers.size(); ++finger) {
@@ -69,7 +66,7 @@ bool TrackedHand::EaseTowards(const HandJoints& joints) {
     }
     shown->Wrist = {Lerp(shown->Wrist.Position, joints.Wrist.Position, ratio),
                     Lerp(shown->Wrist.Rotation, joints.Wrist.Rotation, ratio)};
-    return hasMoved;
+    return hasMoved ? &*shown : nullptr;
 }
 
 }  // namespace corvane

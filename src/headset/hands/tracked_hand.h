@@ -20,8 +20,8 @@ public:
 private:
     void OnJointsUpdated(const HandJoints& joints);
     void OnTrackingLost();
-    // Whether the model has to move.
-    bool EaseTowards(const HandJoints& joints);
+    // The joints to draw, or null if the model need not move.
+    const HandJoints* EaseTowards(const HandJoints& joints);
 
     Handle<MeshRenderer> model;
     Handle<SceneObject> fingertip;

@@ -121,6 +121,7 @@ Task<> SpatialMeshing::UpdateMeshes() {
 
 Task<> SpatialMeshing::RunPass() {
     std::vector<Block> snapshot;
+    snapshot.reserve(meshesAwaitingDraw.size());
     for (const auto& [id, block] : meshesAwaitingDraw) snapshot.push_back(block);
     const std::size_t batch = (snapshot.size() + FramesPerPass - 1) / FramesPerPass;
 

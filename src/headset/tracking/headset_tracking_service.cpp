@@ -146,7 +146,7 @@ Task<AnchorResult> HeadsetTrackingService::LoadAnchorsAsync(CancellationToken to
     co_await WaitForNetworkConnection(token);
     try {
         if (anchorKey) {
-            const PxrResult result = ForceLocateAnchor();
+            const PxrResult result = ForceLocateAnchor(*anchorKey);
             if (result == PxrResult::SUCCESS) co_return AnchorResult::Updated;
             SystemLog::Error("PxrResult {0}. Error updating existing anchor.", result);
         } else {
@@ -184,11 +184,11 @@ void HeadsetTrackingService::CreateAnchor(AnchorHandle handle, const TrackedPose
     anchorStatusUpdate.Emit({AnchorResult::Created, pose.Position, pose.Rotation});
     Publish(CalibrationPhase::Success);
     locateAnchorInterval.Dispose();
-    locateAnchorInterval = Timers::Every(Lifetime(), LocatePeriod, [this] { ForceLocateAnchor(); });
+    locateAnchorInterval = Timers::Every(Lifetime(), LocatePeriod, [this, handle] { ForceLocateAnchor(handle); });
 }
 
-PxrResult HeadsetTrackingService::ForceLocateAnchor() {
-    const auto [result, pose] = PicoApiBridge::LocateAnchor(anchorKey.value());
+PxrResult HeadsetTrackingService::ForceLocateAnchor(AnchorHandle handle) {
+    const auto [result, pose] = PicoApiBridge::LocateAnchor(handle);
     if (result == PxrResult::SUCCESS) anchorStatusUpdate.Emit({AnchorResult::Updated, pose.Position, pose.Rotation});
     return result;
 }

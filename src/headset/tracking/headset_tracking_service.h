@@ -43,7 +43,7 @@ private:
     Task<AnchorResult> LoadAnchorsAsync(CancellationToken token);
     AnchorResult AdoptFirstOf(const AnchorQuery& query);
     void CreateAnchor(AnchorHandle handle, const TrackedPose& pose);
-    PxrResult ForceLocateAnchor();
+    PxrResult ForceLocateAnchor(AnchorHandle handle);
     void ForgetAnchor();
 
     Task<> RecalibrateBasic(float height, CancellationToken token);

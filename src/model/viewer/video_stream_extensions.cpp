@@ -8,7 +8,7 @@ namespace {
 // A member's key ends in its name.
 template <class E>
 std::string KeyOf(E value, std::string_view prefix, std::string_view typeName) {
-    const std::string name = EnumName(value);
+    std::string name = EnumName(value);
     if (ParseEnum<E>(name)) return std::string(prefix) + name;
     DebugConsole::LogWarning(LogScope::Localization, Format("Missing {0} localization key: {1}", typeName, name));
     return name;

@@ -15,8 +15,8 @@ bool IsLoopback(std::string_view address) {
 
 std::vector<std::string> BroadcastTargets() {
     const IDeviceNetwork& network = Device::Current().Network();
-    if (network.FixedBroadcast()) return {*network.FixedBroadcast()};
-    if (network.FixedAddress()) return {IsLoopback(*network.FixedAddress()) ? LoopbackBroadcast : LinkBroadcast};
+    if (const auto& broadcast = network.FixedBroadcast()) return {*broadcast};
+    if (const auto& address = network.FixedAddress()) return {IsLoopback(*address) ? LoopbackBroadcast : LinkBroadcast};
     // Each network by its own address: the general one needs a default route, which a showroom's Wi-Fi may lack.
     auto targets = DatagramSocket::BroadcastAddresses();
     if (targets.empty()) targets.emplace_back(LoopbackBroadcast);

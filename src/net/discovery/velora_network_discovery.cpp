@@ -116,7 +116,7 @@ void VeloraNetworkDiscovery::Stop() {
 }
 
 void VeloraNetworkDiscovery::ReceiveDatagrams() {
-    for (int count = 0; count < MaxDatagramsPerFrame; ++count) {
+    for (int count = 0; sockets && count < MaxDatagramsPerFrame; ++count) {
         const auto datagram = sockets->Receive();
         if (!datagram) return;
         if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
@@ -140,7 +140,7 @@ void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
     if (!request) return;
     try {
         const DiscoveryResponse response = ProcessRequest(*request, datagram.Sender);
-        sockets->Send(datagram.Sender, DiscoveryResponseExtensions::WriteDiscoveryResponse(response));
+        if (sockets) sockets->Send(datagram.Sender, DiscoveryResponseExtensions::WriteDiscoveryResponse(response));
     } catch (const std::exception& error) {
         NetworkLog::Error("Could not answer the discovery request of {0}: {1}", datagram.Sender, error);
     }
@@ -172,7 +172,7 @@ DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest reques
 }
 
 void VeloraNetworkDiscovery::BroadcastRequest() {
-    sockets->Broadcast(broadcastPort, DiscoveryRequestExtensions::WriteDiscoveryRequest(GetRequest()));
+    if (sockets) sockets->Broadcast(broadcastPort, DiscoveryRequestExtensions::WriteDiscoveryRequest(GetRequest()));
 }
 
 DiscoveryRequest VeloraNetworkDiscovery::GetRequest() {
@@ -213,6 +213,7 @@ void VeloraNetworkDiscovery::ReportServers() {
         return Clock::FrameTime() - server.TimeHeard > DiscoveredServerAvailabilityTimeout;
     });
     std::vector<DiscoveryResponse> servers;
+    servers.reserve(heardServers.size());
     for (const HeardServer& server : heardServers) servers.push_back(server.Response);
     if (servers == reportedServers) return;
     reportedServers = servers;

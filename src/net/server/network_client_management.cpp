@@ -115,6 +115,7 @@ std::vector<VeloraClientInfo> NetworkClientManagement::GetPersistedAutoConnectCl
         return {};
     }
     std::vector<VeloraClientInfo> clients;
+    clients.reserve(ids.size());
     for (std::size_t index = 0; index < ids.size(); ++index) {
         clients.push_back(VeloraClientInfo::Create(ids[index], addresses[index], true));
     }

@@ -198,6 +198,7 @@ void VeloraNetworkServer::PushCompleteState(ConnectionId connection) {
 
 void VeloraNetworkServer::SendToAll(const AnyMsg& message) {
     std::vector<ConnectionId> connections;
+    connections.reserve(peers.size());
     for (const auto& [id, peer] : peers) connections.push_back(id);
     Send(connections, message);
 }

@@ -29,6 +29,9 @@ struct AudioOutput::Connection {
         return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(connection)));
     }
 
+    Connection(ALCdevice* device, ALCcontext* context) : Device(device), Context(context) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
     ~Connection() {
         alcMakeContextCurrent(nullptr);
         if (Context) alcDestroyContext(Context);

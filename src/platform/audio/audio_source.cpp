@@ -78,7 +78,7 @@ void AudioSource::Stream(const Sound& piece) {
     if (!voice) voice.emplace(*AudioOutput::Current());
     voice->Append(piece);
     if (!voice->IsIdle()) return;
-    UpdateVoice();
+    UpdateVoice(*voice);
     voice->Play();
 }
 
@@ -94,28 +94,35 @@ Task<> AudioSource::DecodeClip(corvane::Lifetime wanted) {
 }
 
 void AudioSource::StartVoice() {
-    if (!AudioOutput::Current()) return;
-    voice.emplace(*AudioOutput::Current()).Append(*sound);
-    UpdateVoice();
-    voice->Play(*position > ToleratedDelay ? *position : Seconds(0));
+    // Only once the clip is decoded and while it plays.
+    if (!AudioOutput::Current() || !sound || !position) return;
+    const Seconds at = *position;
+    Voice& started = voice.emplace(*AudioOutput::Current());
+    started.Append(*sound);
+    UpdateVoice(started);
+    started.Play(at > ToleratedDelay ? at : Seconds(0));
 }
 
 void AudioSource::LateUpdate() {
-    if (position && (*position += Clock::DeltaTime()) >= ClipLength()) {
-        // The voice may lag a little behind, and is left to run out.
-        position = Loop ? std::optional(Seconds(std::fmod(position->count(), ClipLength().count()))) : std::nullopt;
+    if (position) {
+        Seconds& played = *position;
+        played += Clock::DeltaTime();
+        if (const Seconds length = ClipLength(); played >= length) {
+            // The voice may lag a little behind, and is left to run out.
+            position = Loop ? std::optional(Seconds(std::fmod(played.count(), length.count()))) : std::nullopt;
+        }
     }
     if (!position && !IsStreaming()) voice.reset();
-    if (voice) UpdateVoice();
+    if (voice) UpdateVoice(*voice);
 }
 
-void AudioSource::UpdateVoice() {
-    voice->SetGain(volume * (OutputGroup ? OutputGroup->Gain() : 1));
-    voice->SetLooping(Loop && IsPlaying());
+void AudioSource::UpdateVoice(Voice& playing) const {
+    playing.SetGain(volume * (OutputGroup ? OutputGroup->Gain() : 1));
+    playing.SetLooping(Loop && IsPlaying());
     if (const Camera* listener = IsSpatial ? Camera::Main() : nullptr) {
         const auto& head = listener->Transform();
-        voice->SetPlace(inverse(head.Rotation()) * (Transform().Position() - head.Position()), MinDistance,
-                        MaxDistance);
+        playing.SetPlace(inverse(head.Rotation()) * (Transform().Position() - head.Position()), MinDistance,
+                         MaxDistance);
     }
 }
 

@@ -53,7 +53,7 @@ private:
 
     Task<> DecodeClip(corvane::Lifetime wanted);
     void StartVoice();
-    void UpdateVoice();
+    void UpdateVoice(Voice& playing) const;
     void ReportBadClip(const std::exception& error) const;
 
     std::shared_ptr<AudioClip> clip;

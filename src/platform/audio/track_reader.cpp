@@ -106,7 +106,7 @@ void TrackReader::Rewind() {
 }
 
 void TrackReader::FreeMemoryInput(AVIOContext** input) {
-    av_freep(&(*input)->buffer);
+    av_freep(static_cast<void*>(&(*input)->buffer));
     avio_context_free(input);
 }
 

@@ -159,7 +159,9 @@ Task<std::shared_ptr<SceneTemplate>> BundleSystem::LoadTemplate(AssetReference r
         },
         token);
 
-    const auto sceneTemplate = (*decoded)->Get<SceneTemplate>(reference.Key());
+    std::optional<DecodedBundle>& bundle = *decoded;
+    if (!bundle) throw BundleError("The bundle was not decoded");
+    const auto sceneTemplate = bundle->Get<SceneTemplate>(reference.Key());
     sceneTemplate->Validate();
     co_return sceneTemplate;
 }

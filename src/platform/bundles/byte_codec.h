@@ -52,7 +52,8 @@ public:
     template <PlainData T>
     T Read() {
         T value;
-        std::memcpy(&value, ReadRaw(sizeof value).data(), sizeof value);
+        const std::string_view raw = ReadRaw(sizeof value);
+        std::memcpy(&value, raw.data(), raw.size());
         return value;
     }
 

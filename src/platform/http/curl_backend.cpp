@@ -76,7 +76,8 @@ private:
             Set(CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         }
         for (const auto& [name, value] : request.Headers) {
-            headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+            const std::string line = std::string(name).append(": ").append(value);
+            headers.reset(curl_slist_append(headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);

@@ -51,7 +51,7 @@ bool ResponseReceiver::OnBody(std::string_view bytes) {
     }
     if (SavesToFile()) {
         if (!file.is_open() && !OpenFile()) return false;
-        if (!file.write(bytes.data(), std::ssize(bytes))) return FailToSave();
+        if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return FailToSave();
         fileSize += std::ssize(bytes);
     } else if (result.Body.size() + bytes.size() > request.MaxBodyBytes) {
         return Fail(HttpRequestState::Rejected, fmt::format("The body exceeds {} bytes", request.MaxBodyBytes));

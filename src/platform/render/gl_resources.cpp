@@ -75,7 +75,9 @@ GLuint GlResources::TextureOf(const Texture& texture) {
     if (const auto* drawn = dynamic_cast<const RenderTexture*>(&texture)) {
         // Creating a surface binds it, and a scene is being drawn into another.
         const auto found = targets.find(drawn->Identity());
-        return found != targets.end() && found->second.Surface ? GLuint(found->second.Surface->Texture) : 0;
+        if (found == targets.end()) return 0;
+        const auto& surface = found->second.Surface;
+        return surface ? GLuint(surface->Texture) : 0;
     }
     TextureCopy& copy = textures[texture.Identity()];
     if (TakeChange(copy.Revision, texture)) {

@@ -109,7 +109,7 @@ RenderCounters Renderer::Draw(const Frame& frame, RenderTexture& target) {
     const int samples = std::clamp(quality.Samples, 1, maxSamples);
     const SceneBuffers& buffers =
         resources->SceneBuffersOf(target, {size, GLenum(hdr ? GL_RGBA16F : GL_RGBA8), samples, needsResolve});
-    const GlSurface& scene = needsResolve ? *buffers.Surface : picture;
+    const GlSurface& scene = needsResolve && buffers.Surface ? *buffers.Surface : picture;
 
     glBindFramebuffer(GL_FRAMEBUFFER, buffers.Framebuffer);
     if (samples == 1) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene.Texture, 0);

@@ -177,7 +177,9 @@ void ScenePass::DrawTriangles(const DrawItem& item, unsigned culledFace) {
         resources.BindIndices(NearToFar(std::span(mesh.Indices).subspan(first, count), mesh.Positions, eye));
         first = 0;
     }
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+    // GL takes the offset into the bound index buffer as a pointer.
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
     ++counters.DrawCalls;
     counters.Triangles += count / 3;
 }

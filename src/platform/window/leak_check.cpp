@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-extern "C" const char* __lsan_default_suppressions() {
+// The sanitizer runtime looks this hook up by its reserved name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1\nleak:libfontconfig\n";
 }
 

@@ -32,7 +32,7 @@ ReflectionThumbnailCaptureController& ReflectionThumbnailCaptureController::Crea
 
 void ReflectionThumbnailCaptureController::UpdateThumbnailMaterial(
     const VehicleExteriorElementMaterialSetting& colorInfo) {
-    const auto* presets = ServiceLocator::TryGet<MaterialPresetsContainer>(/*silent=*/true);
+    const auto* presets = ServiceLocator::TryGet<MaterialPresetsContainer>(/*silentError=*/true);
     if (const auto* preset = presets ? presets->GetPreset(colorInfo.MaterialType) : nullptr)
         MaterialFunctions::UpdateMaterialParametersFromPreset(*thumbnailMaterial, *preset, colorInfo);
 }

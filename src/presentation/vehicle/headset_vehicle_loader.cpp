@@ -7,6 +7,13 @@
 #include "state/orin_redux.h"
 
 namespace corvane {
+namespace {
+
+Task<> Finished() {
+    co_return;
+}
+
+}  // namespace
 
 void HeadsetVehicleLoader::Start() {
     const auto& syncStatus = ServiceLocator::Get<HeadsetAssetSyncer>().SyncStatusSubject();
@@ -24,7 +31,7 @@ void HeadsetVehicleLoader::Start() {
 Task<> HeadsetVehicleLoader::Present(SpawnAnimationController& animation, CancellationToken token) {
     // Not awaited: the vehicle must be announced before it is drawn, in case it may not be seen yet.
     animation.PlaySpawnAnimation({.Token = token}).Forget(Lifetime());
-    co_return;
+    return Finished();
 }
 
 void HeadsetVehicleLoader::OnVehicleShown(VehicleDataProvider* vehicle) {

@@ -75,7 +75,7 @@ Task<> VehicleLoaderBase::ChangeVehicle(NullableString vehicleId) {
     loading.CancelAfter(LoadVehicleTimeoutSeconds);
     LogStep("Vehicle changed to: '", displayName);
     try {
-        if (IsNullOrEmpty(vehicleId)) {
+        if (!vehicleId || vehicleId->empty()) {
             co_await DespawnCurrentVehicle(token);
             OnVehicleShown(nullptr);
         } else if (settings) {

@@ -94,12 +94,12 @@ void VehicleViewerContainer::Enable(const CameraViewMode& view) {
     if (view.ViewMode != ViewMode::InteriorPov) interior->DisableCamera();
     if (view.ViewMode != ViewMode::Cinematic) cinematic->DisableCamera();
 
+    // An anchor or headset without an id is one that cannot be found.
+    const std::string followed = view.ViewModeId.value_or("");
     switch (view.ViewMode) {
         case ViewMode::Orbit: currentCameraController = *orbit; return orbit->EnableCamera();
-        case ViewMode::InteriorPov:
-            currentCameraController = *interior;
-            return interior->EnableCamera(*view.ViewModeId);
-        case ViewMode::HeadsetPov: return headsetAvatarController->EnableHeadsetPovCamera(*view.ViewModeId);
+        case ViewMode::InteriorPov: currentCameraController = *interior; return interior->EnableCamera(followed);
+        case ViewMode::HeadsetPov: return headsetAvatarController->EnableHeadsetPovCamera(followed);
         case ViewMode::Cinematic: return cinematic->EnableCamera();
     }
 }

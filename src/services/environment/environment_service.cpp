@@ -23,7 +23,7 @@ std::string ChooseSkybox(const IDomain& domain) {
 template <class Info>
 std::string KeepIfOffered(const NullableString& live, const PreferenceKey& stored, const SharedList<Info>& offered,
                           std::string Info::* id) {
-    const auto candidate = IsNullOrEmpty(live) ? Tessel::GetString(stored, "") : *live;
+    const auto candidate = live && !live->empty() ? *live : Tessel::GetString(stored, "");
     return std::ranges::count(offered, candidate, id) > 0 ? candidate : "";
 }
 

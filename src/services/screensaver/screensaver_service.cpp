@@ -169,6 +169,7 @@ Task<> ScreensaverService::OnStopScreensaver() {
 }
 
 Task<> ScreensaverService::RestoreOnceVehicleIsBack() {
+    if (!cachedAppSettings) co_return;
     const auto vehicleId = cachedAppSettings->VehicleId;
     actionMap.RequestSetActiveVehicle(vehicleId);
     {
@@ -185,6 +186,7 @@ Task<> ScreensaverService::RestoreOnceVehicleIsBack() {
 }
 
 Task<> ScreensaverService::RestoreCachedAppSettings() {
+    if (!cachedAppSettings) co_return;
     const auto cached = *cachedAppSettings;
     co_await NextFrame();
     if (State().UiState.FullScreenVehicleViewerEnabled)

@@ -9,15 +9,20 @@
 namespace corvane {
 
 Slider::Slider(Control* parent, std::string name, SliderRange range) : Control(parent, std::move(name)) {
-    SetRange(range);
+    KeepWithin(range);
+    value.Set(Fit(Value()));
 }
 
 void Slider::SetRange(SliderRange range) {
+    KeepWithin(range);
+    SetValueWithoutNotify(Value());
+}
+
+void Slider::KeepWithin(SliderRange range) {
     if (!(range.Min < range.Max)) throw std::invalid_argument("The range of the slider '" + Name() + "' is empty");
     minValue.Set(range.Min);
     maxValue.Set(range.Max);
     wholeNumbers = range.WholeNumbers;
-    SetValueWithoutNotify(Value());
 }
 
 void Slider::Slide(float newValue) {

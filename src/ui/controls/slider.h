@@ -29,6 +29,7 @@ public:
     Event<float> OnValueChanged;
 
 private:
+    void KeepWithin(SliderRange range);
     float Fit(float wanted) const;
 
     Property<float> minValue{this, "minValue"};

@@ -1,5 +1,6 @@
 #include "ui/gestures/touch_gestures_detector.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace corvane {
@@ -27,30 +28,30 @@ void TouchGesturesDetector::OnBeginDrag(int pointerId, Vector2 position) {
 }
 
 void TouchGesturesDetector::OnDrag(int pointerId, Vector2 position) {
-    auto* slot = SlotOf(pointerId);
-    if (!slot) return;
-    (*slot)->Current = position;
+    auto* pointer = PointerOf(pointerId);
+    if (!pointer) return;
+    pointer->Current = position;
     if (IsPinching()) {
         OnPinchDetected.Emit(Spread() - std::exchange(pinchDistance, Spread()));
     } else {
-        OnDragDetected.Emit(position - (*slot)->Start);
+        OnDragDetected.Emit(position - pointer->Start);
     }
 }
 
 void TouchGesturesDetector::OnEndDrag(int pointerId, Vector2) {
-    auto* slot = SlotOf(pointerId);
-    if (!slot) return;
+    const auto* pointer = PointerOf(pointerId);
+    if (!pointer) return;
     if (IsPinching()) {
         OnPinchCompleted.Emit(Spread() - pinchDistance);
     } else {
-        OnDragCompleted.Emit((*slot)->Current - (*slot)->Start);
+        OnDragCompleted.Emit(pointer->Current - pointer->Start);
     }
-    slot->reset();
+    std::ranges::replace_if(slots, [&](const Slot& slot) { return slot && slot->Id == pointerId; }, std::nullopt);
 }
 
-TouchGesturesDetector::Slot* TouchGesturesDetector::SlotOf(int pointerId) {
+TouchGesturesDetector::Pointer* TouchGesturesDetector::PointerOf(int pointerId) {
     for (auto& slot : slots) {
-        if (slot && slot->Id == pointerId) return &slot;
+        if (slot && slot->Id == pointerId) return &*slot;
     }
     return nullptr;
 }

@@ -40,9 +40,14 @@ private:
     void OnEndDrag(int pointerId, Vector2 position) override;
     void OnHidden() override { slots = {}; }
 
-    Slot* SlotOf(int pointerId);
+    Pointer* PointerOf(int pointerId);
     bool IsPinching() const { return slots[0] && slots[1]; }
-    float Spread() const { return glm::distance(slots[0]->Current, slots[1]->Current); }
+    // Between the fingers of a pinch.
+    float Spread() const {
+        const Slot& first = slots[0];
+        const Slot& second = slots[1];
+        return first && second ? glm::distance(first->Current, second->Current) : 0;
+    }
 
     std::array<Slot, 2> slots;
     float pinchDistance = 0;

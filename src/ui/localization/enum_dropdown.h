@@ -35,6 +35,7 @@ public:
 private:
     void NameOptions() {
         std::vector<std::string> names;
+        names.reserve(values.size());
         for (const E value : values) names.push_back(localization.ResolveTextKey(keyOf(value)));
         SetOptions(std::move(names));
     }

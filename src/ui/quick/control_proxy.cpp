@@ -15,7 +15,7 @@ namespace corvane {
 namespace {
 
 QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), std::ssize(text));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QVariant ToVariant(const Json& value) {

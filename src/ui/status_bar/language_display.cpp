@@ -13,6 +13,7 @@ namespace corvane {
 LanguageDisplay::LanguageDisplay(Control* parent, std::string name)
     : Control(parent, std::move(name)), availableLocales(OrinRedux::State().LocalizationState.AvailableLocales) {
     std::vector<std::string> options;
+    options.reserve(availableLocales.size());
     for (const auto& locale : availableLocales) options.push_back(EnumName(locale.LocaleType));
     languageDropdown.SetOptions(std::move(options));
     languageDropdown.SetValueWithoutNotify(-1);

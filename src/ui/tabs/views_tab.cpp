@@ -15,6 +15,7 @@ bool ViewsTab::HasViews() const {
 void ViewsTab::Initialize() {
     for (const auto& category : categoriesData) {
         std::vector<View*> groupViews;
+        groupViews.reserve(category.ViewTemplates.size());
         for (const auto& viewTemplate : category.ViewTemplates) groupViews.push_back(&CreateView(viewTemplate));
         auto& group = groups.Add(category, std::move(groupViews));
         group.SetScrollView(scrollView);

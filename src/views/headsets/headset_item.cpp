@@ -99,14 +99,13 @@ void HeadsetItem::Initialize(const VeloraClientInfo& client, const std::string& 
     calibrationGroup.SetInteractable(isConnected && !isClientVersionMismatch);
     videoStreamToggle.SetInteractable(isConnected && !isClientVersionMismatch);
 
-    ShowBadge();
+    ShowBadge(client);
     ShowStatusLine();
-    AnnounceDownload();
-    OfferFirmwareUpdate();
+    AnnounceDownload(client);
+    OfferFirmwareUpdate(client);
 }
 
-void HeadsetItem::ShowBadge() {
-    const auto& client = *clientInfo;
+void HeadsetItem::ShowBadge(const VeloraClientInfo& client) {
     const Color color = isClientVersionMismatch && client.IsActivelyDiscovering ? Yellow
                         : IsConnected(client)                                   ? Green
                                                                                 : White;
@@ -117,6 +116,7 @@ void HeadsetItem::ShowBadge() {
 }
 
 void HeadsetItem::ShowStatusLine() {
+    if (!clientInfo) return;
     const auto& client = *clientInfo;
     const auto showProgress = [this](std::string key, float percent) {
         headsetStatusText.SetLocalizationKeyWithFormatting(std::move(key), Format("{0:N0}", percent));
@@ -141,18 +141,17 @@ void HeadsetItem::ShowStatusLine() {
     headsetStatusText.SetColor(color);
 }
 
-void HeadsetItem::OfferFirmwareUpdate() {
-    const bool isPossible = IsFirmwareUpdatePossible(*clientInfo);
-    const bool isCharged = clientInfo->BatteryLevel >= FirmwareUpdateMinimumBatteryLevel;
-    const bool isBatteryReported = clientInfo->BatteryLevel >= 0;
+void HeadsetItem::OfferFirmwareUpdate(const VeloraClientInfo& client) {
+    const bool isPossible = IsFirmwareUpdatePossible(client);
+    const bool isCharged = client.BatteryLevel >= FirmwareUpdateMinimumBatteryLevel;
+    const bool isBatteryReported = client.BatteryLevel >= 0;
     updateFirmwareButton.SetActive(isPossible && isCharged);
     if (isPossible && isBatteryReported && !isCharged) {
         Toasts().ShowToastLocalized(ToastType::Warning, "HeadsetFirmwareUpdateStatus/BatteryLow");
     }
 }
 
-void HeadsetItem::AnnounceDownload() {
-    const auto& client = *clientInfo;
+void HeadsetItem::AnnounceDownload(const VeloraClientInfo& client) {
     const bool isDownloading = client.AssetSyncStatus == AssetSyncStatus::Downloading;
     if (!hasToastedDownloadStarted && isDownloading && client.AssetSyncProgress > DownloadStartedProgress) {
         hasToastedDownloadStarted = true;

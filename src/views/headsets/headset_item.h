@@ -34,10 +34,10 @@ private:
         corvane::Color Color;
     };
 
-    void ShowBadge();
+    void ShowBadge(const VeloraClientInfo& client);
     void ShowStatusLine();
-    void OfferFirmwareUpdate();
-    void AnnounceDownload();
+    void OfferFirmwareUpdate(const VeloraClientInfo& client);
+    void AnnounceDownload(const VeloraClientInfo& client);
     void OnCalibrationPhase(CalibrationPhase phase);
     void SetStreaming(bool isOn);
 

@@ -13,6 +13,7 @@ HelpView::HelpView(std::string name, std::string localizedName, const std::vecto
     : View(std::move(localizedName)) {
     SetName(std::move(name));
     std::vector<std::string> keys;
+    keys.reserve(topics.size());
     for (const auto& topic : topics) keys.push_back(LocalizedName() + "/" + topic);
     sections.Set(std::move(keys));
 }

@@ -38,6 +38,7 @@ void RemoteLogsView::OnClientListChanged(const NetworkClientInfoListState& state
     }
 
     std::vector<std::string> options;
+    options.reserve(remoteLogEntries.size());
     for (const auto& record : remoteLogEntries) options.push_back(record.DisplayName);
     clientDropdown.SetActive(!options.empty());
     clientDropdown.SetOptions(std::move(options));

@@ -60,6 +60,7 @@ void ScreensaverView::Initialize() {
 
 void ScreensaverView::NameDelayOptions() {
     std::vector<std::string> labels;
+    labels.reserve(DelayOptions.size());
     for (const auto& option : DelayOptions) labels.emplace_back(option.Label);
     labels.front() =
         ServiceLocator::Get<LocalizationService>().ResolveTextKey("Settings/Tabs/General/Screensaver/DelayMode/Never");

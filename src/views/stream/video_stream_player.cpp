@@ -64,7 +64,8 @@ void VideoStreamPlayer::OpenStream(VeloraClientInfo client) {
 // The player keeps to the newest picture by itself.
 void VideoStreamPlayer::RefreshCurrentStream(const VeloraClientInfo& client) {
     standbyConnectionTimeoutDisposable.Dispose();
-    if (!mediaPlayer->IsOpen() || client.IpAddress != currentClientInfo->IpAddress) return OpenStream(client);
+    if (!mediaPlayer->IsOpen() || !currentClientInfo || client.IpAddress != currentClientInfo->IpAddress)
+        return OpenStream(client);
     ShowStatus(mediaPlayer->HasVideo() ? "" : ConnectStream);
 }
 
@@ -79,7 +80,7 @@ void VideoStreamPlayer::CloseCurrentStream() {
 }
 
 void VideoStreamPlayer::OnVideoStreamStarted() {
-    if (!mediaPlayer->IsOpen()) return;
+    if (!mediaPlayer->IsOpen() || !currentClientInfo) return;
     if (!mediaPlayer->HasVideo()) {
         DebugConsole::LogWarning(Scope, "Opened video stream has no video, trying to reconnect...");
         return OpenStream(*currentClientInfo);
@@ -105,6 +106,7 @@ void VideoStreamPlayer::ShowStatus(std::string_view key) {
 }
 
 std::string VideoStreamPlayer::DescribeClient() const {
+    if (!currentClientInfo) return "";
     return currentClientInfo->IpAddress + '@' + currentClientInfo->ClientId;
 }
 

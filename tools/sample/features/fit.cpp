@@ -78,7 +78,8 @@ private:
     void FitRulers() {
         constexpr float Margin = 0.12f, Lift = 0.3f;
         float height = 0;
-        for (float z = -1; z < 1; z += 0.05f) height = std::max(height, surface.OnTop(0, z).Position.y);
+        for (int step = 0; step < 40; ++step)
+            height = std::max(height, surface.OnTop(0, -1 + float(step) * 0.05f).Position.y);
         const float side = chassis.Width / 2, nose = chassis.Length / 2;
         const auto lay = [&](const std::string& name, vec3 start, float length) {
             Place(name, start);

@@ -52,7 +52,9 @@ std::vector<Path> SketchOf(const Design& design, const BodySurface& surface) {
                     arch > 0 ? chassis.WheelRadius + std::sqrt(arch) : sill + 0.06f * Ease(1.9f, reach, std::abs(z)));
     };
     Path underside;
-    for (float z = reach + 0.1f; z > -reach - 0.05f; z -= 0.01f) underside.push_back(hem(z));
+    const float front = reach + 0.1f;
+    for (int step = 0; front - float(step) * 0.01f > -reach - 0.05f; ++step)
+        underside.push_back(hem(front - float(step) * 0.01f));
     const auto window = [&](float z) { return vec2(z, std::max(top(z).y - 0.1f, surface.BeltHeight(z))); };
     const float windowStart = design.Top.DoorEdges[0] - 0.1f, windowEnd = design.Top.RearWindowBase + 0.2f;
     std::vector<Path> lines{

@@ -23,10 +23,15 @@ Line Drape(const Workshop& shop, End end, const Path& path, float height) {
 Mesh Slats(const Workshop& shop, End end, const Path& outline) {
     const auto [lowest, highest] = std::ranges::minmax(outline, {}, [](vec2 point) { return point.y; });
     Mesh slats;
-    for (float y = lowest.y + SlatPitch * 0.7f; y < highest.y - 0.01f; y += SlatPitch) {
+    const float first = lowest.y + SlatPitch * 0.7f;
+    for (int slat = 0; first + float(slat) * SlatPitch < highest.y - 0.01f; ++slat) {
+        const float y = first + float(slat) * SlatPitch;
         Path inside;
-        for (float x = 0; x < 1.5f; x += 0.005f)
+        // Every 5 mm from 0 to 1.5 m.
+        for (int step = 0; step <= 300; ++step) {
+            const float x = float(step) * 0.005f;
             if (DistanceToOutline(outline, {x, y}) < 0) inside.emplace_back(x, y);
+        }
         if (inside.size() > 3)
             Append(slats, Tube(Drape(shop, end, {inside.front(), inside.back()}, -0.012f), 0.007f, 4));
     }

@@ -35,6 +35,7 @@ SimulatorCommands::Handler SimulatorCommands::Find(const std::string& name) {
     if (const auto command = commands.find(name); command != commands.end()) return command->second.Run;
 
     std::vector<std::string> names;
+    names.reserve(commands.size());
     for (const auto& [known, command] : commands) names.push_back(known);
     throw std::invalid_argument(fmt::format("Unknown command '{}'; there are: {}", name, fmt::join(names, ", ")));
 }

@@ -43,6 +43,7 @@ public:
             }
         }
         std::vector<PxrSpatialMeshInfo> found;
+        found.reserve(blocks.size());
         for (auto& [id, block] : blocks) found.push_back(std::move(block));
         return found;
     }
@@ -58,7 +59,8 @@ private:
     std::vector<float> Cuts(const Bounds& face, int axis) const {
         const float from = face.Min()[axis], to = face.Max()[axis];
         std::vector<float> edges{to};
-        for (float at = std::ceil(from / BlockSize) * BlockSize; at < to; at += BlockSize) edges.push_back(at);
+        for (auto block = static_cast<int>(std::ceil(from / BlockSize)); float(block) * BlockSize < to; ++block)
+            edges.push_back(float(block) * BlockSize);
         for (const RoomBlock& solid : solids) {
             if (Touches(solid.Box, face)) edges.insert(edges.end(), {solid.Box.Min()[axis], solid.Box.Max()[axis]});
         }
