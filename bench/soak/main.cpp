@@ -132,11 +132,12 @@ private:
 
     // Compares the least of the first third of the measurements with the least of the last third. A single
     // measurement swings by up to 17 MiB with pictures, sounds and transfers in flight; the least of a few is steadier.
-    // The free heap that the allocator keeps, up to 128 MiB where the renderer runs, is handed back before each. What
-    // may still rise is bounded stores that are filling: the log lists of the tablet and of each of its headsets hold
-    // up to 4 MiB of text apiece, and runs of ten minutes rose by up to 22 MiB. So 32 MiB; a leak of 60 KiB for each
-    // action of the operator, four a second, goes beyond it. One more thread or file may be a worker or connection that
-    // started late; a leak adds one at each mishap.
+    // The free heap is handed back before each, and the workers share one arena of it, so what remains is what the
+    // device holds. That still depends on what the operator chose last: the pictures of one virtual display take some
+    // 8 MiB more than those of another. The log lists fill by less than 1 MiB over the part that is compared, and pages
+    // of the heap that keep a little of what lives on add up to some 5 MiB. So 16 MiB; a leak of 30 KiB for each
+    // action of the operator, four a second, goes beyond it. A worker that started late brings one thread and up to
+    // two files, its connection and what it writes; a leak adds as many at each mishap.
     static void ReportGrowth(Report& report, const std::string& name, const std::vector<Usage>& measured) {
         if (measured.size() < 3) return;
         const auto third = static_cast<std::ptrdiff_t>(measured.size() / 3);
@@ -152,10 +153,10 @@ private:
         const Usage before = least(measured.begin(), measured.begin() + third);
         const Usage after = least(measured.end() - third, measured.end());
         report.Below(fmt::format("{}: MiB more than {:.0f}", name, before.MemoryMiB),
-                     after.MemoryMiB - before.MemoryMiB, 32);
+                     after.MemoryMiB - before.MemoryMiB, 16);
         report.Below(fmt::format("{}: threads more than {}", name, before.Threads), after.Threads - before.Threads, 2);
         report.Below(fmt::format("{}: open files more than {}", name, before.OpenFiles),
-                     after.OpenFiles - before.OpenFiles, 2);
+                     after.OpenFiles - before.OpenFiles, 3);
     }
 
     void Start(int device) {

@@ -1,5 +1,7 @@
 #include "apps/shared/application.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <thread>
 
@@ -13,10 +15,19 @@ namespace {
 
 std::atomic<bool> isTerminationRequested = false;
 
+// The allocator gives a thread that allocates while the others hold theirs an arena of its own, up to eight for each
+// core, and never returns one. Transfers, decoders and servers start threads all the time, so in a long show new
+// arenas kept appearing, each holding some 12 MiB that trimming could not hand back: it looked like a leak of a few
+// MiB a minute. Workers share one arena instead; the frame loop keeps the main one.
+void ShareOneArenaAmongWorkers() {
+    mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 Application::Application(const std::filesystem::path& deviceFolder)
     : device(deviceFolder), settings(LoadApplicationSettings(device.Folders().Package)) {
+    ShareOneArenaAmongWorkers();
     ApplicationLogCollector::Attach();
     RegisterPresentationComponents(engine.ComponentTypes());
     // A test process runs one application after another.
