@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -37,7 +38,16 @@ bool HideDisplays() {
     return mount("tmpfs", Sockets, "tmpfs", 0, "mode=1777") == 0;
 }
 
+// Inside the namespace the user is root, whose home Mesa would take for its shader cache: it keeps the user's own.
+void KeepCacheHome() {
+    const char* home = std::getenv("HOME");
+    if (std::getenv("XDG_CACHE_HOME") == nullptr && home != nullptr && *home != '\0') {
+        setenv("XDG_CACHE_HOME", (std::string(home) + "/.cache").c_str(), 0);
+    }
+}
+
 bool Isolate() {
+    KeepCacheHome();
     const auto user = std::to_string(getuid());
     const auto group = std::to_string(getgid());
     return unshare(CLONE_NEWUSER | CLONE_NEWNET | CLONE_NEWNS) == 0 && WriteProcFile("/proc/self/setgroups", "deny") &&
