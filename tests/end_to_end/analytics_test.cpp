@@ -68,8 +68,9 @@ TEST_F(AnalyticsScreenTest, ChoicesReappearAfterARestartUntilTheyAreDeleted) {
     EXPECT_THAT(screen->TextOf("exteriorColorsChart"), ContainsRegex("Poppy[^\n]*\n100%"));
 
     ServiceLocator::Get<IActionMap>().RequestClearAllMetrics();
+    EXPECT_TRUE(
+        screen->WaitUntil([&] { return screen->TextOf("exteriorColorsChart").find("100%") == std::string::npos; }));
     ScreenshotCharts("analytics-vehicle-empty");
-    EXPECT_THAT(screen->TextOf("exteriorColorsChart"), Not(HasSubstr("100%")));
     screen->Click("generalAnalyticsButton");
     screen->WaitForText("--:--:--", "usageDurationDisplay");
     ScreenshotCharts("analytics-empty");

@@ -63,8 +63,8 @@ TEST_F(OperatorScreenTest, TheLoadingScreenFollowsADownloadToItsEndAndFades) {
     screen->WaitForText("Loading the content... 100%", "loadingTextfield");
     EXPECT_THAT(lines, HasSubstr("Downloading updates"));
     screen->WaitUntilGone("LoadingScreen");
-    EXPECT_THAT(screen->TextOf("DialogBox"), HasSubstr("Safety first"));
-    EXPECT_THAT(screen->TextOf("vehicleScrollView"), HasSubstr("Halvane"));
+    screen->WaitForText("Safety first", "DialogBox");
+    screen->WaitForText("Halvane", "vehicleScrollView");
 }
 
 TEST_F(OperatorScreenTest, SaysThatThereIsNoContent) {
@@ -175,7 +175,8 @@ TEST_F(OperatorScreenTest, ALanguageRelabelsEverythingAndReachesTheHeadsets) {
 
     first->Terminate();
     screen->WaitUntilGone("clients1");
-    EXPECT_THAT(screen->TextOf("clientStatusDisplay"), Not(HasSubstr("#11")));
+    EXPECT_TRUE(
+        screen->WaitUntil([&] { return screen->TextOf("clientStatusDisplay").find("#11") == std::string::npos; }));
 }
 
 TEST_F(BareOperatorScreenTest, ToastsAndTheValueDialogTakeClicks) {
