@@ -1,13 +1,9 @@
 #include "ui/quick/control_proxy.h"
 
 #include <QJSValue>
-#include <QPointer>
 #include <QQmlEngine>
-#include <list>
-#include <map>
 
 #include "engine/engine.h"
-#include "engine/lifetime/scope_exit.h"
 #include "engine/log/engine_log.h"
 #include "platform/window/render_texture_view.h"
 
@@ -58,100 +54,10 @@ Json ToJson(const QVariant& value) {
     }
 }
 
-// Shared by all lists and properties, so that several rebuilt at once still leave the frame its time.
-constexpr Seconds QtTimePerFrame{0.004};
-// However busy the frames, no property change waits longer than this for Qt.
-constexpr std::uint64_t MostFramesDeferred = 4;
+// Shared by all lists, so that several rebuilt at once still leave the frame its time.
+constexpr Seconds RowBudgetPerFrame{0.004};
 
-// While the operator's input is handled, Qt sees what it changes at once: a layout may read it straight back.
-int inputDepth = 0;
-
-// The frame loop's time for Qt's side of the controls. A single property change can cost Qt more than a frame's
-// share (a hidden view that comes back lays out all its text at once), so once the share is spent, property changes
-// wait for the next frames: only the latest value of each property, oldest first, and none for long.
-class QtFrameTime final {
-public:
-    // The one of the running engine.
-    static QtFrameTime& Current() {
-        static std::unique_ptr<QtFrameTime> current;
-        if (!current || current->engineLifetime.HasEnded()) current.reset(new QtFrameTime());
-        return *current;
-    }
-
-    bool IsSpent() const { return spent >= QtTimePerFrame; }
-    bool HasShownRow() const { return hasShownRow; }
-
-    template <class F>
-    void Spend(F&& work) {
-        const auto start = Clock::RealTime();
-        std::forward<F>(work)();
-        spent += Clock::RealTime() - start;
-    }
-
-    void ShowRow(const std::function<void()>& show) {
-        hasShownRow = true;
-        Spend(show);
-    }
-
-    void Mirror(ControlProxy& proxy, const QString& name, QVariant value) {
-        const auto waiting = waitingByKey.find({&proxy, name});
-        if (waiting != waitingByKey.end()) {
-            if (inputDepth == 0) {
-                // A proxy that was destroyed may have left its place to a new one at the same address.
-                waiting->second->Proxy = &proxy;
-                waiting->second->Value = std::move(value);
-                return;
-            }
-            waitingList.erase(waiting->second);
-            waitingByKey.erase(waiting);
-        } else if (inputDepth == 0 && (!waitingList.empty() || IsSpent())) {
-            const Key key{&proxy, name};
-            waitingByKey.emplace(key,
-                                 waitingList.insert(waitingList.end(), {key, &proxy, std::move(value), FrameCount()}));
-            return;
-        }
-        Spend([&] { proxy.insert(name, value); });
-    }
-
-private:
-    using Key = std::pair<const ControlProxy*, QString>;
-    struct Waiting {
-        QtFrameTime::Key Key;
-        QPointer<ControlProxy> Proxy;
-        QVariant Value;
-        std::uint64_t Since;
-    };
-
-    QtFrameTime() : engineLifetime(Engine::Current().Lifetime()) {
-        Engine::Current().On(FramePhase::Input).Subscribe(engineLifetime, [this] {
-            spent = Seconds(0);
-            hasShownRow = false;
-        });
-        Engine::Current().On(FramePhase::Update).Subscribe(engineLifetime, [this] { ShowWaiting(); });
-    }
-
-    static std::uint64_t FrameCount() { return Engine::Current().Frame().Count; }
-
-    void ShowWaiting() {
-        // At least the oldest change in each frame, and every change that has waited long enough.
-        bool mayStart = true;
-        while (!waitingList.empty() &&
-               (mayStart || !IsSpent() || waitingList.front().Since + MostFramesDeferred <= FrameCount())) {
-            Waiting change = std::move(waitingList.front());
-            waitingByKey.erase(change.Key);
-            waitingList.pop_front();
-            if (!change.Proxy) continue;
-            mayStart = false;
-            Spend([&] { change.Proxy->insert(change.Key.second, change.Value); });
-        }
-    }
-
-    Lifetime engineLifetime;
-    Seconds spent{0};
-    bool hasShownRow = false;
-    std::list<Waiting> waitingList;
-    std::map<Key, std::list<Waiting>::iterator> waitingByKey;
-};
+Seconds rowTimeSpent{0};
 
 }  // namespace
 
@@ -171,16 +77,13 @@ ControlProxy::ControlProxy(Control& control, QObject* parent) : QQmlPropertyMap(
     freeze();
 
     control.PropertyChanged().Subscribe(mirroring.Get(), [this](const PropertyBase* property) {
-        if (!Engine::Exists()) return insert(ToQString(property->Name()), ToVariant(*property));
-        QtFrameTime::Current().Mirror(*this, ToQString(property->Name()), ToVariant(*property));
+        insert(ToQString(property->Name()), ToVariant(*property));
     });
 }
 
 void ControlProxy::send(const QString& command, const QVariant& argument) {
     // No exception may cross Qt's event loop.
     RunGuarded([&] {
-        ++inputDepth;
-        const ScopeExit handled([] { --inputDepth; });
         if (control) control->Receive(command.toStdString(), ToJson(argument));
     });
 }
@@ -196,7 +99,7 @@ ControlListModel::ControlListModel(ControlList& list, QObject* parent) : QAbstra
         Enqueue({Change::Kind::Move, int(from), int(to)});
     });
     if (Engine::Exists()) {
-        QtFrameTime::Current();
+        Engine::Current().On(FramePhase::Input).Subscribe(mirroring.Get(), [] { rowTimeSpent = Seconds(0); });
         Engine::Current().On(FramePhase::Update).Subscribe(mirroring.Get(), [this] { ShowPending(); });
     }
 }
@@ -213,21 +116,20 @@ void ControlListModel::Enqueue(Change change) {
 }
 
 void ControlListModel::ShowPending() {
-    // At least one row of some list in each frame, whatever the properties took.
-    auto& frameTime = QtFrameTime::Current();
-    bool mayStart = !frameTime.HasShownRow();
-    while (!pending.empty() && (mayStart || !frameTime.IsSpent())) {
+    // At least one row in each frame, whatever the others took.
+    bool mayStart = rowTimeSpent == Seconds(0);
+    while (!pending.empty() && (mayStart || rowTimeSpent < RowBudgetPerFrame)) {
         mayStart = false;
-        frameTime.ShowRow([this] {
-            const Change change = pending.front();
+        const auto start = Clock::RealTime();
+        const Change change = pending.front();
+        pending.pop_front();
+        Show(change);
+        // Showing a row may change the list again; the changes then join the queue.
+        while (!pending.empty() && pending.front().Kind != Change::Kind::Insert) {
+            Show(pending.front());
             pending.pop_front();
-            Show(change);
-            // Showing a row may change the list again; the changes then join the queue.
-            while (!pending.empty() && pending.front().Kind != Change::Kind::Insert) {
-                Show(pending.front());
-                pending.pop_front();
-            }
-        });
+        }
+        rowTimeSpent += Clock::RealTime() - start;
     }
 }
 

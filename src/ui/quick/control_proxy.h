@@ -10,8 +10,7 @@
 
 namespace corvane {
 
-// It may outlive its control, and then keeps the last values. Once a frame's time for Qt is spent, Qt gets the changes
-// over the next few frames; what the operator's input changes it gets at once.
+// It may outlive its control, and then keeps the last values.
 class ControlProxy final : public QQmlPropertyMap {
     Q_OBJECT
 
