@@ -83,18 +83,22 @@ TEST_F(ViewerTest, TheInteriorViewGlidesToItsAnchorAndEndsWithItsVehicle) {
 }
 
 TEST_F(ViewerTest, AnotherVehicleOffersOnlyItsOwnInteriorViews) {
-    actions.RequestSetActiveVehicle("b");
-    Frames();
-    // The new vehicle's camera settings come before its anchors.
-    actions.RequestSetVehicleCameraSettings({.VehicleCameraTargetHeight = 0.9f, .VehicleBaseCameraZoom = 3.1f});
-    Frames(2);
-    EXPECT_THROW(layer.Find<Toggle>("interiorViewToggle-driver"), std::out_of_range);
+    // The new vehicle's camera settings come before its anchors, and may be the same as the last vehicle's.
+    for (const std::string vehicle : {"b", "a"}) {
+        SCOPED_TRACE(vehicle);
+        actions.RequestSetActiveVehicle(vehicle);
+        Frames();
+        actions.RequestSetVehicleCameraSettings({.VehicleCameraTargetHeight = 0.9f, .VehicleBaseCameraZoom = 3.1f});
+        Frames(2);
+        EXPECT_THROW(layer.Find<Toggle>("interiorViewToggle-driver"), std::out_of_range);
 
-    // Its own seat may well carry the same name.
-    actions.RequestSetVehicleInteriorCameraAnchors({{"driver", {{0.4f, 1, -0.6f}, NoRotation}}});
-    Frames();
-    Choose("interiorViewToggle-driver");
-    EXPECT_LT(DistanceTo({0.44, 1.1, -0.66}), 1e-4);
+        // Its own seat may well carry the same name.
+        actions.RequestSetVehicleInteriorCameraAnchors({{"driver", {{0.4f, 1, -0.6f}, NoRotation}}});
+        Frames();
+        Choose("interiorViewToggle-driver");
+        EXPECT_LT(DistanceTo({0.44, 1.1, -0.66}), 1e-4);
+        Choose("observerToggle");
+    }
 }
 
 TEST_F(ViewerTest, TheCinematicLoopIsEnteredAndLeftThroughBlack) {

@@ -85,16 +85,9 @@ std::vector<VehicleViewerController::InteriorView> VehicleViewerController::ToIn
 // vehicle has loaded. Such a publication must not bring back the toggles of the previous vehicle, while a list that
 // was set again, even one like the last, comes from a vehicle that has just loaded.
 void VehicleViewerController::OnCameraStateChanged(const VehicleCameraState& state) {
-    auto views = ToInteriorViews(state.VehicleInteriorCameraAnchors);
-    const auto& settings = state.VehicleCameraSettings;
-    const bool settingsChanged =
-        settings.has_value() != lastCameraSettings.has_value() ||
-        (settings && (settings->VehicleCameraTargetHeight != lastCameraSettings->VehicleCameraTargetHeight ||
-                      settings->VehicleBaseCameraZoom != lastCameraSettings->VehicleBaseCameraZoom));
-    const bool onlySettingsChanged = lastInteriorViews && *lastInteriorViews == views && settingsChanged;
-    lastCameraSettings = settings;
-    lastInteriorViews = views;
-    if (!onlySettingsChanged) BuildInteriorToggles(views);
+    if (lastAnchorListNumber == state.AnchorListNumber) return;
+    lastAnchorListNumber = state.AnchorListNumber;
+    BuildInteriorToggles(ToInteriorViews(state.VehicleInteriorCameraAnchors));
 }
 
 CameraViewToggle& VehicleViewerController::AddToggle(CameraViewMode view, std::size_t index) {

@@ -32,8 +32,6 @@ private:
     struct InteriorView {
         std::string PointId;
         std::string LocalizedNameKey;
-
-        bool operator==(const InteriorView&) const = default;
     };
 
     static std::vector<InteriorView> ToInteriorViews(const std::vector<VehicleInteriorCameraAnchorInfo>& anchors);
@@ -54,9 +52,8 @@ private:
     Handle<CameraBrain> cameraBrain;
     CameraViewMode currentCameraViewMode;
     Subscription pendingCut;
-    // What the camera sub-state held when it was last received.
-    std::optional<VehicleCameraSettings> lastCameraSettings;
-    std::optional<std::vector<InteriorView>> lastInteriorViews;
+    // The number of the anchor list last made into toggles.
+    std::optional<std::uint64_t> lastAnchorListNumber;
 
     RawImage viewImage{this, "viewImage"};
     Property<float> aspect{this, "aspect"};

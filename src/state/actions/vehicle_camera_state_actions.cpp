@@ -18,10 +18,16 @@ void Reduce(VeloraState& state, const Action& action) {
     VehicleCameraState& live = state.VehicleCameraState;
     const VehicleCameraState& given = action.Payload;
     switch (action.Type) {
-        case ModType::SetAll: live = given; break;
+        case ModType::SetAll: {
+            const auto number = live.AnchorListNumber;
+            live = given;
+            live.AnchorListNumber = number + 1;
+            break;
+        }
         case ModType::SetVehicleCameraSettings: live.VehicleCameraSettings = given.VehicleCameraSettings; break;
         case ModType::SetVehicleInteriorCameraAnchors:
             live.VehicleInteriorCameraAnchors = given.VehicleInteriorCameraAnchors;
+            ++live.AnchorListNumber;
             break;
     }
     state.MarkChanged(live);

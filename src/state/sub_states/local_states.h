@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ struct NetworkClientInfoListState : SubState {
 struct VehicleCameraState : SubState {
     std::optional<corvane::VehicleCameraSettings> VehicleCameraSettings;
     std::vector<VehicleInteriorCameraAnchorInfo> VehicleInteriorCameraAnchors;
+    // Counts the times the anchor list was set, so a subscriber tells a list that was set again, even one like the
+    // last, from one that only travelled along with new camera settings.
+    std::uint64_t AnchorListNumber = 0;
 
     std::string ToString() const;
 };
