@@ -5,9 +5,9 @@
 #include "apps/bare_package.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "engine/text/format.h"
-#include "model/notifications/i_dialogs.h"
 #include "platform_http/scripted_server.h"
 #include "state/orin_redux.h"
+#include "ui/feedback/dialog_box_controller.h"
 #include "ui/gestures/touch_gestures_detector.h"
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/localization/localized_text_reference.h"
@@ -193,9 +193,9 @@ TEST_F(BareOperatorScreenTest, ToastsAndTheValueDialogTakeClicks) {
     EXPECT_TRUE(screen->IsShown("toasts0"));
 
     float accepted = 0;
-    Get<IDialogs>().ShowDialogBoxValue("Dialog/Safety/Header", "Dialog/Description/Quit", "Dialog/Buttons/Deny",
-                                       "Dialog/Buttons/Accept", 1.7f, 1, 2.2f, 0.05f, nullptr,
-                                       [&](float value) { accepted = value; });
+    Get<DialogBoxController>().ShowDialogBoxValue("Dialog/Safety/Header", "Dialog/Description/Quit",
+                                                  "Dialog/Buttons/Deny", "Dialog/Buttons/Accept", 1.7f, 1, 2.2f, 0.05f,
+                                                  nullptr, [&](float value) { accepted = value; });
     screen->Click("increaseButton", 2);
     EXPECT_EQ(screen->TextOf("valueText"), "180cm");
     Screenshot("dialog-with-value");

@@ -11,7 +11,6 @@ UiTest::UiTest()
     Provide<CorvaneApplicationContext>(context);
     Provide<LocalizationService>(localization);
     Provide<DialogBoxController>(dialogs);
-    Provide<IDialogs>(dialogs);
     UseDomains({});
 }
 

@@ -87,7 +87,7 @@ void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
 
     Provide<ShortcutsService>(Get<IActionMap>(), Get<InputActions>());
 
-    Register<IDialogs>(Provide<DialogBoxController>(Get<OperatorScreen>().DialogLayer()));
+    Provide<DialogBoxController>(Get<OperatorScreen>().DialogLayer());
 
     Provide<ScreensaverService>();
 }
@@ -96,7 +96,8 @@ void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
     Provide<LocalLogFileManager>(Provide<ApplicationLogDispatcher>(), settings.LogSettings.LocalLogFileCount);
     Provide<RemoteLogFileManager>(*NetworkServer, settings.LogSettings.RemoteLogFileCount);
 
-    Provide<ApplicationLogExporter>(Get<LocalLogFileManager>(), Get<RemoteLogFileManager>(), Get<IDialogs>());
+    Provide<ApplicationLogExporter>(Get<LocalLogFileManager>(), Get<RemoteLogFileManager>(),
+                                    Get<DialogBoxController>());
 
     Provide<HeadsetUpdateLogger>();
 }
@@ -127,18 +128,19 @@ void ControlAppLifetimeServiceInitializer::RegisterShowServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
-    Provide<HeadsetUpdateNotificationService>(Get<IDialogs>());
+    Provide<HeadsetUpdateNotificationService>(Get<DialogBoxController>());
 
     Provide<HeadsetAppVersionWatcher>();
 
     Provide<ScreenSleepTimeoutService>();
 
-    Provide<SafetyNotificationService>(Get<IDialogs>());
+    Provide<SafetyNotificationService>(Get<DialogBoxController>());
 
-    Provide<NoDomainsAvailableService>(Get<IDialogs>());
+    Provide<NoDomainsAvailableService>(Get<DialogBoxController>());
 
     Provide<ContentInitializationNotificationService>(Get<ContentDownloader>().DownloadStatus(),
-                                                      Get<ControlAssetSyncer>().SyncStatusSubject(), Get<IDialogs>());
+                                                      Get<ControlAssetSyncer>().SyncStatusSubject(),
+                                                      Get<DialogBoxController>());
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {

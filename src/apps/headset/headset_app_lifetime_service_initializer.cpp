@@ -54,7 +54,6 @@ void HeadsetAppLifetimeServiceInitializer::RegisterNetworkServices() {
     Register<VeloraNetworkClient>(*NetworkClient);
     Register<INetworkClient>(*NetworkClient);
     Register<INetworkClientSender>(*NetworkClient);
-    Register<IAssetCacheCleaner>(Get<HeadsetAssetSyncer>());
     NetworkClient->SetStateUpdateHandler(std::make_unique<StateUpdateHandler>());
 }
 

@@ -56,7 +56,10 @@ struct HeadsetScene {
         Root.NetworkClient = network.AddComponent<VeloraNetworkClient>();
     }
 
-    void AddAssets() { Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<HeadsetAssetSyncer>()); }
+    void AddAssets() {
+        auto& syncer = Root.AddComponentService(Top.CreateChild("AssetSyncer").AddComponent<HeadsetAssetSyncer>());
+        Root.AddAssetService<IAssetCacheCleaner>(syncer);
+    }
 
     void AddHead() {
         Head.AddComponent<TrackedHead>();

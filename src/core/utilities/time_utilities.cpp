@@ -24,11 +24,14 @@ int64_t DateTimeExtensions::ToUnixTimeMilliseconds(DateTime time) {
 }
 
 std::string TimeSpanExtensions::ToHhMmString(Seconds duration) {
+    constexpr std::string_view HhMmTimeSpanFormat = "{0:F0}h {1:F0}m";
+    constexpr std::string_view LessThanMinuteTimeSpanString = "0h 1m";
     constexpr double SecondsInMinute = 60;
     constexpr double MinutesInHour = 60;
     if (!(duration.count() > 0)) return "";
-    const double minutes = std::max(1.0, std::floor(duration.count() / SecondsInMinute));
-    return Format("{0:F0}h {1:F0}m", std::floor(minutes / MinutesInHour), std::fmod(minutes, MinutesInHour));
+    if (duration.count() <= SecondsInMinute) return std::string(LessThanMinuteTimeSpanString);
+    const double minutes = std::floor(duration.count() / SecondsInMinute);
+    return Format(HhMmTimeSpanFormat, std::floor(minutes / MinutesInHour), std::fmod(minutes, MinutesInHour));
 }
 
 int64_t TimeUtil::ToUnixMillis(DateTime utcTime) {

@@ -76,7 +76,8 @@ void SessionMetricsReporter::OnNoActivityDetected(bool forceSave) {
     const auto start = std::exchange(sessionStartDateTime, std::nullopt);
     if (!start) return;
     const Seconds duration = Seconds(Clock::UtcNow() - *start) - (forceSave ? Seconds(0) : NoActivityTimeout);
-    if (std::nearbyint(duration.count() * 100) > 0) Record(MetricType::Session, SessionKey, Format("{0:F2}", duration));
+    if (std::nearbyint(duration.count() * 100) > 0)
+        Record(MetricType::Session, SessionKey, Format(SessionLengthFormat, duration));
 }
 
 VehicleMetricsReporter::VehicleMetricsReporter(AppMetrics& appMetrics, std::shared_ptr<const IDomain> domain)

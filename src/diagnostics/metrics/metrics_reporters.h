@@ -72,6 +72,8 @@ class SessionMetricsReporter final : public MetricsReporter {
 public:
     static constexpr Seconds NoActivityTimeout{120};
     static constexpr char SessionKey[] = "session";
+    // Seconds, to the hundredth.
+    static constexpr char SessionLengthFormat[] = "{0:F2}";
 
     SessionMetricsReporter(AppMetrics& appMetrics, std::string contextId);
 

@@ -53,7 +53,7 @@ int ParseInteger(std::string_view text) {
 // None for a line that lacks fields. Throws for fields that make no sense.
 std::optional<MetricRawEntry> Deserialize(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    const auto fields = FirstParts<7>(line, ';');
+    const auto fields = FirstParts<7>(line, MetricsStringSerializer::DataSeparator);
     if (!fields) return std::nullopt;
     const auto& [year, month, day, time, type, key, value] = *fields;
     const auto timeParts = FirstParts<3>(time, ':');
@@ -116,7 +116,7 @@ MetricsStringSerializer::MetricsStringSerializer(const fs::path& metricsDirector
     std::error_code unknown;
     for (DateTime time = Clock::LocalNow(); files.CurrentFilePath.empty() || exists(files.CurrentFilePath, unknown);
          time = time + std::chrono::seconds(1)) {
-        files.CurrentFilePath = files.FileDirectory / Format("{0}_{1}{2}", files.FileNameFilter,
+        files.CurrentFilePath = files.FileDirectory / Format(FileNameFormat, SafeFileName(metricsFilePrefix),
                                                              time.ToString(MetricsDateTimeFormat), FileExtension);
     }
     CreateCurrentFile();
@@ -133,8 +133,8 @@ void MetricsStringSerializer::CreateCurrentFile() {
 
 void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
     LogFailure("Failed to save metric entry to the file. Error: {0}", [&] {
-        Append(
-            Format("{0};{1};{2};{3}\n", entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value));
+        Append(Format(StringFormat, entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value) +
+               '\n');
     });
 }
 

@@ -25,9 +25,12 @@ struct MetricFiles {
 // Whatever fails in writing is logged: the show goes on without its metrics.
 class MetricsStringSerializer final {
 public:
+    static constexpr std::string_view StringFormat = "{0};{1};{2};{3}";
     static constexpr std::string_view DateTimeFormat = "yyyy;MM;dd;HH:mm:ss";
-    static constexpr std::string_view MetricsDateTimeFormat = "yyyy-MM-dd_HH-mm-ss";
+    static constexpr char DataSeparator = ';';
     static constexpr std::string_view FileExtension = ".dat";
+    static constexpr std::string_view FileNameFormat = "{0}_Metrics_{1}{2}";
+    static constexpr std::string_view MetricsDateTimeFormat = "yyyy-MM-dd_HH-mm-ss";
 
     MetricsStringSerializer(const std::filesystem::path& metricsDirectoryPath, std::string_view metricsFilePrefix);
 

@@ -38,7 +38,7 @@ Task<> WithToastOnFailure(Task<> step, std::string_view toastKey) {
 
 std::string GetDeviceId() {
     const std::string imei = DeviceInfo::Imei().value_or("");
-    return imei.empty() ? Format("{0}_{1}", DeviceInfo::Name(), DeviceInfo::UniqueId()) : imei;
+    return imei.empty() ? Format(TelemetryService::DeviceIdFormat, DeviceInfo::Name(), DeviceInfo::UniqueId()) : imei;
 }
 
 DateTime SentUntil() {

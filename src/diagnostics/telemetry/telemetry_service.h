@@ -15,6 +15,8 @@ class IContentManager;
 
 class TelemetryService final : public Service {
 public:
+    // The device's name and unique id, for a device without an IMEI.
+    static constexpr std::string_view DeviceIdFormat = "{0}_{1}";
     static constexpr std::size_t TelemetryBatchSize = 200;
 
     TelemetryService(const IContentManager& contentManager, const CorvaneApplicationContext& appContext,

@@ -2,9 +2,9 @@
 
 #include "core/services/service_locator.h"
 #include "engine/time/clock.h"
-#include "model/notifications/i_dialogs.h"
 #include "platform/device/device.h"
 #include "state/orin_redux.h"
+#include "ui/feedback/dialog_box_controller.h"
 
 namespace corvane {
 
@@ -25,7 +25,7 @@ HideUiToggle::HideUiToggle(Control* parent, std::string name) : Toggle(parent, s
 
 QuitButton::QuitButton(Control* parent, std::string name) : Button(parent, std::move(name)) {
     OnClick.Subscribe(Lifetime(), [] {
-        auto* dialogs = ServiceLocator::TryGet<IDialogs>(true);
+        auto* dialogs = ServiceLocator::TryGet<DialogBoxController>(true);
         if (!dialogs) return;
         dialogs->ShowDialogBox("Dialog/Header/Quit", "Dialog/Description/Quit", "Dialog/Buttons/Deny",
                                "Dialog/Buttons/Accept", nullptr, [] { Device::Current().Application().Quit(); });

@@ -5,9 +5,9 @@
 #include "core/preferences/tessel.h"
 #include "engine/input/input_actions.h"
 #include "model/localization/localization_keys.h"
-#include "model/notifications/i_dialogs.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
+#include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/scale_manager.h"
 
 namespace corvane {
@@ -119,14 +119,14 @@ void ControlsView::OnChangeLanguageInputAction() {
 }
 
 void ControlsView::OnDeleteAnalyticsButtonClicked() {
-    ServiceLocator::Get<IDialogs>().ShowDialogBox("Dialog/DeleteAnalytics/Header", "Dialog/DeleteAnalytics/Description",
-                                                  "Dialog/Buttons/Deny", "Dialog/Buttons/Accept", {},
-                                                  [&actions = actionMap] { actions.RequestClearAllMetrics(); });
+    ServiceLocator::Get<DialogBoxController>().ShowDialogBox(
+        "Dialog/DeleteAnalytics/Header", "Dialog/DeleteAnalytics/Description", "Dialog/Buttons/Deny",
+        "Dialog/Buttons/Accept", {}, [&actions = actionMap] { actions.RequestClearAllMetrics(); });
 }
 
 void ControlsView::OnTrackingModeChosen(HeadsetTrackingMode mode) {
     actionMap.RequestSetHeadsetTrackingMode(mode);
-    ServiceLocator::Get<IDialogs>().ShowDialogBox(
+    ServiceLocator::Get<DialogBoxController>().ShowDialogBox(
         "Settings/Tabs/General/Headsets/CalibrateHeadset/ControlCalibrationManualRequired",
         "Settings/Tabs/General/Headsets/CalibrateHeadset/CalibrationRequired", "Dialog/Buttons/Okay",
         "Dialog/Buttons/Okay", {}, {});

@@ -11,10 +11,10 @@
 #include "core/preferences/tessel_wrapper.h"
 #include "core/services/service_locator.h"
 #include "model/environment/environment_defaults.h"
-#include "model/notifications/i_dialogs.h"
 #include "model/vehicle/vehicle_constants.h"
 #include "state/i_action_map.h"
 #include "state/network/server_contracts.h"
+#include "ui/feedback/dialog_box_controller.h"
 #include "ui/shell/scale_manager.h"
 
 namespace corvane::Maintenance {
@@ -26,7 +26,7 @@ using ServiceLocator::Get;
 constexpr std::string_view RequiresRestart = "Dialog/Description/RequiresRestart";
 
 void Tell(std::string_view description, std::string_view header = "Toasts/Headers/Info") {
-    Get<IDialogs>().ShowDialogBox(header, description, "Dialog/Buttons/Okay", "", {}, {});
+    Get<DialogBoxController>().ShowDialogBox(header, description, "Dialog/Buttons/Okay", "", {}, {});
 }
 
 void DeleteAndTell(std::string_view what, void (*deletion)(), std::string_view success) {

@@ -1,9 +1,9 @@
 #include "views/headsets/headset_buttons.h"
 
 #include "core/services/service_locator.h"
-#include "model/notifications/i_dialogs.h"
 #include "state/i_action_map.h"
 #include "state/network/server_contracts.h"
+#include "ui/feedback/dialog_box_controller.h"
 
 namespace corvane {
 namespace {
@@ -13,9 +13,9 @@ void SetAutoConnect(const std::string& clientId, bool isFlagged) {
 }
 
 void ConfirmRemoval(const std::string& clientId) {
-    ServiceLocator::Get<IDialogs>().ShowDialogBox("Dialog/RemoveHeadset/Header", "Dialog/RemoveHeadset/Description",
-                                                  "Dialog/Buttons/Deny", "Dialog/Buttons/Accept", {},
-                                                  [clientId] { SetAutoConnect(clientId, false); });
+    ServiceLocator::Get<DialogBoxController>().ShowDialogBox(
+        "Dialog/RemoveHeadset/Header", "Dialog/RemoveHeadset/Description", "Dialog/Buttons/Deny",
+        "Dialog/Buttons/Accept", {}, [clientId] { SetAutoConnect(clientId, false); });
 }
 
 void Calibrate(const std::string& clientId, float floorHeight) {
@@ -26,7 +26,7 @@ void Calibrate(const std::string& clientId, float floorHeight) {
 
 void AskForFloorHeight(const std::string& clientId) {
     using namespace HeadsetConstants;
-    ServiceLocator::Get<IDialogs>().ShowDialogBoxValue(
+    ServiceLocator::Get<DialogBoxController>().ShowDialogBoxValue(
         "Settings/Tabs/General/Headsets/CalibrateHeadset/Header",
         "Settings/Tabs/General/Headsets/CalibrateHeadset/Description", "Dialog/Buttons/Deny", "Dialog/Buttons/Accept",
         InitialFloorHeight, MinFloorHeight, MaxFloorHeight, FloorHeightIncrement, {},

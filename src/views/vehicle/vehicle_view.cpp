@@ -3,9 +3,9 @@
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
 #include "model/localization/localization_keys.h"
-#include "model/notifications/i_dialogs.h"
 #include "model/vehicle/vehicle_constants.h"
 #include "state/i_action_map.h"
+#include "ui/feedback/dialog_box_controller.h"
 #include "views/vehicle/cinematic_camera.h"
 
 namespace corvane {
@@ -118,7 +118,7 @@ void VehicleView::ChangeScale(int offset) {
 }
 
 void VehicleView::ConfirmReset() {
-    ServiceLocator::Get<IDialogs>().ShowDialogBox(
+    ServiceLocator::Get<DialogBoxController>().ShowDialogBox(
         "Dialog/VehiclePositionReset/Header", "Dialog/VehiclePositionReset/Description", "Dialog/Buttons/Deny",
         "Dialog/Buttons/Accept", {}, [&actions = actionMap] {
             actions.RequestSetVehicleOriginPosition(DefaultVehicleOriginPosition);
