@@ -7,6 +7,7 @@
 #include "engine/io/atomic_file.h"
 #include "engine/io/files.h"
 #include "engine/lifetime/scope_exit.h"
+#include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
 #include "platform/bundles/bundle_error.h"
 #include "platform/bundles/crypto.h"
@@ -162,6 +163,9 @@ Task<std::shared_ptr<SceneTemplate>> BundleSystem::LoadTemplate(AssetReference r
     std::optional<DecodedBundle>& bundle = *decoded;
     if (!bundle) throw BundleError("The bundle was not decoded");
     const auto sceneTemplate = bundle->Get<SceneTemplate>(reference.Key());
+    // A bundle often arrives in the frame in which the operator screen draws its answer to the request, so the check,
+    // which builds a whole copy, waits for the next one.
+    co_await NextFrame(token);
     sceneTemplate->Validate();
     co_return sceneTemplate;
 }
