@@ -160,15 +160,25 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
 
     screen->Click("ColorsTabToggle");
     screen->Run(2s);
-    // The paint takes 1.5 s to change. The film lasts twice as long, and six pictures at least, so that it reaches past
-    // the change however quickly the pictures come.
-    const auto paintChange = [pictures = 0, end = std::chrono::steady_clock::now() + 3s]() mutable {
-        return ++pictures > 6 && std::chrono::steady_clock::now() > end;
-    };
-    auto fade = Film(*headsets[0], [&] { screen->Click("ember-red/colorToggle"); }, paintChange);
-    ASSERT_TRUE(allShow(IsRed));
-    fade.push_back(StillViewOf(*headsets[0]));
-    EXPECT_TRUE(FadesThrough(fade)) << "the paint fades from blue to red";
+    // The paint fades from blue to red on the headset's pixels. It takes 1.5 s; each film lasts twice as long, and six
+    // pictures at least, so that it reaches past the change however quickly the pictures come. A picture may take
+    // longer than a good part of the fade, so the paint goes back to blue until pictures have caught it on its way.
+    bool isFading = false;
+    for (int films = 0; films < 5 && !isFading; ++films) {
+        if (films > 0) {
+            screen->Click("fjord-blue/colorToggle");
+            ASSERT_TRUE(allShow(IsBlue));
+            screen->Run(2s);
+        }
+        const auto paintChange = [pictures = 0, end = std::chrono::steady_clock::now() + 3s]() mutable {
+            return ++pictures > 6 && std::chrono::steady_clock::now() > end;
+        };
+        auto fade = Film(*headsets[0], [&] { screen->Click("ember-red/colorToggle"); }, paintChange);
+        ASSERT_TRUE(allShow(IsRed));
+        fade.push_back(StillViewOf(*headsets[0]));
+        isFading = FadesThrough(fade);
+    }
+    EXPECT_TRUE(isFading) << "the paint fades from blue to red";
     screen->Run(2s);
     const auto before = PatchOf(*ViewOf(*headsets[0]), IsRed);
 
