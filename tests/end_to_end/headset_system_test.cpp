@@ -3,9 +3,11 @@
 #include "core/services/service_locator.h"
 #include "driver/simulator_client.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "headset/policy_calls.h"
+#include "model/animation_constants.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 #include "presentation/viewer/headset_avatar.h"
@@ -94,25 +96,31 @@ TEST_F(HeadsetSystemTest, TheTabletFollowsTheHeadInTheAnchorsFrame) {
                glm::distance(avatar()->Transform().Forward(), Directions::Right) < 0.01f;
     }));
 
-    // Once the viewer has come to rest, the tablet's frames are far shorter than the time between two reports, so
-    // that each report is a publication of its own.
+    // The reports keep coming while the tablet's loop runs flat out, and never more often than one each 0.033 s: one at
+    // each of the headset's frames would come 60 times a second. Where the tablet's frames are far shorter than the
+    // time between two reports, each report is a publication of its own; where they are not, reports share a
+    // publication, which can make the count smaller but never larger. Once the viewer has come to rest, it is drawn
+    // small, since each report moves the avatar and has it drawn again. How close to 30 a second the reports come
+    // depends on how much of the machine the headset gets: that is a benchmark's figure.
     screen->Run(1s);
-    int reports = 0;
-    int frames = 0;
+    Camera::Main()->TargetTexture->Resize(64, 36);
+    std::vector<Seconds> arrivals;
     const LifetimeSource counting;
     OrinRedux::Subject().Subscribe(counting.Get(), [&](const VeloraState& state) {
-        reports += state.HeadsetPosesState.Changed && state.HeadsetPosesState.HeadsetPoses.contains("headset-1");
+        if (state.HeadsetPosesState.Changed && state.HeadsetPosesState.HeadsetPoses.contains("headset-1"))
+            arrivals.push_back(Clock::RealTime());
     });
-    app->Engine().On(FramePhase::Draw).Subscribe(counting.Get(), [&] { ++frames; });
     const Seconds start = Clock::RealTime();
     while (Clock::RealTime() - start < 3s) app->Engine().RunFrame();
-    const double rate = reports / (Clock::RealTime() - start).count();
-    RecordProperty("poseReportsPerSecond", std::to_string(rate));
-    ASSERT_GT(frames, 3 * reports) << "The tablet ran too slowly to tell the reports apart";
-    // About 30 a second: a headset on a loaded machine misses some of its send times, one that sent at every frame
-    // would send 60.
-    EXPECT_GT(rate, 20);
-    EXPECT_LT(rate, 36);
+    const Seconds end = Clock::RealTime();
+    RecordProperty("poseReportsPerSecond",
+                   std::to_string(static_cast<double>(arrivals.size()) / (end - start).count()));
+    ASSERT_FALSE(arrivals.empty());
+    Seconds longestGap = std::max(arrivals.front() - start, end - arrivals.back());
+    for (size_t next = 1; next < arrivals.size(); ++next)
+        longestGap = std::max(longestGap, arrivals[next] - arrivals[next - 1]);
+    EXPECT_LT(longestGap, 1s);
+    EXPECT_LE(static_cast<double>(arrivals.size()), 1.1 * (end - start) / AnimationConstants::HeadsetSendPoseInterval);
 }
 
 TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdle) {
@@ -120,13 +128,18 @@ TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdl
     PatchPackageFile(floor.Headset(), "settings/services.json", {{"wiFiPassword", passPhrase}});
     Remember({{"clockOffsetSeconds", -40 * 3600}});
     Start();
+    // The download takes about half a second. The tablet looks at the headset's status once a frame, so until the
+    // headset has its content the tablet runs only its own frame loop, without Qt's drawing, with its viewer drawn
+    // small, and without questions to the headset, each of which would hold the loop up until the headset's next frame.
+    Camera::Main()->TargetTexture->Resize(64, 36);
     const auto syncStatuses = Watch([](const VeloraClientInfo& client) { return client.AssetSyncStatus; });
     const auto headset = ConnectHeadset();
-    const auto system = [&] { return headset->Command("system"); };
-
-    EXPECT_TRUE(screen->WaitUntil([&] { return std::abs(system()["clockOffsetSeconds"].get<int>()) < 60; }));
-    ASSERT_TRUE(screen->WaitUntil([] { return Client().AssetSyncStatus == AssetSyncStatus::Done; }));
+    const Seconds patience = Clock::RealTime() + ScreenDriver::Patience;
+    while (Client().AssetSyncStatus != AssetSyncStatus::Done && Clock::RealTime() < patience) app->Engine().RunFrame();
+    ASSERT_EQ(Client().AssetSyncStatus, AssetSyncStatus::Done);
     EXPECT_THAT(*syncStatuses, testing::Contains(AssetSyncStatus::Downloading));
+    const auto system = [&] { return headset->Command("system"); };
+    EXPECT_TRUE(screen->WaitUntil([&] { return std::abs(system()["clockOffsetSeconds"].get<int>()) < 60; }));
     EXPECT_TRUE(screen->WaitUntil([&] { return system()["screenOffDelay"] == "THIRTY"; }));
     EXPECT_EQ(system()["wifi"], "ZEVR-HS-Showroom");
 

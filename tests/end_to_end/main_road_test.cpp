@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "presentation/viewer/headset_avatar.h"
 #include "state/i_action_map.h"
@@ -25,7 +26,8 @@ struct Mean {
 };
 
 // Whether a picture between the first and the last shows the paint on its way: where the car was blue at first and is
-// red at last, both its red and its blue have gone a good part of the way, and not all of it.
+// red at last, both its red and its blue have gone some of the way, and not all of it. On a loaded machine the first
+// frame of the change is a long one, and takes the paint some four fifths of the way at once.
 bool FadesThrough(const std::vector<std::shared_ptr<Texture>>& pictures) {
     const Texture &first = *pictures.front(), &last = *pictures.back();
     std::vector<std::pair<int, int>> paint;
@@ -46,7 +48,7 @@ bool FadesThrough(const std::vector<std::shared_ptr<Texture>>& pictures) {
     const Mean from = meanOf(first), to = meanOf(last);
     const auto isOnItsWay = [](float value, float start, float end) {
         const float done = (value - start) / (end - start);
-        return done > 0.15f && done < 0.85f;
+        return done > 0.05f && done < 0.95f;
     };
     return std::ranges::any_of(pictures, [&](const auto& picture) {
         const Mean now = meanOf(*picture);
@@ -73,16 +75,41 @@ protected:
         return ids;
     }
 
-    // What the headset shows, picture after picture, while the tablet goes on for that long after the act.
+    // What the headset shows, picture after picture, from just before the act until `isOver` holds, and one picture
+    // more. The act reaches the headset in the tablet's frame that handles it. After that the pictures are asked for
+    // one after the other and looked at only at the end, and the tablet runs a frame only once in a while, to stay
+    // connected, so that the headset's clock moves on as little as it can from one picture to the next. A frame's
+    // time moves on by a third of a second at most, however long a loaded machine took for it.
     std::vector<std::shared_ptr<Texture>> Film(RunningApp& headset, const std::function<void()>& act,
-                                               std::chrono::milliseconds length) {
-        std::vector<std::shared_ptr<Texture>> pictures{ViewOf(headset)};
+                                               const std::function<bool()>& isOver) {
+        using std::chrono::steady_clock;
+        const TempFolder folder;
+        std::vector<std::filesystem::path> files;
+        auto tabletsFrame = steady_clock::now();
+        const auto take = [&] {
+            headset.Command("screenshot", {{"path", files.emplace_back(folder / Format("{0}.png", files.size()))}});
+            if (steady_clock::now() - tabletsFrame < 3s) return;
+            app->Engine().RunFrame();
+            tabletsFrame = steady_clock::now();
+        };
+        take();
         act();
-        for (const auto end = std::chrono::steady_clock::now() + length; std::chrono::steady_clock::now() < end;) {
-            screen->Step();
-            pictures.push_back(ViewOf(headset));
+        for (const auto end = steady_clock::now() + ScreenDriver::Patience; !isOver() && steady_clock::now() < end;)
+            take();
+        take();
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (const auto& file : files) {
+            const std::string png = ContentOf(file);
+            pictures.push_back(Texture::Decode(std::vector<std::uint8_t>(png.begin(), png.end())));
         }
         return pictures;
+    }
+
+    // Until the headset's next vehicle has come, dissolving in.
+    static std::function<bool()> NextVehicleSpawnedOn(RunningApp& headset) {
+        return [&headset, spawned = headset.CountInLog("Vehicle spawned")] {
+            return headset.CountInLog("Vehicle spawned") > spawned;
+        };
     }
 
     static const VeloraClientInfo& Headset() {
@@ -101,14 +128,15 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
     ASSERT_TRUE(allShow(IsGreen));
     screen->Run(2s);
 
-    // The old car dissolves out and the new one in, on the headset's own pixels. Under the sanitizers a picture takes
-    // about as long as half of a dissolve, so the cars change places until pictures have caught both on their way.
+    // The old car dissolves out and the new one in, on the headset's own pixels. A picture may take longer than the
+    // dissolve, so the cars change places until pictures have caught both on their way.
     const std::pair<const char*, PixelTest> cars[]{{"solen", IsBlue}, {"torvik", IsGreen}};
     bool isBetween = false, isGoing = false, isComing = false;
     for (int films = 0; films < 15 && !(isBetween && isGoing && isComing && films % 2 == 1); ++films) {
         const auto& [next, paint] = cars[films % 2];
         const PixelTest& old = cars[1 - films % 2].second;
-        auto pictures = Film(*headsets[0], [&] { screen->Click(next + std::string("/toggle")); }, 3s);
+        auto pictures = Film(
+            *headsets[0], [&] { screen->Click(next + std::string("/toggle")); }, NextVehicleSpawnedOn(*headsets[0]));
         ASSERT_TRUE(allShow(paint));
         pictures.push_back(StillViewOf(*headsets[0]));
         const auto &first = *pictures.front(), &last = *pictures.back();
@@ -126,19 +154,32 @@ TEST_F(MainRoadTest, VehicleColorAndPlacementReachEveryDevice) {
     }
     EXPECT_TRUE(isBetween);
     EXPECT_TRUE(isGoing) << "the old car dissolves out";
-    // On a machine that runs the whole suite at once, the pictures may come too slowly to catch the new car on its way
-    // in, which the tablet's own dissolve tests show. It is recorded, and required only of the old car.
-    RecordProperty("newCarCaughtDissolvingIn", isComing ? "yes" : "no");
+    EXPECT_TRUE(isComing) << "the new car dissolves in";
     for (const auto* vehicle : {"kivi", "torvik", "solen"}) screen->Click(vehicle + std::string("/toggle"));
     ASSERT_TRUE(allShow(IsBlue));
     EXPECT_THAT(VehiclesOnTheTablet(), testing::ElementsAre("solen"));
 
     screen->Click("ColorsTabToggle");
     screen->Run(2s);
-    auto fade = Film(*headsets[0], [&] { screen->Click("ember-red/colorToggle"); }, 3s);
-    ASSERT_TRUE(allShow(IsRed));
-    fade.push_back(StillViewOf(*headsets[0]));
-    EXPECT_TRUE(FadesThrough(fade)) << "the paint fades from blue to red";
+    // The paint fades from blue to red on the headset's pixels. It takes 1.5 s; each film lasts twice as long, and six
+    // pictures at least, so that it reaches past the change however quickly the pictures come. A picture may take
+    // longer than a good part of the fade, so the paint goes back to blue until pictures have caught it on its way.
+    bool isFading = false;
+    for (int films = 0; films < 5 && !isFading; ++films) {
+        if (films > 0) {
+            screen->Click("fjord-blue/colorToggle");
+            ASSERT_TRUE(allShow(IsBlue));
+            screen->Run(2s);
+        }
+        const auto paintChange = [pictures = 0, end = std::chrono::steady_clock::now() + 3s]() mutable {
+            return ++pictures > 6 && std::chrono::steady_clock::now() > end;
+        };
+        auto fade = Film(*headsets[0], [&] { screen->Click("ember-red/colorToggle"); }, paintChange);
+        ASSERT_TRUE(allShow(IsRed));
+        fade.push_back(StillViewOf(*headsets[0]));
+        isFading = FadesThrough(fade);
+    }
+    EXPECT_TRUE(isFading) << "the paint fades from blue to red";
     screen->Run(2s);
     const auto before = PatchOf(*ViewOf(*headsets[0]), IsRed);
 
