@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QVariantAnimation>
 
 #include "driver/virtual_display.h"
 #include "engine/graphics/camera.h"
@@ -92,6 +93,26 @@ TEST_F(WindowTest, ACameraWindowFollowsItsSizeAndForwardsInput) {
     EXPECT_EQ(keys[0].Character, U'l');
     EXPECT_TRUE(keys[0].Ctrl);
     EXPECT_EQ(Input::TouchDelta(), Vector2(5, -20));
+}
+
+TEST_F(WindowTest, AnimationsStillRunInTheNextApplicationOfTheProcess) {
+    // Qt keeps the timing of animations per thread, past the end of the application. An animation that ends just
+    // before the application does leaves Qt queued calls that stop that timing, and these must not be lost.
+    const auto advances = [&](QVariantAnimation& animation) {
+        animation.setDuration(60'000);
+        animation.start();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        windows->RunUntil([&] { return animation.currentTime() > 0 || std::chrono::steady_clock::now() > deadline; });
+        return animation.currentTime() > 0;
+    };
+    QVariantAnimation first;
+    ASSERT_TRUE(advances(first));
+    first.stop();
+    windows.reset();
+
+    windows.emplace("test");
+    QVariantAnimation second;
+    EXPECT_TRUE(advances(second));
 }
 
 }  // namespace

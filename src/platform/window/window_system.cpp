@@ -71,7 +71,14 @@ WindowSystem::WindowSystem(std::string applicationName) : name(std::move(applica
     LeakCheck::KeepGraphicsDriverLoaded();
 }
 
-WindowSystem::~WindowSystem() = default;
+WindowSystem::~WindowSystem() {
+    // Qt keeps the timing of animations per thread, beyond the end of its application, and stops that timing through
+    // calls that it queues: the first queues the next. Queued calls die with the application, and a later one in the
+    // same process would find its timing still marked as running, and its animations would never move. Each pass
+    // delivers only what was queued before it began.
+    constexpr int StopPasses = 3;
+    for (int pass = 0; pass < StopPasses; ++pass) QCoreApplication::sendPostedEvents();
+}
 
 void WindowSystem::RunUntil(const std::function<bool()>& isOver) {
     using std::chrono::steady_clock;

@@ -16,12 +16,6 @@ void OperatorScreenTest::TearDown() {
 }
 
 void OperatorScreenTest::Stop() {
-    if (screen) {
-        // Qt needs a turn after the window has gone to stop the timer of its animations. One that is still
-        // registered when Qt shuts down crashes the next start in this process.
-        app->Stop();
-        screen->Step();
-    }
     screen.reset();
     display.reset();
     app.reset();
