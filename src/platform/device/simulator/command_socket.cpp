@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -49,8 +50,16 @@ FileDescriptor CommandSocket::Connect(const std::filesystem::path& path) {
     return Attach(::connect, socket, path) ? std::move(socket) : FileDescriptor();
 }
 
+bool CommandSocket::HasCaller() const {
+    // Cheaper than an accept that finds nobody, which makes and drops a socket each time.
+    pollfd waiting{.fd = listener.Get(), .events = POLLIN};
+    return ::poll(&waiting, 1, 0) > 0;
+}
+
 void CommandSocket::Poll() {
-    while (FileDescriptor accepted{::accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)}) {
+    while (HasCaller()) {
+        FileDescriptor accepted{::accept4(listener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)};
+        if (!accepted) break;
         connections.push_back({.Socket = std::move(accepted)});
     }
     for (Connection& connection : connections) {

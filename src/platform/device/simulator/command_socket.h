@@ -32,6 +32,7 @@ private:
         bool HasEnded = false;
     };
 
+    bool HasCaller() const;
     void Receive(Connection& connection);
     static void Send(Connection& connection);
 
