@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace corvane {
 namespace {
@@ -19,12 +20,20 @@ bool MayHaveSoundDevice() {
                                [](const auto& entry) { return entry.path().filename().string().starts_with("pcm"); });
 }
 
+// Sound written to a file, as the wave driver does, must hold its silences too: a writer that rests starts again at the
+// top of its file.
+bool WritesToFile() {
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    return drivers && std::string_view(drivers).starts_with("wave");
+}
+
 }  // namespace
 
 struct AudioOutput::Connection {
-    static std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes) {
+    static std::unique_ptr<AudioOutput> Open(ALCdevice* device, const ALCint* attributes, bool mayRest) {
         if (!device) return nullptr;
         auto connection = std::make_unique<Connection>(device, alcCreateContext(device, attributes));
+        connection->MayRest = mayRest && alcIsExtensionPresent(device, "ALC_SOFT_pause_device") && !WritesToFile();
         if (!connection->Context || !alcMakeContextCurrent(connection->Context)) return nullptr;
         return std::unique_ptr<AudioOutput>(new AudioOutput(std::move(connection)));
     }
@@ -38,12 +47,19 @@ struct AudioOutput::Connection {
         alcCloseDevice(Device);
     }
 
+    void Rest(bool resting) const {
+        if (!MayRest) return;
+        resting ? alcDevicePauseSOFT(Device) : alcDeviceResumeSOFT(Device);
+    }
+
     ALCdevice* Device;
     ALCcontext* Context;
+    // A recorder mixes only when asked to, and has nothing to rest.
+    bool MayRest = false;
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDefault() {
-    return MayHaveSoundDevice() ? Connection::Open(alcOpenDevice(nullptr), nullptr) : nullptr;
+    return MayHaveSoundDevice() ? Connection::Open(alcOpenDevice(nullptr), nullptr, true) : nullptr;
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder() {
@@ -54,16 +70,25 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder() {
                                  ALC_FREQUENCY,
                                  Sound::SampleRate,
                                  0};
-    return Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    return Connection::Open(alcLoopbackOpenDeviceSOFT(nullptr), format, false);
 }
 
 AudioOutput::AudioOutput(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {
     current = this;
+    this->connection->Rest(true);
 }
 
 AudioOutput::~AudioOutput() {
     EndLifetime();
     current = nullptr;
+}
+
+void AudioOutput::AddVoice() {
+    if (voices++ == 0) connection->Rest(false);
+}
+
+void AudioOutput::RemoveVoice() {
+    if (--voices == 0) connection->Rest(true);
 }
 
 Sound AudioOutput::Record(Seconds duration) {

@@ -1,4 +1,5 @@
-// The connection to the loudspeakers, through OpenAL. Without one nothing is heard and everything else runs.
+// The connection to the loudspeakers, through OpenAL. Without one nothing is heard and everything else runs. While no
+// voice exists the loudspeakers' device rests, so that a silent application does not mix silence all day.
 #pragma once
 
 #include <memory>
@@ -23,13 +24,19 @@ public:
     Sound Record(Seconds duration);
 
 private:
+    friend class Voice;
     struct Connection;
+
+    // Counted by the voices, from their start to their end.
+    void AddVoice();
+    void RemoveVoice();
 
     explicit AudioOutput(std::unique_ptr<Connection> connection);
 
     static inline AudioOutput* current = nullptr;
 
     std::unique_ptr<Connection> connection;
+    int voices = 0;
 };
 
 }  // namespace corvane

@@ -14,6 +14,7 @@ int Query(ALuint source, ALenum property) {
 }  // namespace
 
 Voice::Voice(AudioOutput& output) : output(output) {
+    output.AddVoice();
     alGenSources(1, &source);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
 }
@@ -22,6 +23,7 @@ Voice::~Voice() {
     if (!output) return;
     alDeleteSources(1, &source);
     for (const ALuint buffer : buffers) alDeleteBuffers(1, &buffer);
+    output->RemoveVoice();
 }
 
 void Voice::Append(const Sound& sound) {
