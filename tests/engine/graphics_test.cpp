@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas/text_layout.h"
 #include "engine/graphics/cubemap.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"
 #include "support/engine_fixture.h"
@@ -118,6 +119,57 @@ TEST_F(GraphicsTest, AViewportRayLeadsBackToItsPoint) {
     EXPECT_LT(point.z, 3);
     EXPECT_GT(point.y, 2);
     EXPECT_LT(glm::distance(Vector2(camera.WorldToViewportPoint(point)), {0.8f, 0.9f}), 1e-4);
+}
+
+TEST_F(GraphicsTest, ACameraSeesEachChangeOfTheTreeInTheTreesOrder) {
+    auto& camera = Root().CreateChild("Camera").AddComponent<Camera>();
+    camera.Transform().SetPositionAndRotation({0, 0, -5}, {});
+    camera.CullingMask = ~MaskOfLayer(3);
+    const auto material = Material::Create(Shader::Get("Lit"));
+    const auto addPart = [&](SceneObject& parent, const char* name) -> SceneObject& {
+        auto& part = parent.CreateChild(name);
+        part.AddComponent<MeshRenderer>(Primitives::Quad(), material);
+        return part;
+    };
+    SceneObject& car = Root().CreateChild("Car");
+    SceneObject& body = addPart(car, "Body");
+    SceneObject& wheel = addPart(car, "Wheel");
+    Light& sun = Root().CreateChild("Sun").AddComponent<Light>();
+    sun.Intensity = 2;
+    Light& lamp = Root().CreateChild("Lamp").AddComponent<Light>();
+    const auto seen = [&] {
+        const Frame frame = camera.Capture();
+        std::string parts;
+        for (const DrawItem& item : frame.Items) {
+            for (SceneObject* part : {&body, &wheel}) {
+                if (Transform& place = part->Transform(); item.Model == place.LocalToWorld()) parts += part->Name();
+            }
+        }
+        return parts + " lit " + (frame.Light ? std::to_string(frame.Light->Intensity) : "no");
+    };
+    wheel.Transform().SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(seen(), "BodyWheel lit 2.000000");
+
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[&] { body.GetComponent<MeshRenderer>()->SetEnabled(false); }, "Wheel lit 2.000000"},
+        {[&] { body.GetComponent<MeshRenderer>()->SetEnabled(true); }, "BodyWheel lit 2.000000"},
+        {[&] { body.SetParent(car); }, "WheelBody lit 2.000000"},
+        {[&] { wheel.SetLayer(3); }, "Body lit 2.000000"},
+        {[&] { wheel.SetLayer(0); }, "WheelBody lit 2.000000"},
+        {[&] { car.SetActive(false); }, " lit 2.000000"},
+        {[&] { car.SetActive(true); }, "WheelBody lit 2.000000"},
+        {[&] { sun.SetEnabled(false); }, "WheelBody lit 1.000000"},
+        {[&] { lamp.Object().SetActive(false); }, "WheelBody lit no"},
+        {[&] { sun.SetEnabled(true); }, "WheelBody lit 2.000000"},
+        {[&] { wheel.GetComponent<MeshRenderer>()->Destroy(); }, "Body lit 2.000000"},
+    };
+    for (int step = 0; const auto& [change, expected] : changes) {
+        change();
+        EXPECT_EQ(seen(), expected) << "after change " << step++;
+    }
+    Frames();
+    addPart(body, "Mirror");
+    EXPECT_EQ(camera.Capture().Items.size(), 2);
 }
 
 TEST_F(GraphicsTest, TextWrapsAtSpacesAndTakesTagsOnlyWhenAsked) {

@@ -78,15 +78,11 @@ Frame Camera::Capture() const {
                             .Scale = UseUpscaler ? UpscalerScale : 1,
                             .SmoothEdges = UseUpscaler || AntiAliasing == AntiAliasing::Temporal}};
 
-    for (const SceneObject* object : Object().Scene().Root().Tree(Search::ActiveOnly)) {
-        if (!(CullingMask & MaskOfLayer(object->Layer()))) continue;
-        for (Drawable* drawable : object->GetComponents<Drawable>()) {
-            if (drawable->IsActiveAndEnabled()) drawable->Collect(*this, frame.Items);
-        }
-        if (frame.Light) continue;
-        if (const auto* light = object->GetComponent<Light>(); light && light->IsEnabled()) {
-            frame.Light = {light->Transform().Forward(), light->Color, light->Intensity};
-        }
+    const Sight& seen = LookAround();
+    frame.Items.reserve(seen.Drawables.size());
+    for (Drawable* drawable : seen.Drawables) drawable->Collect(*this, frame.Items);
+    if (const Light* light = seen.Light) {
+        frame.Light = {light->Transform().Forward(), light->Color, light->Intensity};
     }
 
     const Matrix4 toClip = frame.Projection * frame.View;
@@ -96,6 +92,23 @@ Frame Camera::Capture() const {
                !IsInView(item.Mesh->Bounds(), toClip * item.Model);
     });
     return frame;
+}
+
+const Camera::Sight& Camera::LookAround() const {
+    Scene& scene = Object().Scene();
+    if (sight && sight->SceneRevision == scene.Revision() && sight->Mask == CullingMask) return *sight;
+    sight.emplace(Sight{.SceneRevision = scene.Revision(), .Mask = CullingMask});
+    for (const SceneObject* object : scene.Root().Tree(Search::ActiveOnly)) {
+        if (!(CullingMask & MaskOfLayer(object->Layer()))) continue;
+        for (Drawable* drawable : object->GetComponents<Drawable>()) {
+            if (drawable->IsActiveAndEnabled()) sight->Drawables.push_back(drawable);
+        }
+        if (sight->Light) continue;
+        if (const auto* light = object->GetComponent<Light>(); light && light->IsActiveAndEnabled()) {
+            sight->Light = light;
+        }
+    }
+    return *sight;
 }
 
 void Camera::Render() {

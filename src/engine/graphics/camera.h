@@ -23,6 +23,9 @@ constexpr LayerMask MaskOfLayer(int layer) {
 enum class AntiAliasing { None, Temporal };
 CORVANE_ENUM_NAMES(AntiAliasing, None, Temporal)
 
+class Drawable;
+class Light;
+
 class Camera final : public Component {
 public:
     // The camera with IsMain that was enabled first and still is, or null.
@@ -69,10 +72,20 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    // What it sees of the scene's tree, gathered again only once that has changed.
+    struct Sight {
+        std::uint64_t SceneRevision = 0;
+        LayerMask Mask = 0;
+        std::vector<Drawable*> Drawables;
+        const corvane::Light* Light = nullptr;
+    };
+
+    const Sight& LookAround() const;
     void DrawIfDue();
     void Draw(Frame& frame, int pass);
 
     Subscription drawing;
+    mutable std::optional<Sight> sight;
     RenderCounters counters;
     std::uint64_t drawnFingerprint = 0;
     std::uint64_t drawnTargetRevision = 0;

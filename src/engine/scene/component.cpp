@@ -31,6 +31,7 @@ void Component::CreateIfDue() {
 void Component::EnableOrDisable() {
     const bool shouldBeLive = isCreated && isEnabled && !isDestroyed && object->IsActiveInHierarchy();
     if (std::exchange(isLive, shouldBeLive) == shouldBeLive) return;
+    object->Scene().Rearranged();
     if (isLive && !isStarted) object->Scene().StartLater(*this);
     RunGuarded([&] { shouldBeLive ? OnEnabled() : OnDisabled(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/scene_object.h"
 
 namespace corvane {
@@ -13,6 +15,10 @@ public:
     static Scene& Current();
 
     SceneObject& Root() { return *root; }
+
+    // Changes whenever a component starts or stops being active and enabled, or an object moves in the tree or to
+    // another layer: what was gathered from the tree under an earlier number may be used again under the same one.
+    std::uint64_t Revision() const { return revision; }
 
 private:
     friend Component;
@@ -28,11 +34,13 @@ private:
     void StartLater(Component& component);
     void FreeLater(std::unique_ptr<LifetimeOwner> destroyed) { graveyard.push_back(std::move(destroyed)); }
     void FreeDestroyed();
+    void Rearranged() { ++revision; }
 
     std::vector<Handle<Component>> waitingToStart;
     std::vector<Handle<Component>> started;
     std::vector<std::unique_ptr<LifetimeOwner>> graveyard;
     std::unique_ptr<SceneObject> root;
+    std::uint64_t revision = 0;
 };
 
 }  // namespace corvane

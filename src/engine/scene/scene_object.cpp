@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "engine/scene/scene.h"
 
@@ -35,7 +36,7 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= LayerCount) throw std::out_of_range("There is no such layer");
-    layer = value;
+    if (std::exchange(layer, value) != value) scene.Rearranged();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -79,6 +80,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
     auto self = Detach();
     newParent.children.push_back(std::move(self));
     parent = &newParent;
+    scene.Rearranged();
     ApplyActivity();
 }
 
