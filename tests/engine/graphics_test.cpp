@@ -165,7 +165,8 @@ TEST_F(GraphicsTest, ACameraSeesEachChangeOfTheTreeInTheTreesOrder) {
     };
     for (int step = 0; const auto& [change, expected] : changes) {
         change();
-        EXPECT_EQ(seen(), expected) << "after change " << step++;
+        ++step;
+        EXPECT_EQ(seen(), expected) << "after change " << step;
     }
     Frames();
     addPart(body, "Mirror");

@@ -114,6 +114,28 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndEulerAnglesTurnZThenXThenY) {
     }
 }
 
+TEST_F(SceneTest, AWorldMatrixFollowsEveryMoveAboveIt) {
+    auto& grandparent = Root().CreateChild("Grandparent").Transform();
+    auto& parent = grandparent.Object().CreateChild("Parent").Transform();
+    auto& child = parent.Object().CreateChild("Child").Transform();
+    auto& other = Root().CreateChild("Other").Transform();
+    other.SetLocalPosition({0, 5, 0});
+    const auto worldPosition = [&] { return Vector3(child.LocalToWorld()[3]); };
+    const std::pair<std::function<void()>, Vector3> moves[] = {
+        {[&] { child.SetLocalPosition({1, 0, 0}); }, {1, 0, 0}},
+        {[&] { grandparent.SetLocalPosition({0, 0, 2}); }, {1, 0, 2}},
+        {[&] { parent.SetLocalScale(Vector3(3)); }, {3, 0, 2}},
+        {[&] { grandparent.SetLocalEulerAngles({0, 90, 0}); }, {0, 0, -1}},
+        {[&] { parent.Object().SetParent(other.Object()); }, {3, 5, 0}},
+    };
+    for (int step = 0; const auto& [move, expected] : moves) {
+        move();
+        ++step;
+        EXPECT_LT(Distance(worldPosition(), expected), 1e-5) << "after move " << step;
+        EXPECT_LT(Distance(worldPosition(), child.Position()), 1e-5);
+    }
+}
+
 TEST_F(SceneTest, EachCopyOfATemplateRefersToItsOwnObjects) {
     const SceneTemplate car("car", Json::parse(R"({"name": "Car", "layer": 3, "children": [
         {"name": "Left", "components": [{"type": "Link", "object": "Grip", "link": "Right"}], "children": [{"name": "Grip"}]},

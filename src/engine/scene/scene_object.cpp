@@ -81,6 +81,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
     newParent.children.push_back(std::move(self));
     parent = &newParent;
     scene.Rearranged();
+    corvane::Transform::Moved();
     ApplyActivity();
 }
 

@@ -32,7 +32,11 @@ Matrix4 Transform::LocalMatrix() const {
 }
 
 Matrix4 Transform::LocalToWorld() const {
-    return Parent() ? Parent()->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (worldMoves != moves) {
+        world = Parent() ? Parent()->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        worldMoves = moves;
+    }
+    return world;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

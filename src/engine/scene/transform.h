@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -12,10 +14,10 @@ public:
     Quaternion LocalRotation() const { return rotation; }
     Vector3 LocalEulerAngles() const { return ToEuler(rotation); }
     Vector3 LocalScale() const { return scale; }
-    void SetLocalPosition(Vector3 value) { position = value; }
-    void SetLocalRotation(Quaternion value) { rotation = value; }
+    void SetLocalPosition(Vector3 value) { Move(position, value); }
+    void SetLocalRotation(Quaternion value) { Move(rotation, value); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-    void SetLocalScale(Vector3 value) { scale = value; }
+    void SetLocalScale(Vector3 value) { Move(scale, value); }
 
     Vector3 Position() const { return TransformPoint(Vector3(0)); }
     Quaternion Rotation() const;
@@ -37,11 +39,24 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:
+    friend SceneObject;
+
     const Transform* Parent() const;
+    template <class T>
+    void Move(T& field, T value) {
+        if (field != value) field = value, Moved();
+    }
+    // Whatever moves, world matrices are worked out afresh: most frames move nothing, and each matrix is asked for
+    // by the camera and by every descendant's.
+    static void Moved() { ++moves; }
+
+    static inline std::uint64_t moves = 0;
 
     Vector3 position{0};
     Quaternion rotation = NoRotation;
     Vector3 scale{1};
+    mutable Matrix4 world{1};
+    mutable std::uint64_t worldMoves = ~std::uint64_t(0);
 };
 
 }  // namespace corvane
