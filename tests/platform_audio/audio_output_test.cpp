@@ -1,10 +1,9 @@
 #include "platform/audio/audio_output.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "platform/audio/voice.h"
+#include "support/engine_fixture.h"
 
 namespace corvane {
 namespace {
@@ -14,19 +13,26 @@ long ThreadsOfProcess() {
     return std::distance(begin(tasks), end(tasks));
 }
 
-TEST(AudioOutputTest, MixesOnlyWhileAVoiceExists) {
+using AudioOutputTest = EngineTest;
+
+TEST_F(AudioOutputTest, TheDeviceRestsAfterAStretchWithoutVoicesUntilTheNext) {
     setenv("ALSOFT_DRIVERS", "null", true);
     const auto output = AudioOutput::OpenDefault();
     ASSERT_TRUE(output);
-    const long resting = ThreadsOfProcess();
+    const long mixing = ThreadsOfProcess();
+    Advance(4s);
+    EXPECT_EQ(ThreadsOfProcess(), mixing - 1);
     {
         const Voice first(*output);
+        EXPECT_EQ(ThreadsOfProcess(), mixing);
+        Advance(4s);
         const Voice second(*output);
-        EXPECT_EQ(ThreadsOfProcess(), resting + 1);
+        EXPECT_EQ(ThreadsOfProcess(), mixing);
     }
-    EXPECT_EQ(ThreadsOfProcess(), resting);
-    const Voice again(*output);
-    EXPECT_EQ(ThreadsOfProcess(), resting + 1);
+    // Sounds in quick succession keep it awake.
+    Advance(1s);
+    const Voice another(*output);
+    EXPECT_EQ(ThreadsOfProcess(), mixing);
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ void SceneObject::SetParent(SceneObject& newParent) {
     newParent.children.push_back(std::move(self));
     parent = &newParent;
     scene.Rearranged();
-    corvane::Transform::Moved();
     ApplyActivity();
 }
 
@@ -139,6 +138,7 @@ void SceneObject::Remove(Component& component) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    corvane::Transform::Moved();
     return TakeOut(std::exchange(parent, nullptr)->children, *this);
 }
 

@@ -6,9 +6,16 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/time/clock.h"
 
 namespace corvane {
 namespace {
+
+// Short enough to save the mixing of a silent show, long enough that sounds in quick succession never wait for it.
+constexpr Seconds SilenceBeforeRest{3};
 
 // Asked to open a device where there is none, the sound libraries fill standard error with complaints.
 bool MayHaveSoundDevice() {
@@ -47,10 +54,7 @@ struct AudioOutput::Connection {
         alcCloseDevice(Device);
     }
 
-    void Rest(bool resting) const {
-        if (!MayRest) return;
-        resting ? alcDevicePauseSOFT(Device) : alcDeviceResumeSOFT(Device);
-    }
+    void Rest(bool resting) const { resting ? alcDevicePauseSOFT(Device) : alcDeviceResumeSOFT(Device); }
 
     ALCdevice* Device;
     ALCcontext* Context;
@@ -75,7 +79,10 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenRecorder() {
 
 AudioOutput::AudioOutput(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {
     current = this;
-    this->connection->Rest(true);
+    // Silence is counted in frames, so without a frame loop the device never rests.
+    if (this->connection->MayRest && Engine::Exists()) {
+        Engine::Current().On(FramePhase::EndOfFrame).Subscribe(Lifetime(), [this] { RestWhileSilent(); });
+    }
 }
 
 AudioOutput::~AudioOutput() {
@@ -84,11 +91,18 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::AddVoice() {
-    if (voices++ == 0) connection->Rest(false);
+    ++voices;
+    silence = Seconds(0);
+    if (std::exchange(isResting, false)) connection->Rest(false);
 }
 
-void AudioOutput::RemoveVoice() {
-    if (--voices == 0) connection->Rest(true);
+void AudioOutput::RestWhileSilent() {
+    if (voices > 0 || isResting) return;
+    silence += Clock::DeltaTime();
+    if (silence >= SilenceBeforeRest) {
+        isResting = true;
+        connection->Rest(true);
+    }
 }
 
 Sound AudioOutput::Record(Seconds duration) {

@@ -1,5 +1,6 @@
-// The connection to the loudspeakers, through OpenAL. Without one nothing is heard and everything else runs. While no
-// voice exists the loudspeakers' device rests, so that a silent application does not mix silence all day.
+// The connection to the loudspeakers, through OpenAL. Without one nothing is heard and everything else runs. Once no
+// voice has existed for a while the loudspeakers' device rests, so that a silent application does not mix silence all
+// day; the next voice wakes it.
 #pragma once
 
 #include <memory>
@@ -29,7 +30,8 @@ private:
 
     // Counted by the voices, from their start to their end.
     void AddVoice();
-    void RemoveVoice();
+    void RemoveVoice() { --voices; }
+    void RestWhileSilent();
 
     explicit AudioOutput(std::unique_ptr<Connection> connection);
 
@@ -37,6 +39,8 @@ private:
 
     std::unique_ptr<Connection> connection;
     int voices = 0;
+    Seconds silence{0};
+    bool isResting = false;
 };
 
 }  // namespace corvane
