@@ -13,6 +13,7 @@
 #include "driver/waiting.h"
 #include "engine/io/files.h"
 #include "show/show.h"
+#include "show/usage.h"
 #include "soak/devices.h"
 #include "soak/lan.h"
 
@@ -21,32 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-struct Usage {
-    // The resident memory of the process's own, and apart from it what it maps of files: programs and libraries, whose
-    // pages the system may read in or drop at any time.
-    double MemoryMiB = 0;
-    double FileMiB = 0;
-    double Threads = 0;
-    double OpenFiles = 0;
-
-    static Usage Of(const ChildProcess& process) {
-        const auto folder = fs::path("/proc") / std::to_string(process.Id());
-        const auto count = [&](const char* name) {
-            return static_cast<double>(std::ranges::distance(fs::directory_iterator(folder / name)));
-        };
-        Usage usage{.Threads = count("task"), .OpenFiles = count("fd")};
-        std::ifstream status(folder / "status");
-        for (std::string field; status >> field;) {
-            double* const sum = field == "RssFile:"                           ? &usage.FileMiB
-                                : field == "RssAnon:" || field == "RssShmem:" ? &usage.MemoryMiB
-                                                                              : nullptr;
-            double kib = 0;
-            if (sum && status >> kib) *sum += kib / 1024;
-        }
-        return usage;
-    }
-};
 
 // Device 0 is the tablet, and the others are the headsets.
 class Soak final {

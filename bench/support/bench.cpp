@@ -69,6 +69,11 @@ void Report::Below(const std::string& name, double figure, double target) {
     Add(name, figure, "<", target, figure < target);
 }
 
+void Report::Holds(const std::string& name, bool holds) {
+    fmt::print("{:<48}{:>10}   target yes{}\n", name, holds ? "yes" : "no", holds ? "" : "   MISSED");
+    if (!holds) ++misses;
+}
+
 void Report::Add(const std::string& name, double figure, const char* relation, double target, bool isMet) {
     fmt::print("{:<48}{:>10.2f}   target {} {:g}{}\n", name, figure, relation, target, isMet ? "" : "   MISSED");
     if (!isMet) ++misses;

@@ -42,6 +42,7 @@ class Report final {
 public:
     void AtLeast(const std::string& name, double figure, double target);
     void Below(const std::string& name, double figure, double target);
+    void Holds(const std::string& name, bool holds);
     int ExitStatus() const { return misses == 0 ? 0 : 1; }
 
 private:

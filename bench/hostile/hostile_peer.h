@@ -1,0 +1,59 @@
+// A device on the show's network that means harm. Each attack comes in one burst of bounded size, then holds what it
+// has taken until the benchmark tells it to stop, or its time is up, and then lets go of everything.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hostile/watch.h"
+
+namespace corvane::Bench {
+
+// What the attacks aim at.
+struct Target {
+    std::string TabletAddress;
+    // Files of the tablet's asset host: the catalogue, and the largest that it serves.
+    std::string CataloguePath;
+    std::string LargePath;
+    std::vector<std::string> HeadsetIds;
+};
+
+class HostilePeer final {
+public:
+    HostilePeer(Watch& watch, Target target, std::chrono::seconds limit);
+
+    // Half of them send their request a byte every few seconds and never end it; the others ask for the largest file
+    // and never read it. A few put a line of their own into the request.
+    void SlowHttpClients(int count);
+    // Requests, each from a headset never seen before.
+    void FloodDiscovery(int count);
+    // Connections that never say who they are.
+    void IdleConnections(int count);
+    // One connection for each of the headsets, which says it is that headset and reports for it, while discovery
+    // requests name the headsets with this peer's address.
+    void ClaimIds();
+    // From a connection that has said who it is: for every message id and some that do not exist, bodies cut short,
+    // with bytes left over, with numbers and enumerations out of range, with texts that hold a line of their own, and
+    // random bytes.
+    void BadMessages(int rounds);
+
+private:
+    bool MustStop() const;
+    void HoldUntilStopped(const std::function<void()>& meanwhile = {});
+    std::string TabletVersion();
+
+    Watch& watch;
+    Target target;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+// A line that an attack tries to slip into the tablet's logs, as a line of its own.
+std::string ForgedLine(std::string_view attack);
+// What every forged line starts with.
+std::string_view ForgedLinePrefix();
+// Marks the entries that a claim reports for a headset.
+std::string_view ClaimedEntryText();
+
+}  // namespace corvane::Bench
