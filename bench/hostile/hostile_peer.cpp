@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "core/network/network_constants.h"
@@ -198,15 +199,27 @@ void HostilePeer::FloodDiscovery(int count) {
 void HostilePeer::IdleConnections(int count) {
     TransportHost host({"", 0}, {.MaxConnections = count});
     for (int number = 0; number < count; ++number) host.Connect(ServerEndPoint(target));
-    int connected = 0;
-    const auto patience = SteadyClock::now() + ConnectPatience;
-    while (connected < count && SteadyClock::now() < patience && !MustStop()) {
-        while (const auto event = host.Poll()) connected += event->Kind == TransportEvent::Type::Connected;
+    // An attempt that the tablet turns away tries again, so that it takes any room that a headset leaves.
+    std::set<ConnectionId> connected;
+    const auto keepTrying = [&] {
+        while (const auto event = host.Poll()) {
+            if (event->Kind == TransportEvent::Type::Connected) {
+                connected.insert(event->Connection);
+            } else if (event->Kind != TransportEvent::Type::Received) {
+                connected.erase(event->Connection);
+                host.Connect(ServerEndPoint(target));
+            }
+        }
         host.Flush();
+    };
+    const auto patience = SteadyClock::now() + ConnectPatience;
+    while (std::ssize(connected) < count && SteadyClock::now() < patience && !MustStop()) {
+        keepTrying();
         std::this_thread::sleep_for(5ms);
     }
-    fmt::print("{} of {} idle connections made\n", connected, count);
-    HoldUntilStopped([&] { Drain(host); });
+    fmt::print("{} of {} idle connections made; the others keep trying\n", connected.size(), count);
+    HoldUntilStopped(keepTrying);
+    fmt::print("{} connected at the end\n", connected.size());
 }
 
 void HostilePeer::ClaimIds() {

@@ -272,21 +272,36 @@ private:
         if (peer) {
             peerWatch->ShouldStop = true;
             Require(peer->WaitForExit() == 0, "a hostile peer that ends well:\n" + peer->Output());
+            std::istringstream said(peer->Output());
+            for (std::string line; std::getline(said, line);) fmt::print("  {}\n", line);
         }
         sampling.request_stop();
         sampling.join();
         Require(!AnyHasEnded(), "devices that live through it");
         if (!Eventually([&] { return AllAgree(); }, SettlePatience)) {
+            std::vector<int> unwell;
             for (int headset = 1; headset <= headsets; ++headset) {
-                if (!IsWell(headset) || watches[headset]->StateHash != watches[0]->StateHash)
-                    figures.Disagreement += " (" + Standing(headset) + earlier + ")";
+                if (!IsWell(headset) || watches[headset]->StateHash != watches[0]->StateHash) unwell.push_back(headset);
             }
+            figures.Disagreement = " (" + Standing(unwell.at(0)) + earlier +
+                                   (unwell.size() > 1 ? fmt::format(", and {} more", unwell.size() - 1) : "") + ")";
+            Heal(unwell);
         }
         // Strangers leave the list some seconds after their last request.
         std::ignore = Eventually([&] { return watches[0]->ListedHeadsets <= listed; }, SettlePatience);
         figures.After = Settled();
-        if (attack) fmt::print("  {}", peer->Output());
         return figures;
+    }
+
+    // A headset that comes back after a pause is itself again for the tablet, so that the next attack starts afresh.
+    void Heal(const std::vector<int>& unwell) {
+        for (const int headset : unwell) SimulatorClient(Folder(headset)).Command("pause");
+        std::this_thread::sleep_for(1s);
+        for (const int headset : unwell) SimulatorClient(Folder(headset)).Command("resume");
+        const bool isHealed = Eventually([&] { return AllAgree(); }, SettlePatience);
+        std::string names;
+        for (const int headset : unwell) names += " " + ClientId(headset);
+        fmt::print("  {} by a pause:{}\n", isHealed ? "healed" : "not healed", names);
     }
 
     // The 99th percentile of the time from the tablet's request of a change until the last headset has it.
