@@ -42,9 +42,12 @@ std::string IdOfThisRun() {
     return fmt::format("{:08x}", source());
 }
 
-FileDescriptor ConnectTcp(const std::string& address, std::uint16_t port, int receiveBuffer = 0) {
+FileDescriptor ConnectTcp(const std::string& from, const std::string& address, std::uint16_t port,
+                          int receiveBuffer = 0) {
     FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket) return socket;
+    const sockaddr_in local = ToSocketAddress({from, 0});
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) return {};
     constexpr timeval Patience{.tv_sec = 5};
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &Patience, sizeof Patience);
     if (receiveBuffer > 0) {
@@ -103,6 +106,10 @@ std::string_view ClaimedEntryText() {
 HostilePeer::HostilePeer(Watch& watch, Target target, std::chrono::seconds limit)
     : watch(watch), target(std::move(target)), deadline(SteadyClock::now() + limit) {}
 
+const std::string& HostilePeer::Address(int number) const {
+    return target.OwnAddresses.at(static_cast<std::size_t>(number) % target.OwnAddresses.size());
+}
+
 bool HostilePeer::MustStop() const {
     return watch.ShouldStop || SteadyClock::now() > deadline;
 }
@@ -140,8 +147,8 @@ void HostilePeer::SlowHttpClients(int count) {
     int refused = 0;
     for (int number = 0; number < count && !MustStop(); ++number) {
         const bool stalls = number % 2 == 1;
-        FileDescriptor socket =
-            ConnectTcp(target.TabletAddress, NetworkConstants::AssetHostPort, stalls ? StalledReceiveBuffer : 0);
+        FileDescriptor socket = ConnectTcp(Address(number), target.TabletAddress, NetworkConstants::AssetHostPort,
+                                           stalls ? StalledReceiveBuffer : 0);
         if (!socket) {
             ++refused;
             continue;
@@ -170,9 +177,12 @@ void HostilePeer::SlowHttpClients(int count) {
 void HostilePeer::FloodDiscovery(int count) {
     const std::string version = TabletVersion();
     const std::string run = IdOfThisRun();
-    DatagramSocket socket({"", 0});
+    std::vector<std::unique_ptr<DatagramSocket>> sockets;
+    for (const std::string& address : target.OwnAddresses)
+        sockets.push_back(std::make_unique<DatagramSocket>(IpEndPoint{address, 0}));
     const auto start = SteadyClock::now();
     for (int number = 0; number < count && !MustStop(); ++number) {
+        DatagramSocket& socket = *sockets[static_cast<std::size_t>(number) % sockets.size()];
         const bool forges = number % ForgingShare == 0;
         const DiscoveryRequest request{
             .ClientId = fmt::format("stranger-{}-{}", run, number),
@@ -191,33 +201,44 @@ void HostilePeer::FloodDiscovery(int count) {
     fmt::print("{} discovery requests in {:.1f} s\n", count,
                std::chrono::duration<double>(SteadyClock::now() - start).count());
     HoldUntilStopped([&] {
-        while (socket.Receive()) {
+        for (const auto& socket : sockets) {
+            while (socket->Receive()) {
+            }
         }
     });
 }
 
 void HostilePeer::IdleConnections(int count) {
-    TransportHost host({"", 0}, {.MaxConnections = count});
-    for (int number = 0; number < count; ++number) host.Connect(ServerEndPoint(target));
+    std::vector<std::unique_ptr<TransportHost>> hosts;
+    const int perAddress = (count + std::ssize(target.OwnAddresses) - 1) / std::ssize(target.OwnAddresses);
+    for (int number = 0; number < count; ++number) {
+        if (number % perAddress == 0)
+            hosts.push_back(std::make_unique<TransportHost>(IpEndPoint{Address(number / perAddress), 0},
+                                                            TransportOptions{.MaxConnections = perAddress}));
+        hosts.back()->Connect(ServerEndPoint(target));
+    }
     // An attempt that the tablet turns away tries again, so that it takes any room that a headset leaves.
-    std::set<ConnectionId> connected;
+    std::set<std::pair<TransportHost*, ConnectionId>> connected;
     const auto keepTrying = [&] {
-        while (const auto event = host.Poll()) {
-            if (event->Kind == TransportEvent::Type::Connected) {
-                connected.insert(event->Connection);
-            } else if (event->Kind != TransportEvent::Type::Received) {
-                connected.erase(event->Connection);
-                host.Connect(ServerEndPoint(target));
+        for (const auto& host : hosts) {
+            while (const auto event = host->Poll()) {
+                if (event->Kind == TransportEvent::Type::Connected) {
+                    connected.emplace(host.get(), event->Connection);
+                } else if (event->Kind != TransportEvent::Type::Received) {
+                    connected.erase({host.get(), event->Connection});
+                    host->Connect(ServerEndPoint(target));
+                }
             }
+            host->Flush();
         }
-        host.Flush();
     };
     const auto patience = SteadyClock::now() + ConnectPatience;
     while (std::ssize(connected) < count && SteadyClock::now() < patience && !MustStop()) {
         keepTrying();
         std::this_thread::sleep_for(5ms);
     }
-    fmt::print("{} of {} idle connections made; the others keep trying\n", connected.size(), count);
+    fmt::print("{} of {} idle connections made from {} addresses; the others keep trying\n", connected.size(), count,
+               hosts.size());
     HoldUntilStopped(keepTrying);
     fmt::print("{} connected at the end\n", connected.size());
 }

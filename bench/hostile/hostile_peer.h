@@ -18,6 +18,9 @@ struct Target {
     std::string CataloguePath;
     std::string LargePath;
     std::vector<std::string> HeadsetIds;
+    // The addresses that the peer has taken on its network: a device on the Wi-Fi takes as many as it likes. Slow
+    // clients, strangers and idle connections come from all of them in turn.
+    std::vector<std::string> OwnAddresses;
 };
 
 class HostilePeer final {
@@ -40,6 +43,8 @@ public:
     void BadMessages(int rounds);
 
 private:
+    // One of the peer's own addresses, in turn.
+    const std::string& Address(int number) const;
     bool MustStop() const;
     void HoldUntilStopped(const std::function<void()>& meanwhile = {});
     std::string TabletVersion();

@@ -38,6 +38,9 @@ constexpr auto PauseLength = 3s;
 constexpr auto ComebackPatience = 20s;
 constexpr auto SettlePatience = 25s;
 constexpr int Markers = 300;
+// The hostile peer's own addresses, beside the one that its host has.
+constexpr int FirstPeerAddress = 100;
+constexpr int PeerAddresses = 30;
 
 struct Scale {
     int Headsets;
@@ -78,6 +81,13 @@ std::string ClientId(int headset) {
 
 int HostNumber(int headset) {
     return 10 + headset;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+    return parts;
 }
 
 void RaiseFileLimit() {
@@ -121,6 +131,15 @@ public:
         }
         create_directories(PeerFolder());
         peerWatch = &Watch::Of(PeerFolder());
+        for (int number = FirstPeerAddress; number < FirstPeerAddress + PeerAddresses; ++number) {
+            peerAddresses += (peerAddresses.empty() ? "" : ",") + fmt::format("10.77.0.{}", number);
+        }
+        ChildProcess addresses(lan.On(headsets + 1, {"sh", "-ec",
+                                                     "for address in $(echo \"$0\" | tr , ' '); do "
+                                                     "ip address add \"$address/24\" dev wlan; done",
+                                                     peerAddresses}),
+                               PeerFolder() / "addresses.log");
+        Require(addresses.WaitForExit() == 0, "the hostile peer's addresses:\n" + addresses.Output());
 
         processes.push_back(Show::Start(Folder(0), {Show::ThisProgram(), "--tablet", Folder(0)}));
         for (int device = 1; device <= headsets; ++device) {
@@ -177,7 +196,11 @@ public:
                      std::ranges::all_of(processes, [](const auto& process) { return process->WaitForExit() == 0; }));
         fmt::print("== forged lines in the tablet's logs\n");
         for (const Attack& attack : attacks) {
-            if (attack.CarriesText) judged.Below(fmt::format("  by {}", attack.Title), ForgedLines(attack), 1);
+            if (!attack.CarriesText) continue;
+            const Forgeries forged = ForgedLines(attack);
+            judged.Below(
+                fmt::format("  by {} ({} in files, {} on the console)", attack.Title, forged.InFiles, forged.OnConsole),
+                forged.InFiles + forged.OnConsole, 1);
         }
         if (scale.IsShort) fmt::print("(a short run judges only the times, and generously)\n");
         return report.ExitStatus();
@@ -230,8 +253,9 @@ private:
     std::unique_ptr<ChildProcess> StartPeer(const Attack& attack) {
         peerWatch->IsAttacking = false;
         peerWatch->ShouldStop = false;
-        std::vector<std::string> commandLine{Show::ThisProgram(),          "--peer",      attack.Name,   PeerFolder(),
-                                             std::to_string(attack.Count), TabletAddress, cataloguePath, largePath};
+        std::vector<std::string> commandLine{
+            Show::ThisProgram(), "--peer",      attack.Name, PeerFolder(), std::to_string(attack.Count),
+            TabletAddress,       cataloguePath, largePath,   peerAddresses};
         for (int headset = 1; headset <= headsets; ++headset) commandLine.push_back(ClientId(headset));
         auto peer =
             std::make_unique<ChildProcess>(lan.On(headsets + 1, commandLine), PeerFolder() / (attack.Name + ".log"));
@@ -363,17 +387,20 @@ private:
     }
 
     // Lines of the tablet's logs that an attack wrote, and a claim's reports in a headset's log.
-    int ForgedLines(const Attack& attack) const {
+    struct Forgeries {
+        int InFiles = 0;
+        int OnConsole = 0;
+    };
+
+    Forgeries ForgedLines(const Attack& attack) const {
         const std::string forged = ForgedLine(attack.Name);
-        auto files = FilesBelow(Folder(0) / "persistent/Logs");
-        files.push_back(Folder(0) / "output.log");
-        int count = 0;
-        for (const auto& file : files) count += CountLines(file, forged, false);
-        if (attack.Name == "claim") {
-            for (const auto& file : FilesBelow(Folder(0) / "persistent/Logs/Remote"))
-                count += CountLines(file, ClaimedEntryText(), true);
+        Forgeries found{.OnConsole = CountLines(Folder(0) / "output.log", forged, false)};
+        for (const auto& file : FilesBelow(Folder(0) / "persistent/Logs")) {
+            found.InFiles += CountLines(file, forged, false);
+            if (attack.Name == "claim" && file.parent_path().filename() == "Remote")
+                found.InFiles += CountLines(file, ClaimedEntryText(), true);
         }
-        return count;
+        return found;
     }
 
     Scale scale;
@@ -385,6 +412,7 @@ private:
     std::vector<std::unique_ptr<ChildProcess>> processes;
     std::string cataloguePath;
     std::string largePath;
+    std::string peerAddresses;  // Separated by commas.
     std::atomic<bool> isPausing = false;
     int lastMarker = 0;
 };
@@ -397,7 +425,8 @@ int RunPeer(const std::vector<std::string>& words) {
                      {.TabletAddress = words.at(4),
                       .CataloguePath = words.at(5),
                       .LargePath = words.at(6),
-                      .HeadsetIds = {words.begin() + 7, words.end()}},
+                      .HeadsetIds = {words.begin() + 8, words.end()},
+                      .OwnAddresses = Split(words.at(7), ',')},
                      PeerLimit);
     const std::map<std::string, std::function<void()>> attacks{
         {"slow-http", [&] { peer.SlowHttpClients(count); }}, {"discovery", [&] { peer.FloodDiscovery(count); }},
@@ -412,7 +441,7 @@ int Run(const std::vector<std::string>& words) {
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));
-    if (words.size() >= 7 && words[0] == "--peer") return RunPeer(words);
+    if (words.size() >= 8 && words[0] == "--peer") return RunPeer(words);
     if (words.size() > 1 || (words.size() == 1 && words[0] != "--short"))
         throw std::invalid_argument("Usage: bench-hostile [--short]");
     RaiseFileLimit();
