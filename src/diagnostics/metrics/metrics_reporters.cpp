@@ -14,6 +14,13 @@
 #include "state/orin_redux.h"
 
 namespace corvane {
+namespace {
+
+bool IsScreensaverOn() {
+    return OrinRedux::State().UiState.ScreensaverModeEnabled;
+}
+
+}  // namespace
 
 void MetricsReporter::Record(MetricType type, std::string key, std::string value) {
     appMetrics.AddMetric(type, contextId, std::move(key), std::move(value));
@@ -100,8 +107,11 @@ VehicleMetricsReporter::VehicleMetricsReporter(AppMetrics& appMetrics, std::shar
 void VehicleMetricsReporter::SetActiveVehicle(const NullableString& vehicleId) {
     const VehicleSettings* vehicle = domainSettings->GetVehicleSettings(vehicleId);
     activeVehicleId = vehicle ? vehicleId : std::nullopt;
+    // The screensaver's vehicles, and the operator's that it brings back, leave what the operator chose as it was, so
+    // that the colour and the triggers that it restores are no new choice.
+    if (!vehicle || IsScreensaverOn()) return;
     // The colour in which a vehicle appears is nobody's choice.
-    if (vehicle) activeVehicleColorId = vehicle->GetVehicleDefaultExteriorMaterialColorId(std::nullopt);
+    activeVehicleColorId = vehicle->GetVehicleDefaultExteriorMaterialColorId(std::nullopt);
     enabledTriggers.clear();
 }
 
@@ -112,11 +122,11 @@ void VehicleMetricsReporter::OnActiveVehicleChanged(const NullableString& vehicl
 
 void VehicleMetricsReporter::OnActiveVehicleModelVariantChanged(const NullableString& variantId) {
     activeVehicleModelVariantId = variantId.value_or("");
-    if (!activeVehicleModelVariantId.empty()) enabledTriggers.clear();
+    if (!activeVehicleModelVariantId.empty() && !IsScreensaverOn()) enabledTriggers.clear();
 }
 
 void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& colorId) {
-    if (!colorId || colorId->empty() || colorId == activeVehicleColorId) return;
+    if (!colorId || colorId->empty() || colorId == activeVehicleColorId || IsScreensaverOn()) return;
     const std::string& color = *colorId;
     const auto offersColor = [&](const auto& vehicle) {
         return FindFirst(vehicle->VehicleExteriorMaterials, &VehicleExteriorMaterial::ColorId, color) != nullptr;
@@ -127,6 +137,7 @@ void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& c
 }
 
 void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) {
+    if (IsScreensaverOn()) return;
     for (const TriggerInfo& trigger : triggers) {
         const auto type = MetricsConstants::GetTriggerMetricType(trigger);
         if (!type) continue;
@@ -143,7 +154,7 @@ void VehicleMetricsReporter::AddVehicleModelVariantMetric(MetricType type, const
 }
 
 const std::string* VehicleMetricsReporter::RecordedVehicleId() const {
-    return activeVehicleId && !OrinRedux::State().UiState.ScreensaverModeEnabled ? &*activeVehicleId : nullptr;
+    return activeVehicleId && !IsScreensaverOn() ? &*activeVehicleId : nullptr;
 }
 
 }  // namespace corvane

@@ -65,12 +65,16 @@ ScreensaverService::ScreensaverService() : actionMap(Get<IActionMap>()) {
         if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
     });
     Observe(&VeloraState::UiState, &UiState::ScreensaverModeEnabled).Subscribe(Lifetime(), [this](bool isOn) {
+        isRunning = isOn;
         if (isOn) OnStartScreensaver();
     });
 }
 
 void ScreensaverService::OnFrame() {
-    if (Input::WasPressedThisFrame() && !blockInteractionTimer.IsActive() && State().UiState.ScreensaverModeEnabled) {
+    // Only a screensaver that has started ends: a tap that switches it on, as the debug view's button does, has
+    // turned the flag on before this frame's press is seen.
+    if (Input::WasPressedThisFrame() && !blockInteractionTimer.IsActive() && isRunning &&
+        State().UiState.ScreensaverModeEnabled) {
         const auto stopping = phase.RestartWithin(Lifetime());
         OnStopScreensaver().Forget(stopping);
     }
@@ -152,35 +156,40 @@ Task<> ScreensaverService::SwitchExteriorColors(NullableString keptColorId) {
 }
 
 Task<> ScreensaverService::OnStopScreensaver() {
+    noActivityTimer.Dispose();
     actionMap.RequestSetCameraViewMode(ViewMode::Orbit, std::nullopt);
     BlockInteraction();
     // A vehicle that is not there could be waited for for ever.
     const bool waitsForVehicle =
         cachedAppSettings && cachedAppSettings->VehicleId != State().VehicleState.ActiveVehicleId &&
         Get<IContentManager>().DomainSettings()->GetVehicleSettings(cachedAppSettings->VehicleId);
-    if (cachedAppSettings && !waitsForVehicle) {
-        co_await RestoreCachedAppSettings();
-        // What was restored is published while the screensaver is still on, so that it counts as nobody's choice.
-        co_await NextFrame();
+    if (!waitsForVehicle) {
+        if (cachedAppSettings) {
+            co_await RestoreCachedAppSettings();
+            // What was restored is published while the screensaver is still on, so that it counts as nobody's choice.
+            co_await NextFrame();
+        }
+        actionMap.RequestSetScreensaverModeEnabled(false);
+        StartNoActivityTimer();
+        co_return;
     }
-    actionMap.RequestSetScreensaverModeEnabled(false);
-    StartNoActivityTimer();
-    if (waitsForVehicle) co_await RestoreOnceVehicleIsBack();
-}
 
-Task<> ScreensaverService::RestoreOnceVehicleIsBack() {
-    if (!cachedAppSettings) co_return;
     const auto vehicleId = cachedAppSettings->VehicleId;
-    actionMap.RequestSetActiveVehicle(vehicleId);
     {
         const LifetimeSource waiting;
-        const CompletionSource<> over;
-        vehicleSpawned.Subscribe(waiting.Get(), [over] { over.Complete(); });
+        const CompletionSource<> back;
+        vehicleSpawned.Subscribe(waiting.Get(), [back] { back.Complete(); });
         Observe(&VeloraState::VehicleInfoListState).Subscribe(waiting.Get(), [=](const VehicleInfoListState& list) {
-            if (HasFailedToLoad(list, vehicleId)) over.Complete();
+            if (HasFailedToLoad(list, vehicleId)) back.Complete();
         });
-        Timers::After(waiting.Get(), VehicleLoaderBase::LoadVehicleTimeoutSeconds, [over] { over.Complete(); });
-        co_await over.GetTask();
+        Timers::After(waiting.Get(), VehicleLoaderBase::LoadVehicleTimeoutSeconds, [back] { back.Complete(); });
+        // The operator's vehicle, and the variant and the colour that it comes in, are published while the screensaver
+        // is still on, so that they too count as nobody's choice. The rest follows once the vehicle is there.
+        actionMap.RequestSetActiveVehicle(vehicleId);
+        co_await VehicleSettled();
+        actionMap.RequestSetScreensaverModeEnabled(false);
+        StartNoActivityTimer();
+        co_await back.GetTask();
     }
     co_await RestoreCachedAppSettings();
 }

@@ -44,7 +44,6 @@ private:
     Task<> SwitchExteriorColors(NullableString keptColorId);
 
     Task<> OnStopScreensaver();
-    Task<> RestoreOnceVehicleIsBack();
     Task<> RestoreCachedAppSettings();
 
     IActionMap& actionMap;
@@ -53,6 +52,8 @@ private:
     Subscription noActivityTimer;
     Subscription blockInteractionTimer;
     Event<> vehicleSpawned;
+    // The flag as last published, which is when the screensaver starts.
+    bool isRunning = false;
     // The loops, or the restore: whichever comes later ends the other.
     LifetimeSource phase;
 };
