@@ -97,7 +97,9 @@ TEST_F(ControlsTest, AnOffsetTweenRunsStraightFromWhereTheRectangleWasAtTheCall)
         rectangle.PropertyChanged().Subscribe(Lifetime(), [&](const PropertyBase* changed) {
             if (changed == &rectangle.y) path.push_back({rectangle.x.Get(), rectangle.y.Get()});
         });
-        TweenOffsetMin(rectangle, rectangle.x, rectangle.y, {110, 220}, 1s).SetEase(ease).SetDelay(0.5s);
+        RectTweenExtensions::TweenOffsetMin(rectangle, rectangle.x, rectangle.y, {110, 220}, 1s)
+            .SetEase(ease)
+            .SetDelay(0.5s);
         rectangle.x.Set(500);
         Advance(1.6s);
 

@@ -31,14 +31,6 @@ CachedAppSettings CacheCurrentAppSettings() {
             state.TriggerState.AreServerTriggersVisible, state.HeadsetState.GesturesEnabled};
 }
 
-std::vector<NullableString> VehiclesToShow() {
-    if (!State().UiState.ScreensaverVehicleSwitchingEnabled) return {State().VehicleState.ActiveVehicleId};
-    std::vector<NullableString> ids;
-    for (const auto& vehicle : Get<IContentManager>().GetSortedAvailableVehicles())
-        ids.emplace_back(vehicle->VehicleId);
-    return ids;
-}
-
 // The vehicle service answers a switch with the vehicle's first variant and that variant's colour, a frame or two
 // later; a colour chosen before then would be replaced.
 Task<> VehicleSettled() {
@@ -61,13 +53,20 @@ bool HasFailedToLoad(const VehicleInfoListState& list, const NullableString& veh
 
 ScreensaverService::ScreensaverService() : actionMap(Get<IActionMap>()) {
     Engine::Current().On(FramePhase::Update).Subscribe(Lifetime(), [this] { OnFrame(); });
-    Observe(&VeloraState::VehicleState, &VehicleState::VehicleSpawningState).Subscribe(Lifetime(), [this](auto state) {
-        if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
-    });
+    Observe(&VeloraState::VehicleState, &VehicleState::VehicleSpawningState)
+        .Subscribe(Lifetime(), [this](SpawnableAnimationState state) { OnVehicleSpawningStateChanged(state); });
     Observe(&VeloraState::UiState, &UiState::ScreensaverModeEnabled).Subscribe(Lifetime(), [this](bool isOn) {
-        isRunning = isOn;
-        if (isOn) OnStartScreensaver();
+        OnScreensaverModeEnabledChanged(isOn);
     });
+}
+
+void ScreensaverService::OnVehicleSpawningStateChanged(SpawnableAnimationState state) {
+    if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
+}
+
+void ScreensaverService::OnScreensaverModeEnabledChanged(bool isOn) {
+    isRunning = isOn;
+    if (isOn) OnStartScreensaver();
 }
 
 void ScreensaverService::OnFrame() {
@@ -104,7 +103,8 @@ void ScreensaverService::OnStartScreensaver() {
     // While one is still waiting to be restored, the screen shows the screensaver's settings, not the operator's.
     if (!cachedAppSettings) cachedAppSettings = CacheCurrentAppSettings();
     ApplyScreensaverSettings();
-    SwitchVehicles(VehiclesToShow()).Forget(running);
+    UpdateVehicleIdList();
+    SwitchVehicles(vehicleIds).Forget(running);
 }
 
 void ScreensaverService::ApplyScreensaverSettings() {
@@ -115,6 +115,16 @@ void ScreensaverService::ApplyScreensaverSettings() {
     actionMap.RequestSetServerTriggerVisualizationEnabled(false);
     actionMap.RequestHeadsetSetGesturesEnabled(false);
     actionMap.RequestSetCameraViewMode(ViewMode::Cinematic, std::nullopt);
+}
+
+void ScreensaverService::UpdateVehicleIdList() {
+    vehicleIds.clear();
+    if (!State().UiState.ScreensaverVehicleSwitchingEnabled) {
+        vehicleIds.push_back(State().VehicleState.ActiveVehicleId);
+        return;
+    }
+    for (const auto& vehicle : Get<IContentManager>().GetSortedAvailableVehicles())
+        vehicleIds.emplace_back(vehicle->VehicleId);
 }
 
 Task<> ScreensaverService::SwitchVehicles(std::vector<NullableString> vehicleIds) {
@@ -158,6 +168,12 @@ Task<> ScreensaverService::SwitchExteriorColors(NullableString keptColorId) {
 Task<> ScreensaverService::OnStopScreensaver() {
     noActivityTimer.Dispose();
     actionMap.RequestSetCameraViewMode(ViewMode::Orbit, std::nullopt);
+    co_await ExitScreensaverView();
+}
+
+// Ends the screensaver and gives the operator's settings back: at once while the operator's vehicle is there, or else
+// once it has come back.
+Task<> ScreensaverService::ExitScreensaverView() {
     BlockInteraction();
     // A vehicle that is not there could be waited for for ever.
     const bool waitsForVehicle =

@@ -18,6 +18,8 @@ Tween TweenTo(Control& owner, Property<T>& property, T value, Seconds duration) 
     return Tweens::To(owner, [&] { return property.Get(); }, [&](T step) { property.Set(step); }, value, duration);
 }
 
+namespace RectTweenExtensions {
+
 // Moves a rectangle's lower-left offset, which its owner holds in two properties, in a straight line from where it is
 // at this call to the end. The caller may ease it further; an ease that overshoots still stops at either end.
 inline Tween TweenOffsetMin(Control& owner, Property<float>& offsetMinX, Property<float>& offsetMinY, Vector2 endOffset,
@@ -29,5 +31,7 @@ inline Tween TweenOffsetMin(Control& owner, Property<float>& offsetMinX, Propert
         offsetMinY.Set(offset.y);
     });
 }
+
+}  // namespace RectTweenExtensions
 
 }  // namespace corvane

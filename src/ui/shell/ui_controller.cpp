@@ -96,7 +96,8 @@ void UIController::SetUiHidden(bool hidden) {
     maximizeButton.SetActive(hidden);
     if (!hidden) menuContainer.SetActive(true);
     Tweens::Kill(*this);
-    TweenOffsetMin(*this, offsetMinX, offsetMinY, hidden ? HiddenUiOffsetMin : ShownUiOffsetMin, UiAnimationDuration)
+    RectTweenExtensions::TweenOffsetMin(*this, offsetMinX, offsetMinY, hidden ? HiddenUiOffsetMin : ShownUiOffsetMin,
+                                        UiAnimationDuration)
         .SetEase(UiAnimationEase)
         .OnComplete(Lifetime(), [this] { menuContainer.SetActive(!isUiHidden); });
 }
