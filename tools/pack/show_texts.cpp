@@ -100,11 +100,10 @@ void ShowTexts::Check() const {
     for (const auto& [type, keys] : keyStores) {
         const bool isKnown = std::ranges::count(settings.LocalizationStores, type, &LocalizationStore::Type) > 0;
         const auto resolver = TextLocalizationResolver::Load(package / "texts" / EnumName(type));
-        const auto table = resolver.LocalizationProviders().find(language);
+        const LocalizationTextTable* table = resolver.GetLocalizationProvider(language);
         std::set<std::string> missing;
         for (const std::string& key : keys.Keys()) {
-            const std::string* text =
-                table == resolver.LocalizationProviders().end() ? nullptr : table->second.Get(key);
+            const std::string* text = table ? table->Get(key) : nullptr;
             if (!text || text->empty()) missing.insert(key);
         }
         for (const auto& [key, where] : references.at(type)) {

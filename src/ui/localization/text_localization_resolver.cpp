@@ -55,15 +55,20 @@ TextLocalizationResolver TextLocalizationResolver::Load(const std::filesystem::p
     return TextLocalizationResolver(std::move(tables));
 }
 
+const LocalizationTextTable* TextLocalizationResolver::GetLocalizationProvider(VeloraLocaleType locale) const {
+    const auto table = tables.find(locale);
+    return table == tables.end() ? nullptr : &table->second;
+}
+
 std::string_view TextLocalizationResolver::Resolve(VeloraLocaleType locale, std::string_view key) const {
     if (tables.empty()) return {};
-    const auto table = tables.find(locale);
-    if (table == tables.end()) {
+    const LocalizationTextTable* table = GetLocalizationProvider(locale);
+    if (!table) {
         DebugConsole::LogError(LogScope::Localization,
                                Format("Failed to find TextLocalizationProvider for locale '{0}'", locale));
         return {};
     }
-    const std::string* text = table->second.Get(key);
+    const std::string* text = table->Get(key);
     return text ? std::string_view(*text) : std::string_view();
 }
 

@@ -28,6 +28,9 @@ public:
     // The entries of one topic file, in their order.
     static std::vector<KeyReferencePair<Translations>> ReadTopic(const std::filesystem::path& file);
 
+    // The table of that language; null if the store has none.
+    const LocalizationTextTable* GetLocalizationProvider(VeloraLocaleType locale) const;
+
     // Empty if there is no such text.
     std::string_view Resolve(VeloraLocaleType locale, std::string_view key) const;
 
