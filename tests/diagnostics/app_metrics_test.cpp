@@ -132,6 +132,24 @@ TEST_F(AppMetricsTest, WhatTheScreensaverAndTheThumbnailsChooseIsNotCounted) {
     EXPECT_THAT(Stored("Domain one"), ElementsAre("VehicleColor;coupe/sport;white"));
 }
 
+TEST_F(AppMetricsTest, TheOperatorsShowThatTheScreensaverBringsBackIsNoNewChoice) {
+    Start();
+    ChooseVehicle("coupe", "sport");
+    ChooseColor("red");
+    for (const char* trigger : {"rims-a", "rims-b"}) ActivateTrigger(trigger);
+
+    actions.RequestSetScreensaverModeEnabled(true);
+    ChooseVehicle("van");
+    ChooseColor("blue");
+    ChooseVehicle("coupe", "sport");
+    actions.RequestSetScreensaverModeEnabled(false);
+    ChooseColor("red");
+    ActivateTrigger("rims-b");
+
+    EXPECT_THAT(Stored("Domain one"),
+                ElementsAre("VehicleModel;coupe; ", "VehicleColor;coupe/sport;red", "VehicleRims;coupe/sport;rims-b"));
+}
+
 TEST_F(AppMetricsTest, ASessionEndsAtTheLastTouchAtAPauseAndAtQuitting) {
     Start();
     Advance(25s);

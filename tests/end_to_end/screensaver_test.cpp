@@ -100,6 +100,9 @@ TEST_F(ScreensaverOnScreenTest, CyclesUnattendedAndATouchOrARestartBringsTheOper
     screen->WaitFor("observerToggle");
     screen->WaitFor("ember-red/colorToggle");
     EXPECT_TRUE(screen->WaitUntil(IsDoorOpen));
+    // What the screensaver gave back is nobody's choice.
+    screen->Run(1s);
+    EXPECT_EQ(VehicleMetrics(), metrics);
     // The door stands open on both devices, since closing it changes what each of them shows.
     const auto wearerSees = StillViewOf(*wearer), tabletShows = ViewerPicture();
     ServiceLocator::Get<ITriggerService>().SetTriggerActive(Door, false);

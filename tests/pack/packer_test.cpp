@@ -17,6 +17,7 @@
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
+#include "ui/localization/text_localization_resolver.h"
 
 namespace corvane {
 namespace {
@@ -40,7 +41,7 @@ constexpr std::string_view Gltf = R"({"asset": {"version": "2.0"}, "scenes": [{"
 constexpr float Corners[]{0, 0, 0, 1, 0, 0, 0, 1, 0};
 
 constexpr std::string_view Vehicle = R"({"vehicleId": "Coupé 1", "icon": "icon.png", "model": "car.gltf",
-  "paint": [["Paint"]],
+  "paint": [["Paint"]], "materials": {"Paint": {"properties": {"_PaintKey": "#00000000"}}},
   "availableModelVariants": [{"vehicleModelVariantId": "base", "icon": "/car/icon.png"}],
   "vehicleExteriorMaterials": [{"colorId": "red", "materialSettingsList": [{"baseColor": "#FF0000"}]},
                                {"colorId": "wrap", "materialSettingsList": [{"baseMap": "icon.png"}]}],
@@ -263,11 +264,14 @@ TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
         {"car/vehicle.json", "/nodes/Boot", "{}", "car/vehicle.json: nodes.Boot: there is no such node"},
         {"car/vehicle.json", "/dimensions/0/frontAxleTransform", R"("Axle")",
          "frontAxleTransform: there is no object 'Axle'"},
-        {"car/vehicle.json", "/paint/0/0", R"("Lacquer")",
-         "car/vehicle.json: paint[0][0]: the model has no material 'Lacquer'"},
+        {"car/vehicle.json", "/paint/0/0", R"("paint")",
+         "car/vehicle.json: paint[0][0]: the model has no material 'paint'; it has 'Default', 'Paint', 'Rubber'"},
         {"car/vehicle.json", "/paint", "[]",
          "vehicleExteriorMaterials[0]: has more settings than 'paint' has elements"},
         {"car/vehicle.json", "/vehicleExteriorMaterials/1/colorId", R"("red")", "[1].colorId: 'red' is used twice"},
+        {"car/vehicle.json", "/vehicleExteriorMaterials/1/localizedName", R"("Colors/Nowhere")",
+         "car/vehicle.json: vehicleExteriorMaterials[1].localizedName: the store Generic has no EN text "
+         "'Colors/Nowhere'"},
         {"car/vehicle.json", "/triggers/0/linkedTriggersToDisable", R"(["roof"])",
          "triggers[0].linkedTriggersToDisable[0]: there is no trigger 'roof'"},
         {"car/vehicle.json", "/triggers/0/triggerType", R"("Switch")",
@@ -305,6 +309,31 @@ TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
     }
     EXPECT_TRUE(ContentOf(output / "archives/first.zip") == archive);
     EXPECT_FALSE(exists(folder / "packed.packing"));
+}
+
+TEST_F(PackerTest, ShowTextsLieOverTheApplicationsAndEveryKeyThatTheContentNamesHasOne) {
+    engine.ComponentTypes().Add<Probe>("GroundController");
+    Edit("show.json", "/grounds", R"([{"name": "Disc", "groundId": "disc", "localizedNameKey": "Grounds/Disc",
+        "localizedStoreType": "Misc", "groundController": {"components": [{"type": "GroundController"}]}}])");
+    Edit("car/vehicle.json", "/triggers/0/localizedNameKey", R"("Triggers/Door")");
+    Edit("car/vehicle.json", "/triggers/0/localizedDescriptionKey", R"("Triggers/DoorInfo")");
+    Edit("car/vehicle.json", "/triggers/0/localizedDescriptionStoreType", R"("Brand09")");
+    PutFile(folder / "show/texts/Misc/grounds.json", R"({"Grounds/Disc": {"de": "Scheibe"}})");
+    PutFile(folder / "show/texts/Generic/help.json",
+            R"({"Help/Tabs/QuickStart": {"en": "First steps"}, "Triggers/Door": {"en": "Door"}})");
+    EXPECT_THAT([&] { PackAndImport(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "car/vehicle.json: triggers[0].localizedDescriptionKey: the store Brand09 is not one of the "
+                    "application's\n"
+                    "show.json: grounds[0].localizedNameKey: the store Misc has no EN text 'Grounds/Disc'"));
+
+    Edit("car/vehicle.json", "/triggers/0/localizationEnabled", "false");
+    PutFile(folder / "show/texts/Misc/grounds.json", R"({"Grounds/Disc": {"de": "Scheibe", "en": "Disc"}})");
+    PackAndImport();
+    const auto help = TextLocalizationResolver::Load(output / "control/texts/Generic");
+    EXPECT_EQ(help.Resolve(VeloraLocaleType::EN, "Help/Tabs/QuickStart"), "First steps");
+    EXPECT_EQ(help.Resolve(VeloraLocaleType::DE, "Help/Tabs/QuickStart"), "Erste Schritte");
+    EXPECT_EQ(help.Resolve(VeloraLocaleType::FR, "Help/Tabs/Safety"), "Sécurité et entretien");
 }
 
 TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {

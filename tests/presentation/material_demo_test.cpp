@@ -26,6 +26,10 @@ TEST_F(MaterialDemoTest, StandsEachTypeInItsSectorInRisingRowsAndNamesEvenAnEmpt
     EXPECT_NEAR(glm::dot(fifth->Transform().Forward(), Normalized(place)), -1, 0.001f);
     EXPECT_EQ(fifth->GetComponent<MeshRenderer>()->SharedMaterial(), paints[4]);
     EXPECT_EQ(spawner.Object().Find("MatteBasic")->GetComponentInChildren<CanvasText>()->Text, "MatteBasic");
+    std::vector<std::string> groups;
+    for (const auto* group : spawner.Object().Children()) groups.push_back(group->Name());
+    EXPECT_THAT(groups, testing::ElementsAre("MatteBasic", "ClearCoatBasic", "ClearCoatMetallic", "MatteTwoColor",
+                                             "ClearCoatTwoColor"));
 }
 
 }  // namespace

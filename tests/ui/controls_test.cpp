@@ -1,5 +1,6 @@
 #include "ui/controls/battery_display.h"
 #include "ui/controls/canvas_group_alpha_fader.h"
+#include "ui/controls/control_tweens.h"
 #include "ui/controls/dropdown.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/toggle.h"
@@ -83,6 +84,33 @@ TEST_F(ControlsTest, AFadeToTheSameTargetDoesNotStartAgain) {
     fader.FadeCanvasGroup(0.5f);
     Advance(0.12s);
     EXPECT_EQ(fader.Alpha(), 0.5f);
+}
+
+TEST_F(ControlsTest, AnOffsetTweenRunsStraightFromWhereTheRectangleWasAtTheCall) {
+    struct Rectangle : Control {
+        Property<float> x{this, "x", 10};
+        Property<float> y{this, "y", 20};
+    };
+    for (const Ease ease : {Ease::Linear, Ease::OutBack, Ease::InBack}) {
+        Rectangle rectangle;
+        std::vector<Vector2> path;
+        rectangle.PropertyChanged().Subscribe(Lifetime(), [&](const PropertyBase* changed) {
+            if (changed == &rectangle.y) path.push_back({rectangle.x.Get(), rectangle.y.Get()});
+        });
+        RectTweenExtensions::TweenOffsetMin(rectangle, rectangle.x, rectangle.y, {110, 220}, 1s)
+            .SetEase(ease)
+            .SetDelay(0.5s);
+        rectangle.x.Set(500);
+        Advance(1.6s);
+
+        SCOPED_TRACE(EnumName(ease));
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(path.back(), Vector2(110, 220));
+        for (const auto& point : path) {
+            EXPECT_NEAR(point.y - 20, (point.x - 10) * 2, 1e-3);
+            EXPECT_TRUE(point.x >= 10 && point.x <= 110) << point.x;
+        }
+    }
 }
 
 TEST_F(ControlsTest, TheBatteryShowsEveryValidLevelAndWarnsOncePerEpisode) {

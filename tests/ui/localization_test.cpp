@@ -2,6 +2,7 @@
 
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
+#include "ui/localization/key_reference_dictionary.h"
 #include "ui/localization/localized_text_reference.h"
 #include "ui/ui_fixture.h"
 
@@ -24,7 +25,7 @@ TEST(AuthoredTextsTest, EveryKeyIsThereOnceAndInEveryLanguageWithTheSamePlacehol
             const auto resolver = TextLocalizationResolver::Load(store.path());
             std::set<std::string> keys;
             for (const auto& [locale, table] : resolver.LocalizationProviders()) {
-                for (const auto& [key, text] : table) keys.insert(key);
+                for (const auto& [key, text] : table.Entries()) keys.insert(key);
             }
             for (const auto& key : keys) {
                 const auto placeholders = MatchesOf(placeholder, std::string(resolver.Resolve(EN, key)));
@@ -123,6 +124,28 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageUntilItsKeyIsCleared) {
     EXPECT_EQ(label.Text(), "One\n  two\nthree <img>");
     label.SetClearFormatting(true);
     EXPECT_EQ(label.Text(), "One two three <img>");
+}
+
+TEST(KeyReferenceDictionaryTest, KeepsARepeatedKeyUnderItsPositionInTheStoredList) {
+    using Entries = std::vector<std::pair<std::string, int>>;
+    const struct {
+        std::vector<std::string> Stored;
+        Entries Loaded;
+        std::vector<std::string> Renamed;
+    } cases[] = {
+        {{"K", "A", "B", "K"}, {{"A", 1}, {"B", 2}, {"K", 0}, {"K-3", 3}}, {"K-3"}},
+        {{"K", "K", "K"}, {{"K", 0}, {"K-1", 1}, {"K-2", 2}}, {"K-1", "K-2"}},
+        {{"K", "K-2", "K"}, {{"K", 0}, {"K-2", 1}, {"K-2-2", 2}}, {"K-2-2"}},
+    };
+    for (const auto& [stored, loaded, renamed] : cases) {
+        KeyReferenceDictionary<int> dictionary;
+        for (int position = 0; const auto& key : stored) dictionary.List.push_back({key, position++});
+        EXPECT_EQ(dictionary.OnAfterDeserialize(), renamed);
+        dictionary.OnBeforeSerialize();
+        Entries written;
+        for (const auto& [key, position] : dictionary.List) written.emplace_back(key, position);
+        EXPECT_EQ(written, loaded);
+    }
 }
 
 TEST(RichTextTest, OnlyAuthoredTagsBecomeMarkup) {

@@ -2,6 +2,10 @@
 #include "content/asset_host_constants.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
+#include "engine/cameras/sequencer_camera.h"
+#include "engine/input/input.h"
+#include "presentation/viewer/vehicle_cinematic_camera_controller.h"
+#include "services/screensaver/screensaver_service.h"
 #include "state/mock_server.h"
 #include "ui/shell/scale_manager.h"
 #include "ui/ui_fixture.h"
@@ -60,6 +64,30 @@ TEST_F(DebugViewTest, SwitchesAndChoicesChangeTheStateAndFollowIt) {
     EXPECT_EQ(State().VideoStreamState.StreamFrameRate, VideoStreamQualityState::Medium);
     EXPECT_EQ(view.Find<Dropdown>("streamModeDropdown").Value(), 1);
     EXPECT_TRUE(State().UiState.ScreensaverModeEnabled);
+}
+
+TEST_F(DebugViewTest, TheScreensaverThatItStartsRunsUntilTheNextTouch) {
+    auto& sequencer = Root().CreateChild("Cinematic").AddComponent<SequencerCamera>();
+    sequencer.Instructions = {{.Hold = 6s}};
+    Provide<VehicleCinematicCameraController>(
+        sequencer.Object().AddComponent<VehicleCinematicCameraController>(sequencer));
+    const ScreensaverService screensaver;
+    const auto tap = [] {
+        Input::TouchDown(0, {1, 1});
+        Input::TouchUp(0);
+    };
+
+    // The finger lands and lifts within one frame, and the button takes the tap before that frame.
+    tap();
+    Press("enableScreensaverButton");
+    Advance(2s);
+    EXPECT_TRUE(State().UiState.ScreensaverModeEnabled);
+    EXPECT_EQ(State().UiState.CameraViewMode.ViewMode, ViewMode::Cinematic);
+
+    tap();
+    Advance(2s);
+    EXPECT_FALSE(State().UiState.ScreensaverModeEnabled);
+    EXPECT_EQ(State().UiState.CameraViewMode.ViewMode, ViewMode::Orbit);
 }
 
 TEST_F(DebugViewTest, ResettingRestoresTheShowsDefaultsAndSparesTheRest) {

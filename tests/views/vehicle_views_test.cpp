@@ -50,13 +50,31 @@ TEST_F(VehicleViewTest, StartsWithTheDefaultsAndThenWithWhatAnyoneSetLast) {
     Frames();
     actions.RequestSetVehicleTabletInfoCanvasType(VehicleInfoCanvasType::None);
     Frames();
-    EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::TabletInfoCanvasType, ""), "Full");
+    EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::TabletInfoCanvasType, ""), "0");
 
     Restart();
     EXPECT_EQ(Vehicle().OriginPosition, Vector3(1, 0.5f, -2));
     EXPECT_EQ(Vehicle().OriginRotationY, 350);
     EXPECT_EQ(Vehicle().TabletInfoCanvasType, VehicleInfoCanvasType::Full);
     EXPECT_EQ(view->Find<Label>("scaleText").Text(), "104%");
+}
+
+TEST_F(VehicleViewTest, StoresTheTabletCanvasAsItsNumberAndStillReadsAStoredName) {
+    const struct {
+        const char* Stored;
+        VehicleInfoCanvasType Loaded;
+        const char* Rewritten;
+    } cases[] = {{"Full", VehicleInfoCanvasType::Full, "0"},
+                 {"Compact", VehicleInfoCanvasType::Compact, "1"},
+                 {"0", VehicleInfoCanvasType::Full, "0"},
+                 {"1", VehicleInfoCanvasType::Compact, "1"}};
+    for (const auto& [stored, loaded, rewritten] : cases) {
+        SCOPED_TRACE(stored);
+        Tessel::SetString(PreferenceKeyConstants::TabletInfoCanvasType, stored);
+        Restart();
+        EXPECT_EQ(Vehicle().TabletInfoCanvasType, loaded);
+        EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::TabletInfoCanvasType, ""), rewritten);
+    }
 }
 
 TEST_F(VehicleViewTest, MovesInTheVehiclesOwnFrame) {

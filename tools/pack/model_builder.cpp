@@ -115,9 +115,25 @@ std::string ModelBuilder::MaterialKey(const std::string& name) const {
 }
 
 void ModelBuilder::AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint) {
+    // Paint is checked before the amendments, which would otherwise report a paint's properties as foreign to the
+    // shader of a material that a misspelt name left unpainted.
+    std::set<std::string> names;
+    for (const auto& [name, material] : materials) names.insert(name);
+    const auto addedBy = [&](JsonFields& fields) {
+        for (const auto& [name, amendment] : MembersOf(fields, "materials")) names.insert(name);
+    };
+    std::ranges::for_each(parts, addedBy);
+    addedBy(model);
     for (const JsonNode& field : paint) {
         const auto material = materials.find(field.As<std::string>());
-        if (material != materials.end()) ChangeShader(material->second, "CarPaint");
+        if (material != materials.end()) {
+            ChangeShader(material->second, "CarPaint");
+        } else if (!names.contains(field.As<std::string>())) {
+            std::string known;
+            for (const std::string& name : names) known += (known.empty() ? "'" : ", '") + name + "'";
+            field.Fail("the model has no material '" + field.As<std::string>() + "'; it has " +
+                       (known.empty() ? "none" : known));
+        }
     }
     const auto amendFrom = [&](JsonFields& fields) {
         for (const auto& [name, amendment] : MembersOf(fields, "materials"))

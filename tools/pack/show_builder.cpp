@@ -6,6 +6,7 @@
 
 #include "engine/io/atomic_file.h"
 #include "model/domain/domain_settings.h"
+#include "pack/show_texts.h"
 #include "pack/vehicle_packer.h"
 #include "platform/bundles/crypto.h"
 
@@ -13,21 +14,6 @@ namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Texts = std::map<std::string, std::map<std::string, std::string>>;
-
-void ImportTexts(const fs::path& folder, const fs::path& package) {
-    if (!is_directory(folder / "texts")) return;
-    for (const fs::path& file : fs::recursive_directory_iterator(folder / "texts")) {
-        if (file.extension() != ".json") continue;
-        const fs::path name = file.lexically_relative(folder);
-        if (!ParseEnum<LocalizationStoreType>(file.parent_path().filename().string()))
-            throw std::runtime_error(name.string() + ": its folder is not named after a localisation store");
-        Texts texts = ReadJsonFile<Texts>(file);
-        if (exists(package / name)) texts.merge(ReadJsonFile<Texts>(package / name));
-        WriteFileAtomically(package / name, Json(texts).dump(2));
-    }
-}
 
 // The id names files, and the tablet takes a name's first word for the id.
 bool IsDomainId(const std::string& id) {
@@ -49,10 +35,11 @@ public:
         : source(source),
           package(std::move(package)),
           bundleFolder(std::move(bundleFolder)),
-          progress(std::move(progress)) {}
+          progress(std::move(progress)),
+          texts(this->package) {}
 
     BuiltShow Build() {
-        for (const fs::path& folder : source.Folders()) ImportTexts(folder, package);
+        for (const fs::path& folder : source.Folders()) texts.Import(folder);
         for (const JsonNode& file : source.ShowFiles()) {
             for (const auto& [name, field] : file.Members()) show.insert_or_assign(name, field);
         }
@@ -68,6 +55,7 @@ public:
         const auto base = assets->Check<BaseDomainSettings>(settings["baseDomainSettings"], source.ShowFiles().back());
         for (std::size_t index = 0; index < domains.size(); ++index)
             settings["domains"].push_back(BuildDomain(domains[index], base, built.Domains[index]));
+        texts.Check();
         assets->Finish();
         WriteFileAtomically(package / "settings/domains.json", settings.dump(2));
         return built;
@@ -116,7 +104,11 @@ private:
     Json BuildBase() {
         progress("Environment");
         Json base = Json::object();
-        for (const auto& [name, field] : show) base[name] = Assets().Import(field);
+        for (const auto& [name, field] : show) {
+            ReferTexts(name, field);
+            base[name] = Assets().Import(field);
+        }
+
         return base;
     }
 
@@ -124,16 +116,19 @@ private:
         JsonFields fields(description);
         Json settings = MapMembers(description, [&](const JsonNode& field, const std::string& name) {
             const bool isBuiltBelow = name == "availableVehicles" || name == "videoClipPaths";
-            return isBuiltBelow
-                       ? Json::array()
-                       : Assets().Import(name == "exteriorMaterialLibrary" ? source.Expand(field) : field, name);
+            if (isBuiltBelow) return Json::array();
+            const JsonNode value = name == "exteriorMaterialLibrary" ? source.Expand(field) : field;
+            ReferTexts(name, value);
+            return Assets().Import(value, name);
         });
         for (const fs::path& video : domain.Videos)
             settings["videoClipPaths"].push_back(fs::path("Videos") / video.filename());
+
         CheckDefaults(DomainSettings(Assets().Check<DomainDefinition>(settings, description), base), description);
 
-        const VehicleSurroundings surroundings{source, Assets(), NamesOf({domain}), presets,
-                                               settings.value("exteriorMaterialLibrary", Json::object())};
+        const VehicleSurroundings surroundings{
+            source, Assets(), NamesOf({domain}), presets, settings.value("exteriorMaterialLibrary", Json::object()),
+            texts};
         for (const JsonNode& field : ElementsOf(fields, "availableVehicles")) {
             const JsonNode vehicle = source.Expand(field);
             progress(fmt::format("{}: {}", domain.Id, SourceTree::KeyOf(vehicle)));
@@ -142,6 +137,11 @@ private:
             settings["availableVehicles"].push_back(packed.Settings);
         }
         return settings;
+    }
+
+    void ReferTexts(const std::string& name, const JsonNode& field) {
+        if (name == "grounds" || name == "virtualDisplays") texts.ReferScenery(field);
+        if (name == "exteriorMaterialLibrary") texts.ReferLibrary(field);
     }
 
     void AddBundle(const PackedVehicle& vehicle, const JsonFields& origin, BuiltDomain& domain) {
@@ -174,6 +174,7 @@ private:
     fs::path package;
     fs::path bundleFolder;
     Progress progress;
+    ShowTexts texts;
 
     // The fields of the merged show.json files that have not been taken yet.
     std::map<std::string, JsonNode> show;

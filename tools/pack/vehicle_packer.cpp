@@ -179,6 +179,7 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     ModelContext context{surroundings.Source, surroundings.Videos};
     ModelBuilder model(context, vehicle);
     CheckIds(vehicle, model.Triggers());
+    surroundings.Texts.ReferVehicle(description, model.Triggers());
 
     PackageAssets& assets = surroundings.Assets;
     packed.Settings = DescribeSettings(vehicle, model.Triggers(), assets);

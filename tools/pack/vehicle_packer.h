@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pack/package_assets.h"
+#include "pack/show_texts.h"
 
 namespace corvane {
 
@@ -12,6 +13,7 @@ struct VehicleSurroundings {
     std::set<std::string> Videos;
     Json MaterialPresets;
     Json ExteriorMaterialLibrary;
+    ShowTexts& Texts;
 };
 
 struct PackedVehicle {

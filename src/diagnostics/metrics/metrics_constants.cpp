@@ -1,9 +1,11 @@
 #include "diagnostics/metrics/metrics_constants.h"
 
+#include "engine/text/format.h"
+
 namespace corvane::MetricsConstants {
 
 std::string VariantKey(const std::string& vehicleId, const std::string& variantId) {
-    return variantId.empty() ? vehicleId : vehicleId + KeySeparator + variantId;
+    return variantId.empty() ? vehicleId : Format(KeyFormat, vehicleId, variantId);
 }
 
 std::optional<MetricType> GetTriggerMetricType(const TriggerInfo& trigger) {

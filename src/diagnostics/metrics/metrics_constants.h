@@ -7,6 +7,8 @@
 namespace corvane::MetricsConstants {
 
 inline constexpr char KeySeparator[] = "/";
+// Of a choice made on a vehicle in one of its model variants: the vehicle and the variant.
+inline constexpr char KeyFormat[] = "{0}/{1}";
 
 inline constexpr TriggerInfo::Type TrackedTriggerType = TriggerInfo::Type::Cycle;
 inline constexpr int RimsTriggerIconIndex = 4;

@@ -14,6 +14,13 @@
 #include "state/orin_redux.h"
 
 namespace corvane {
+namespace {
+
+bool IsScreensaverOn() {
+    return OrinRedux::State().UiState.ScreensaverModeEnabled;
+}
+
+}  // namespace
 
 void MetricsReporter::Record(MetricType type, std::string key, std::string value) {
     appMetrics.AddMetric(type, contextId, std::move(key), std::move(value));
@@ -69,13 +76,13 @@ void SessionMetricsReporter::OnActivityDetected() {
     if (!sessionStartDateTime) sessionStartDateTime = Clock::UtcNow();
     noActivityTimer.Dispose();
     noActivityTimer =
-        Timers::After(Lifetime(), NoActivityTimeout, [this] { OnNoActivityDetected(/*forceSave=*/false); });
+        Timers::After(Lifetime(), NoActivityTimeoutSeconds, [this] { OnNoActivityDetected(/*forceSave=*/false); });
 }
 
 void SessionMetricsReporter::OnNoActivityDetected(bool forceSave) {
     const auto start = std::exchange(sessionStartDateTime, std::nullopt);
     if (!start) return;
-    const Seconds duration = Seconds(Clock::UtcNow() - *start) - (forceSave ? Seconds(0) : NoActivityTimeout);
+    const Seconds duration = Seconds(Clock::UtcNow() - *start) - (forceSave ? Seconds(0) : NoActivityTimeoutSeconds);
     if (std::nearbyint(duration.count() * 100) > 0)
         Record(MetricType::Session, SessionKey, Format(SessionLengthFormat, duration));
 }
@@ -83,7 +90,7 @@ void SessionMetricsReporter::OnNoActivityDetected(bool forceSave) {
 VehicleMetricsReporter::VehicleMetricsReporter(AppMetrics& appMetrics, std::shared_ptr<const IDomain> domain)
     : MetricsReporter(appMetrics, domain->DisplayName()), domainSettings(std::move(domain)) {
     const NullableString initialVehicleId = OrinRedux::State().VehicleState.ActiveVehicleId;
-    SetActiveVehicle(initialVehicleId);
+    InitializeVehicleId(initialVehicleId);
 
     Observe(&VeloraState::VehicleState, &VehicleState::ActiveVehicleId)
         .Subscribe(Lifetime(), [this, current = initialVehicleId](const NullableString& id) mutable {
@@ -97,26 +104,36 @@ VehicleMetricsReporter::VehicleMetricsReporter(AppMetrics& appMetrics, std::shar
            [this](const auto& triggers) { OnTriggerInfosChanged(triggers); });
 }
 
-void VehicleMetricsReporter::SetActiveVehicle(const NullableString& vehicleId) {
-    const VehicleSettings* vehicle = domainSettings->GetVehicleSettings(vehicleId);
-    activeVehicleId = vehicle ? vehicleId : std::nullopt;
-    // The colour in which a vehicle appears is nobody's choice.
-    if (vehicle) activeVehicleColorId = vehicle->GetVehicleDefaultExteriorMaterialColorId(std::nullopt);
-    enabledTriggers.clear();
+void VehicleMetricsReporter::InitializeVehicleId(const NullableString& vehicleId) {
+    if (domainSettings->GetVehicleSettings(vehicleId)) {
+        activeVehicleId = vehicleId;
+        CacheInitialVehicleColor(vehicleId);
+    }
+}
+
+// The colour in which a vehicle appears is nobody's choice.
+void VehicleMetricsReporter::CacheInitialVehicleColor(const NullableString& vehicleId) {
+    if (const VehicleSettings* vehicle = domainSettings->GetVehicleSettings(vehicleId))
+        activeVehicleColorId = vehicle->GetVehicleDefaultExteriorMaterialColorId(std::nullopt);
 }
 
 void VehicleMetricsReporter::OnActiveVehicleChanged(const NullableString& vehicleId) {
-    SetActiveVehicle(vehicleId);
-    if (const std::string* recorded = RecordedVehicleId()) Record(MetricType::VehicleModel, *recorded);
+    activeVehicleId = domainSettings->GetVehicleSettings(vehicleId) ? vehicleId : std::nullopt;
+    // The screensaver's vehicles, and the operator's that it brings back, leave what the operator chose as it was, so
+    // that the colour and the triggers that it restores are no new choice.
+    if (!activeVehicleId || IsScreensaverOn()) return;
+    enabledTriggers.clear();
+    CacheInitialVehicleColor(activeVehicleId);
+    Record(MetricType::VehicleModel, *activeVehicleId);
 }
 
 void VehicleMetricsReporter::OnActiveVehicleModelVariantChanged(const NullableString& variantId) {
     activeVehicleModelVariantId = variantId.value_or("");
-    if (!activeVehicleModelVariantId.empty()) enabledTriggers.clear();
+    if (!activeVehicleModelVariantId.empty() && !IsScreensaverOn()) enabledTriggers.clear();
 }
 
 void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& colorId) {
-    if (!colorId || colorId->empty() || colorId == activeVehicleColorId) return;
+    if (!colorId || colorId->empty() || colorId == activeVehicleColorId || IsScreensaverOn()) return;
     const std::string& color = *colorId;
     const auto offersColor = [&](const auto& vehicle) {
         return FindFirst(vehicle->VehicleExteriorMaterials, &VehicleExteriorMaterial::ColorId, color) != nullptr;
@@ -127,6 +144,7 @@ void VehicleMetricsReporter::OnActiveVehicleColorChanged(const NullableString& c
 }
 
 void VehicleMetricsReporter::OnTriggerInfosChanged(const TriggerList& triggers) {
+    if (IsScreensaverOn()) return;
     for (const TriggerInfo& trigger : triggers) {
         const auto type = MetricsConstants::GetTriggerMetricType(trigger);
         if (!type) continue;
@@ -143,7 +161,7 @@ void VehicleMetricsReporter::AddVehicleModelVariantMetric(MetricType type, const
 }
 
 const std::string* VehicleMetricsReporter::RecordedVehicleId() const {
-    return activeVehicleId && !OrinRedux::State().UiState.ScreensaverModeEnabled ? &*activeVehicleId : nullptr;
+    return activeVehicleId && !IsScreensaverOn() ? &*activeVehicleId : nullptr;
 }
 
 }  // namespace corvane

@@ -70,7 +70,7 @@ private:
 // a pause or until the application quits.
 class SessionMetricsReporter final : public MetricsReporter {
 public:
-    static constexpr Seconds NoActivityTimeout{120};
+    static constexpr Seconds NoActivityTimeoutSeconds{120};
     static constexpr char SessionKey[] = "session";
     // Seconds, to the hundredth.
     static constexpr char SessionLengthFormat[] = "{0:F2}";
@@ -93,7 +93,8 @@ public:
     VehicleMetricsReporter(AppMetrics& appMetrics, std::shared_ptr<const IDomain> domain);
 
 private:
-    void SetActiveVehicle(const NullableString& vehicleId);
+    void InitializeVehicleId(const NullableString& vehicleId);
+    void CacheInitialVehicleColor(const NullableString& vehicleId);
     void OnActiveVehicleChanged(const NullableString& vehicleId);
     void OnActiveVehicleModelVariantChanged(const NullableString& variantId);
     void OnActiveVehicleColorChanged(const NullableString& colorId);

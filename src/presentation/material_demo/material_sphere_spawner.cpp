@@ -36,7 +36,10 @@ Vector3 MaterialSphereSpawner::OffsetOf(ExteriorMaterialType type, int row, floa
 }
 
 void MaterialSphereSpawner::Start() {
-    for (const auto type : EnumValues<ExteriorMaterialType>()) PlaceGroup(type);
+    // The groups come in this order among the spawner's children; each one's sector follows from its type alone.
+    using enum ExteriorMaterialType;
+    for (const auto type : {MatteBasic, ClearCoatBasic, ClearCoatMetallic, MatteTwoColor, ClearCoatTwoColor})
+        PlaceGroup(type);
 }
 
 void MaterialSphereSpawner::PlaceGroup(ExteriorMaterialType type) {

@@ -31,14 +31,6 @@ CachedAppSettings CacheCurrentAppSettings() {
             state.TriggerState.AreServerTriggersVisible, state.HeadsetState.GesturesEnabled};
 }
 
-std::vector<NullableString> VehiclesToShow() {
-    if (!State().UiState.ScreensaverVehicleSwitchingEnabled) return {State().VehicleState.ActiveVehicleId};
-    std::vector<NullableString> ids;
-    for (const auto& vehicle : Get<IContentManager>().GetSortedAvailableVehicles())
-        ids.emplace_back(vehicle->VehicleId);
-    return ids;
-}
-
 // The vehicle service answers a switch with the vehicle's first variant and that variant's colour, a frame or two
 // later; a colour chosen before then would be replaced.
 Task<> VehicleSettled() {
@@ -61,16 +53,27 @@ bool HasFailedToLoad(const VehicleInfoListState& list, const NullableString& veh
 
 ScreensaverService::ScreensaverService() : actionMap(Get<IActionMap>()) {
     Engine::Current().On(FramePhase::Update).Subscribe(Lifetime(), [this] { OnFrame(); });
-    Observe(&VeloraState::VehicleState, &VehicleState::VehicleSpawningState).Subscribe(Lifetime(), [this](auto state) {
-        if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
-    });
+    Observe(&VeloraState::VehicleState, &VehicleState::VehicleSpawningState)
+        .Subscribe(Lifetime(), [this](SpawnableAnimationState state) { OnVehicleSpawningStateChanged(state); });
     Observe(&VeloraState::UiState, &UiState::ScreensaverModeEnabled).Subscribe(Lifetime(), [this](bool isOn) {
-        if (isOn) OnStartScreensaver();
+        OnScreensaverModeEnabledChanged(isOn);
     });
 }
 
+void ScreensaverService::OnVehicleSpawningStateChanged(SpawnableAnimationState state) {
+    if (state == SpawnableAnimationState::Spawned) vehicleSpawned.Emit();
+}
+
+void ScreensaverService::OnScreensaverModeEnabledChanged(bool isOn) {
+    isRunning = isOn;
+    if (isOn) OnStartScreensaver();
+}
+
 void ScreensaverService::OnFrame() {
-    if (Input::WasPressedThisFrame() && !blockInteractionTimer.IsActive() && State().UiState.ScreensaverModeEnabled) {
+    // Only a screensaver that has started ends: a tap that switches it on, as the debug view's button does, has
+    // turned the flag on before this frame's press is seen.
+    if (Input::WasPressedThisFrame() && !blockInteractionTimer.IsActive() && isRunning &&
+        State().UiState.ScreensaverModeEnabled) {
         const auto stopping = phase.RestartWithin(Lifetime());
         OnStopScreensaver().Forget(stopping);
     }
@@ -100,7 +103,8 @@ void ScreensaverService::OnStartScreensaver() {
     // While one is still waiting to be restored, the screen shows the screensaver's settings, not the operator's.
     if (!cachedAppSettings) cachedAppSettings = CacheCurrentAppSettings();
     ApplyScreensaverSettings();
-    SwitchVehicles(VehiclesToShow()).Forget(running);
+    UpdateVehicleIdList();
+    SwitchVehicles(vehicleIds).Forget(running);
 }
 
 void ScreensaverService::ApplyScreensaverSettings() {
@@ -111,6 +115,16 @@ void ScreensaverService::ApplyScreensaverSettings() {
     actionMap.RequestSetServerTriggerVisualizationEnabled(false);
     actionMap.RequestHeadsetSetGesturesEnabled(false);
     actionMap.RequestSetCameraViewMode(ViewMode::Cinematic, std::nullopt);
+}
+
+void ScreensaverService::UpdateVehicleIdList() {
+    vehicleIds.clear();
+    if (!State().UiState.ScreensaverVehicleSwitchingEnabled) {
+        vehicleIds.push_back(State().VehicleState.ActiveVehicleId);
+        return;
+    }
+    for (const auto& vehicle : Get<IContentManager>().GetSortedAvailableVehicles())
+        vehicleIds.emplace_back(vehicle->VehicleId);
 }
 
 Task<> ScreensaverService::SwitchVehicles(std::vector<NullableString> vehicleIds) {
@@ -152,35 +166,46 @@ Task<> ScreensaverService::SwitchExteriorColors(NullableString keptColorId) {
 }
 
 Task<> ScreensaverService::OnStopScreensaver() {
+    noActivityTimer.Dispose();
     actionMap.RequestSetCameraViewMode(ViewMode::Orbit, std::nullopt);
+    co_await ExitScreensaverView();
+}
+
+// Ends the screensaver and gives the operator's settings back: at once while the operator's vehicle is there, or else
+// once it has come back.
+Task<> ScreensaverService::ExitScreensaverView() {
     BlockInteraction();
     // A vehicle that is not there could be waited for for ever.
     const bool waitsForVehicle =
         cachedAppSettings && cachedAppSettings->VehicleId != State().VehicleState.ActiveVehicleId &&
         Get<IContentManager>().DomainSettings()->GetVehicleSettings(cachedAppSettings->VehicleId);
-    if (cachedAppSettings && !waitsForVehicle) {
-        co_await RestoreCachedAppSettings();
-        // What was restored is published while the screensaver is still on, so that it counts as nobody's choice.
-        co_await NextFrame();
+    if (!waitsForVehicle) {
+        if (cachedAppSettings) {
+            co_await RestoreCachedAppSettings();
+            // What was restored is published while the screensaver is still on, so that it counts as nobody's choice.
+            co_await NextFrame();
+        }
+        actionMap.RequestSetScreensaverModeEnabled(false);
+        StartNoActivityTimer();
+        co_return;
     }
-    actionMap.RequestSetScreensaverModeEnabled(false);
-    StartNoActivityTimer();
-    if (waitsForVehicle) co_await RestoreOnceVehicleIsBack();
-}
 
-Task<> ScreensaverService::RestoreOnceVehicleIsBack() {
-    if (!cachedAppSettings) co_return;
     const auto vehicleId = cachedAppSettings->VehicleId;
-    actionMap.RequestSetActiveVehicle(vehicleId);
     {
         const LifetimeSource waiting;
-        const CompletionSource<> over;
-        vehicleSpawned.Subscribe(waiting.Get(), [over] { over.Complete(); });
+        const CompletionSource<> back;
+        vehicleSpawned.Subscribe(waiting.Get(), [back] { back.Complete(); });
         Observe(&VeloraState::VehicleInfoListState).Subscribe(waiting.Get(), [=](const VehicleInfoListState& list) {
-            if (HasFailedToLoad(list, vehicleId)) over.Complete();
+            if (HasFailedToLoad(list, vehicleId)) back.Complete();
         });
-        Timers::After(waiting.Get(), VehicleLoaderBase::LoadVehicleTimeoutSeconds, [over] { over.Complete(); });
-        co_await over.GetTask();
+        Timers::After(waiting.Get(), VehicleLoaderBase::LoadVehicleTimeoutSeconds, [back] { back.Complete(); });
+        // The operator's vehicle, and the variant and the colour that it comes in, are published while the screensaver
+        // is still on, so that they too count as nobody's choice. The rest follows once the vehicle is there.
+        actionMap.RequestSetActiveVehicle(vehicleId);
+        co_await VehicleSettled();
+        actionMap.RequestSetScreensaverModeEnabled(false);
+        StartNoActivityTimer();
+        co_await back.GetTask();
     }
     co_await RestoreCachedAppSettings();
 }

@@ -35,24 +35,31 @@ public:
 
 private:
     void OnFrame();
+    void OnVehicleSpawningStateChanged(SpawnableAnimationState state);
+    void OnScreensaverModeEnabledChanged(bool isOn);
     void StartNoActivityTimer();
     void BlockInteraction();
 
     void OnStartScreensaver();
     void ApplyScreensaverSettings();
+    void UpdateVehicleIdList();
     Task<> SwitchVehicles(std::vector<NullableString> vehicleIds);
     Task<> SwitchExteriorColors(NullableString keptColorId);
 
     Task<> OnStopScreensaver();
-    Task<> RestoreOnceVehicleIsBack();
+    Task<> ExitScreensaverView();
     Task<> RestoreCachedAppSettings();
 
     IActionMap& actionMap;
     // From the start until it has been restored.
     std::optional<CachedAppSettings> cachedAppSettings;
+    // What the loop goes through.
+    std::vector<NullableString> vehicleIds;
     Subscription noActivityTimer;
     Subscription blockInteractionTimer;
     Event<> vehicleSpawned;
+    // The flag as last published, which is when the screensaver starts.
+    bool isRunning = false;
     // The loops, or the restore: whichever comes later ends the other.
     LifetimeSource phase;
 };

@@ -26,13 +26,27 @@ LocalizationService::LocalizationService(const LocalizationSettings& settings, c
     if (!settings.ValidateSettings()) {
         throw std::invalid_argument("Failed to instantiate LocalizationService: LocalizationSettings are not valid!");
     }
+    CreateTextLocalizationResolvers(settings, textsFolder);
+    currentLocale = GetUserPreferencesLocale(settings);
+    InitGlobalState(settings);
+    RegisterLocalizationStateChange();
+}
+
+void LocalizationService::CreateTextLocalizationResolvers(const LocalizationSettings& settings,
+                                                          const std::filesystem::path& textsFolder) {
     for (const auto& store : settings.LocalizationStores) {
         textLocalizationResolvers.emplace(store.Type,
                                           TextLocalizationResolver::Load(textsFolder / EnumName(store.Type)));
     }
+}
 
-    currentLocale = GetUserPreferencesLocale(settings);
+// On a headset this is its own store's only change to a shared part: it shows the stored language until the tablet's
+// state arrives.
+void LocalizationService::InitGlobalState(const LocalizationSettings& settings) const {
     ServiceLocator::Get<IActionMap>().RequestLocalizationSetAll(settings.Locales, currentLocale);
+}
+
+void LocalizationService::RegisterLocalizationStateChange() {
     Observe(&VeloraState::LocalizationState).Subscribe(Lifetime(), [this](const LocalizationState& state) {
         OnLocaleChanged(state.ActiveLocale);
         textsChanged.Emit();

@@ -23,6 +23,10 @@ public:
     const Event<>& TextsChanged() const { return textsChanged; }
 
 private:
+    void CreateTextLocalizationResolvers(const LocalizationSettings& settings,
+                                         const std::filesystem::path& textsFolder);
+    void InitGlobalState(const LocalizationSettings& settings) const;
+    void RegisterLocalizationStateChange();
     void OnLocaleChanged(const VeloraLocale& locale);
 
     VeloraLocale defaultLocale;

@@ -29,35 +29,47 @@ VeloraLocaleType LocaleOf(std::string code, const JsonNode& text) {
 
 }  // namespace
 
+std::vector<KeyReferencePair<Translations>> TextLocalizationResolver::ReadTopic(const std::filesystem::path& file) {
+    std::vector<KeyReferencePair<Translations>> entries;
+    const auto document = JsonDocument::Load(file);
+    for (const auto& [key, translations] : document.Root().Members()) {
+        Translations& texts = entries.emplace_back(key).Reference;
+        for (const auto& [code, text] : translations.Members()) texts[LocaleOf(code, text)] = text.As<std::string>();
+    }
+    return entries;
+}
+
 TextLocalizationResolver TextLocalizationResolver::Load(const std::filesystem::path& folder) {
+    KeyReferenceDictionary<Translations> store;
+    for (const auto& file : TopicFiles(folder)) std::ranges::move(ReadTopic(file), std::back_inserter(store.List));
+    for (const std::string& renamed : store.OnAfterDeserialize()) {
+        DebugConsole::LogWarning(LogScope::Localization, Format("{0} repeats a key, whose later texts are kept as {1}",
+                                                                folder.filename(), renamed));
+    }
     Tables tables;
-    std::set<std::string> keys;
-    for (const auto& file : TopicFiles(folder)) {
-        const auto document = JsonDocument::Load(file);
-        for (auto [key, translations] : document.Root().Members()) {
-            while (!keys.insert(key).second) {
-                DebugConsole::LogWarning(LogScope::Localization,
-                                         Format("{0} repeats the key {1}", file.filename(), key));
-                key = Format("{0}-{1:N0}", key, keys.size());
-            }
-            for (const auto& [code, text] : translations.Members()) {
-                tables[LocaleOf(code, text)][key] = text.As<std::string>();
-            }
+    for (const auto& [key, translations] : store) {
+        for (const auto& [locale, text] : translations) {
+            tables.try_emplace(locale, locale).first->second.UpdateLocalizationText(key, text);
         }
     }
     return TextLocalizationResolver(std::move(tables));
 }
 
+const LocalizationTextTable* TextLocalizationResolver::GetLocalizationProvider(VeloraLocaleType locale) const {
+    const auto table = tables.find(locale);
+    return table == tables.end() ? nullptr : &table->second;
+}
+
 std::string_view TextLocalizationResolver::Resolve(VeloraLocaleType locale, std::string_view key) const {
     if (tables.empty()) return {};
-    const auto table = tables.find(locale);
-    if (table == tables.end()) {
+    const LocalizationTextTable* table = GetLocalizationProvider(locale);
+    if (!table) {
         DebugConsole::LogError(LogScope::Localization,
                                Format("Failed to find TextLocalizationProvider for locale '{0}'", locale));
         return {};
     }
-    const auto entry = table->second.find(key);
-    return entry == table->second.end() ? std::string_view() : entry->second;
+    const std::string* text = table->Get(key);
+    return text ? std::string_view(*text) : std::string_view();
 }
 
 }  // namespace corvane

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "model/localization/locale.h"
+#include "ui/localization/localization_text_table.h"
 
 namespace corvane {
 
-using LocalizationTextTable = std::map<std::string, std::string, std::less<>>;
+// A key's texts, in every language that has one.
+using Translations = std::map<VeloraLocaleType, std::string>;
 
 class TextLocalizationResolver final {
 public:
@@ -19,9 +21,15 @@ public:
     explicit TextLocalizationResolver(Tables tables) : tables(std::move(tables)) {}
 
     // Reads the folder's topic files, {"Key": {"de": ..., "en": ...}}, in the order of their names. A folder that does
-    // not exist is an empty store. A key that comes again is kept as "Key-<position>", with a warning. Throws
-    // JsonError.
+    // not exist is an empty store. A key that comes again is kept as "Key-<its position among all the store's keys>",
+    // with a warning. Throws JsonError.
     static TextLocalizationResolver Load(const std::filesystem::path& folder);
+
+    // The entries of one topic file, in their order.
+    static std::vector<KeyReferencePair<Translations>> ReadTopic(const std::filesystem::path& file);
+
+    // The table of that language; null if the store has none.
+    const LocalizationTextTable* GetLocalizationProvider(VeloraLocaleType locale) const;
 
     // Empty if there is no such text.
     std::string_view Resolve(VeloraLocaleType locale, std::string_view key) const;

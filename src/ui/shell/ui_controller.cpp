@@ -5,6 +5,7 @@
 #include "model/settings/interface_settings.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
+#include "ui/controls/control_tweens.h"
 
 namespace corvane {
 
@@ -15,7 +16,11 @@ UIController::UIController(Control* parent, std::string name, const TabFactory& 
     }
     ShowHiddenTabs(false);
     if (const auto* first = FirstAvailableTab()) Select(*first);
-    Place(0);
+    PropertyChanged().Subscribe(Lifetime(), [this](const PropertyBase* changed) {
+        if (changed == &offsetMinX) PlacePanels();
+    });
+    offsetMinX.Set(ShownUiOffsetMin.x);
+    offsetMinY.Set(ShownUiOffsetMin.y);
 
     quitButton.SetActive(isQuitButtonAvailable);
     toggleHiddenTabsButton.OnClicked.Subscribe(Lifetime(), [this] { ToggleHiddenTabs(); });
@@ -91,17 +96,16 @@ void UIController::SetUiHidden(bool hidden) {
     maximizeButton.SetActive(hidden);
     if (!hidden) menuContainer.SetActive(true);
     Tweens::Kill(*this);
-    Tweens::FromTo(*this, slide, hidden ? 1.0f : 0.0f, UiAnimationDuration, [this](float value) { Place(value); })
+    RectTweenExtensions::TweenOffsetMin(*this, offsetMinX, offsetMinY, hidden ? HiddenUiOffsetMin : ShownUiOffsetMin,
+                                        UiAnimationDuration)
         .SetEase(UiAnimationEase)
         .OnComplete(Lifetime(), [this] { menuContainer.SetActive(!isUiHidden); });
 }
 
-// Every tab is placed, so that one that comes up while the menu is away, or on its way, is where it belongs.
-void UIController::Place(float newSlide) {
-    slide = newSlide;
-    const auto offsetMin = Lerp(ShownUiOffsetMin, HiddenUiOffsetMin, slide);
-    offsetMinX.Set(offsetMin.x);
-    offsetMinY.Set(offsetMin.y);
+// The menu and the panels go with the viewer's corner. Every tab is placed, so that one that comes up while the menu is
+// away, or on its way, is where it belongs.
+void UIController::PlacePanels() {
+    const float slide = InverseLerp(ShownUiOffsetMin.x, HiddenUiOffsetMin.x, offsetMinX.Get());
     menuX.Set(-ShownUiOffsetMin.x * slide);
     for (auto& tab : tabsParent.Items()) tab.SetSlide(slide);
 }

@@ -44,7 +44,7 @@ private:
     void ToggleHiddenTabs();
     void ShowHiddenTabs(bool shown);
     void SetUiHidden(bool hidden);
-    void Place(float newSlide);
+    void PlacePanels();
 
     InteractiveToggleGroup toggleGroup{false};
     Panel menuContainer{this, "menuContainer"};
@@ -65,7 +65,6 @@ private:
     Tab* currentActiveTab = nullptr;
     bool hiddenTabShown = false;
     bool isUiHidden = false;
-    float slide = 0;
 };
 
 }  // namespace corvane

@@ -34,6 +34,7 @@ void VehicleView::RequestStoredValues() {
     actionMap.RequestSetVehicleOriginPosition(Tessel::GetVector3(Keys::VehiclePosition));
     actionMap.RequestSetVehicleOriginRotationY(Tessel::GetFloat(Keys::VehicleRotation, DefaultVehicleOriginPRotationY));
     actionMap.RequestSetVehicleScale(Tessel::GetInt(Keys::VehicleScale, DefaultVehicleScale));
+    // The type is stored as its number; older files hold its name, which reads just as well.
     actionMap.RequestSetVehicleTabletInfoCanvasType(
         Tessel::GetEnum(Keys::TabletInfoCanvasType, DefaultTabletInfoCanvasType));
 }
@@ -68,7 +69,7 @@ void VehicleView::FollowPresentation() {
                // None is only ever the screensaver's passing choice.
                if (!tabletInfoCanvasTypeDropdown.Offers(type)) return;
                tabletInfoCanvasTypeDropdown.Select(type);
-               Tessel::SetEnum(Keys::TabletInfoCanvasType, type);
+               Tessel::SetInt(Keys::TabletInfoCanvasType, static_cast<int32_t>(type));
            });
 }
 
