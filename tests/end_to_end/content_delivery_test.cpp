@@ -8,6 +8,7 @@
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 #include "platform_http/scripted_server.h"
+#include "support/files.h"
 
 namespace corvane {
 namespace {
@@ -221,12 +222,74 @@ TEST_F(ContentDeliveryTest, BadArchivesLeaveTheGoodDomainWorkingAndTheHostKeepsT
         EXPECT_EQ(curl(path), "404") << path;
 }
 
+TEST_F(ContentDeliveryTest, AnArchiveWhoseBundleWasAlteredIsNeitherHostedNorRecordedAndIsTriedAtEachStart) {
+    FileSet altered = FilesOf(FirstDomainId);
+    altered.at("first.bundle").back() = '!';  // The archive's checksums fit the altered bytes.
+    WriteArchive(download / (FirstDomainId + ".zip"), Current, altered);
+    WriteArchive(download / (FourthDomainId + ".zip"), Current, FilesOf(FourthDomainId));
+
+    for (const char* imported : {"1/2 archives imported", "0/2 archives imported"}) {
+        const auto control = StartUntilHosting();
+        ASSERT_TRUE(control->WaitForLog("Updated domain collection: fourth"));
+        EXPECT_THAT(control->Log(), HasSubstr("'first.bundle' is not the bundle that the catalogue describes"));
+        EXPECT_THAT(control->Log(), HasSubstr(imported));
+        EXPECT_THAT(control->Log(), Not(HasSubstr("Loaded vehicle is null")));
+        EXPECT_THAT(ContentOf(tablet / "persistent/config.ini"), Not(HasSubstr(FirstDomainId)));
+        for (const auto& file : fs::recursive_directory_iterator(hosting)) {
+            EXPECT_THAT(file.path().string(), AllOf(Not(HasSubstr("first")), Not(HasSubstr(FirstDomainId))));
+        }
+    }
+}
+
+TEST_F(ContentDeliveryTest, AFullStorageHoldsTheDownloadAndFailsTheImportHarmlesslyUntilThereIsRoom) {
+    padding.assign(1 << 20, '.');
+    Catalogue();
+    const auto downloads = SmallDisk::TakingOver(download, 256 * 1024);
+    const auto persistent = SmallDisk::TakingOver(tablet / "persistent", 16 << 20);
+    const std::string archive = Order(FirstDomainId);
+    const ScriptedServer service([&](const ScriptedRequest& request) {
+        if (request.Path == "/generate_204") return ScriptedReply::Of(204);
+        const auto whole = ScriptedReply::Of(200, archive, "ETag: \"1\"\r\n");
+        if (request.Method == "HEAD") return whole.WithoutLast(archive.size());
+        return ScriptedReply::RangeOf(archive, std::stoul(request.Headers.at("Range").substr(std::size("bytes"))));
+    });
+    Configure({{"contentServiceUrl", service.Url()}, {"connectivityProbeUrl", service.Url()}});
+
+    auto control = floor.StartControl();
+    ASSERT_TRUE(control->WaitForLog("No space left on device"));
+    control->WaitUntilStarted();
+    EXPECT_THAT(ContentOf(download / "content.json"), Not(HasSubstr(FirstDomainId)));
+    downloads->Free();
+    ASSERT_TRUE(control->WaitForLog("1/1 archives imported"));
+    ASSERT_TRUE(control->WaitForLog("Updated domain collection: first"));
+    EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
+    control->Terminate();
+
+    // A newer archive that finds no room in the hosting folder leaves the one before hosted.
+    const std::string config = ContentOf(tablet / "persistent/config.ini");
+    WriteArchive(download / (FirstDomainId + ".zip"), {.BuildUnixMillis = Current.BuildUnixMillis + 1},
+                 FilesOf(FirstDomainId));
+    Configure({{"contentServiceUrl", ""}});
+    persistent->Fill();
+    control = floor.StartControl();
+    ASSERT_TRUE(control->WaitForLog("0/1 archives imported"));
+    EXPECT_THAT(control->Log(), HasSubstr("No space left on device"));
+    EXPECT_EQ(ContentOf(tablet / "persistent/config.ini"), config);
+    control->WaitUntilStarted();
+    control->Terminate();
+
+    persistent->Free();
+    control = StartUntilHosting();
+    ASSERT_TRUE(control->WaitForLog("1/1 archives imported"));
+    EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
+}
+
 TEST_F(ContentDeliveryTest, AKilledImportAndAKilledSynchronisationHeal) {
     padding.assign(64 << 20, '.');  // Enough to be caught in the middle of it.
     Catalogue();
     WriteArchive(download / (FirstDomainId + ".zip"), Current, FilesOf(FirstDomainId));
 
-    KillOnceItWritesTo(*floor.StartControl(), hosting / "Videos");
+    KillOnceItWritesTo(*floor.StartControl(), hosting / ".import/Videos");
     const auto control = StartUntilHosting();
     EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
 
