@@ -244,9 +244,10 @@ TEST_F(ContentDeliveryTest, AnArchiveWhoseBundleWasAlteredIsNeitherHostedNorReco
 TEST_F(ContentDeliveryTest, AFullStorageHoldsTheDownloadAndFailsTheImportHarmlesslyUntilThereIsRoom) {
     padding.assign(1 << 20, '.');
     Catalogue();
-    const auto downloads = SmallDisk::TakingOver(download, 256 * 1024);
+    const auto downloads = SmallDisk::TakingOver(download, 8 << 20);
     const auto persistent = SmallDisk::TakingOver(tablet / "persistent", 16 << 20);
     const std::string archive = Order(FirstDomainId);
+    downloads->Fill();
     const ScriptedServer service([&](const ScriptedRequest& request) {
         if (request.Path == "/generate_204") return ScriptedReply::Of(204);
         const auto whole = ScriptedReply::Of(200, archive, "ETag: \"1\"\r\n");
@@ -255,28 +256,50 @@ TEST_F(ContentDeliveryTest, AFullStorageHoldsTheDownloadAndFailsTheImportHarmles
     });
     Configure({{"contentServiceUrl", service.Url()}, {"connectivityProbeUrl", service.Url()}});
 
-    auto control = floor.StartControl();
-    ASSERT_TRUE(control->WaitForLog("No space left on device"));
-    control->WaitUntilStarted();
+    auto control = StartUntilHosting();
+    EXPECT_THAT(control->Log(), HasSubstr("Failed to download packages. Error: "));
+    EXPECT_THAT(control->Log(), HasSubstr("No space left on device"));
     EXPECT_THAT(ContentOf(download / "content.json"), Not(HasSubstr(FirstDomainId)));
+    EXPECT_FALSE(exists(download / (FirstDomainId + ".zip")));
+    control->Terminate();
+
     downloads->Free();
+    control = StartUntilHosting();
     ASSERT_TRUE(control->WaitForLog("1/1 archives imported"));
     ASSERT_TRUE(control->WaitForLog("Updated domain collection: first"));
     EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
     control->Terminate();
 
-    // A newer archive that finds no room in the hosting folder leaves the one before hosted.
+    // A newer archive that finds no room in the hosting folder leaves the one before hosted as it was; logs and
+    // preferences fail without spoiling a file, and all is well at the next start with room.
     const std::string config = ContentOf(tablet / "persistent/config.ini");
+    const auto hashes = [&] {
+        std::map<fs::path, std::string> files;
+        for (const auto& file : fs::recursive_directory_iterator(tablet / "persistent"))
+            if (file.is_regular_file() && file.path().filename() != ".filler") files[file] = Crypto::HashFile(file);
+        return files;
+    };
+    std::map<fs::path, std::string> before;
     WriteArchive(download / (FirstDomainId + ".zip"), {.BuildUnixMillis = Current.BuildUnixMillis + 1},
                  FilesOf(FirstDomainId));
     Configure({{"contentServiceUrl", ""}});
     persistent->Fill();
+    before = hashes();
     control = floor.StartControl();
     ASSERT_TRUE(control->WaitForLog("0/1 archives imported"));
-    EXPECT_THAT(control->Log(), HasSubstr("No space left on device"));
-    EXPECT_EQ(ContentOf(tablet / "persistent/config.ini"), config);
     control->WaitUntilStarted();
+    for (const std::string& failure :
+         {Format("Archive '{0}' is not imported", download / (FirstDomainId + ".zip")),
+          Format("Cannot write '{0}': No space left on device", tablet / "persistent/config.ini"),
+          std::string("Log lines may be lost")})
+        EXPECT_THAT(control->Log(), HasSubstr(failure));
     control->Terminate();
+    const auto after = hashes();
+    for (const auto& [file, hash] : before) {
+        if (file.parent_path().filename() == "Local") continue;  // A log file takes what fits in its last page.
+        EXPECT_EQ(after.contains(file) ? after.at(file) : "gone", hash) << file;
+    }
+    EXPECT_EQ(ContentOf(tablet / "persistent/config.ini"), config);
 
     persistent->Free();
     control = StartUntilHosting();

@@ -288,7 +288,6 @@ TEST_F(ServiceToolsTest, AFullStorageSpoilsNoFileAndEverythingGoesOnWhenThereIsR
     PressAndConfirm("exportLogsBtn", "could not be exported");
     EXPECT_TRUE(WaitForLog("Failed to export logs. Error: "));
     screen->Choose("languageDropdown", German);
-    screen->Click("DebugActionsViewButton");
     EXPECT_TRUE(WaitForLog("No space left on device"));
     EXPECT_EQ(ContentOf(persistent / "config.ini"), config);
     EXPECT_TRUE(wholeLines(localLog()));
