@@ -344,7 +344,8 @@ TEST_F(VideoMediaSyncerTest, ANewListWaitsUntilTheDownloadsOfTheOldOneHaveEnded)
     ASSERT_TRUE(RunUntil([&] { return slowDisk.IsHolding(); }));
 
     PublishHost(AssetHostStatus::Ready, {"/Videos/second.mp4"});
-    Frames(30);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames == 300; }));
     EXPECT_EQ(syncer.SyncStatus().Value(), Initializing);
     EXPECT_EQ(Fetches("Videos/second"), 0);
 
