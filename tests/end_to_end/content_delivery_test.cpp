@@ -4,6 +4,7 @@
 
 #include "content/content_files.h"
 #include "end_to_end/harness/show_floor.h"
+#include "engine/io/atomic_file.h"
 #include "engine/text/format.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
@@ -121,7 +122,8 @@ protected:
     bool Holds(const fs::path& folder, const std::string& id, std::string_view ending) const {
         std::set<std::string> hashes;
         for (const auto& file : fs::recursive_directory_iterator(folder)) {
-            if (file.is_regular_file()) hashes.insert(Crypto::HashFile(file));
+            // A save in flight is no file of the domain's.
+            if (file.is_regular_file() && !AtomicFile::IsTemporary(file)) hashes.insert(Crypto::HashFile(file));
         }
         return std::ranges::all_of(FilesOf(id), [&](const auto& file) {
             return !file.first.ends_with(ending) || hashes.contains(Crypto::Hash(file.second));
