@@ -228,13 +228,18 @@ private:
     // A headset saves what it has synchronised, and its own settings.
     void KillHeadsetInASave() {
         const int device = AnyHeadset(2);
-        const fs::path config = Folder(device) / "persistent/config.ini";
-        const std::string before = exists(config) ? ReadFile(config) : "";
+        const bool hadConfig = exists(Folder(device) / "persistent/config.ini");
         AwaitASave(device);
-        Restart(device);
-        AwaitAgreement("restarting a headset killed in a save");
-        const std::string after = exists(config) ? ReadFile(config) : "";
-        Require(before.empty() || WholeIni(after), "a whole config.ini on a headset killed in a save:\n" + after);
+        processes[device].reset();  // With SIGKILL.
+        RequireWholeConfig(device, hadConfig);
+        Start(device);
+    }
+
+    // As the kill left it, before the restarted device writes it again.
+    void RequireWholeConfig(int device, bool hadConfig) {
+        const fs::path config = Folder(device) / "persistent/config.ini";
+        const std::string text = exists(config) ? ReadFile(config) : "";
+        Require(!hadConfig || WholeIni(text), "a whole " + config.string() + " after a kill in a save:\n" + text);
     }
 
     // Waits for a save to be in flight, as its temporary file shows; or, after a while, for none.
@@ -267,9 +272,10 @@ private:
             metrics[file] = ReadFile(file);
 
         waitForTheMoment();
-        Restart(0);
+        processes[0].reset();  // With SIGKILL.
+        RequireWholeConfig(0, true);
+        Start(0);
         Require(Eventually([&] { return probe.StateHash != 0; }) && probe.Scale == scale, "the stored scale");
-        Require(WholeIni(ReadFile(Folder(0) / "persistent/config.ini")), "a whole config.ini");
         for (const auto& [file, content] : metrics) {
             Require(content.empty() || (exists(file) && ReadFile(file).starts_with(content)),
                     "the metrics in " + file.string());
