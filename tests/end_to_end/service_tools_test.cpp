@@ -17,6 +17,7 @@
 #include "engine/text/format.h"
 #include "platform/device/simulator/command_socket.h"
 #include "platform/device/simulator/simulated_device.h"
+#include "state/i_action_map.h"
 #include "state/orin_redux.h"
 #include "support/files.h"
 #include "ui/shell/operator_screen.h"
@@ -289,6 +290,24 @@ TEST_F(ServiceToolsTest, AFullStorageSpoilsNoFileAndEverythingGoesOnWhenThereIsR
     EXPECT_TRUE(WaitForLog("Failed to export logs. Error: "));
     screen->Choose("languageDropdown", German);
     EXPECT_TRUE(WaitForLog("No space left on device"));
+    const auto chooseAnotherVehicle = [] {
+        const auto vehicles = ServiceLocator::Get<IContentManager>().DomainSettings()->AvailableVehicles();
+        const auto other = std::ranges::find_if(vehicles, [](const auto& vehicle) {
+            return vehicle->VehicleId != OrinRedux::State().VehicleState.ActiveVehicleId;
+        });
+        ASSERT_NE(other, vehicles.end());
+        ServiceLocator::Get<IActionMap>().RequestSetActiveVehicle((*other)->VehicleId);
+    };
+    const auto metrics = [&] {
+        std::string all;
+        for (const auto& file : fs::recursive_directory_iterator(persistent / "Metrics"))
+            if (file.is_regular_file()) all += ContentOf(file);
+        return all;
+    };
+    const std::string metricsBefore = metrics();
+    chooseAnotherVehicle();
+    EXPECT_TRUE(WaitForLog("Failed to save metric entry to the file."));
+    EXPECT_EQ(metrics(), metricsBefore);
     EXPECT_EQ(ContentOf(persistent / "config.ini"), config);
     EXPECT_TRUE(wholeLines(localLog()));
     for (const auto& folder : {persistent, download}) {
@@ -304,6 +323,9 @@ TEST_F(ServiceToolsTest, AFullStorageSpoilsNoFileAndEverythingGoesOnWhenThereIsR
     EXPECT_NE(ContentOf(persistent / "config.ini"), config);
     EXPECT_TRUE(screen->WaitUntil([&] { return localLog().size() > loggedWhileFull; }));
     EXPECT_TRUE(wholeLines(localLog()));
+    chooseAnotherVehicle();
+    EXPECT_TRUE(screen->WaitUntil([&] { return metrics().size() > metricsBefore.size(); }));
+    EXPECT_TRUE(wholeLines(metrics()));
 }
 
 }  // namespace
