@@ -80,6 +80,19 @@ testing::AssertionResult TracedSaves::ReachesTheDiskBefore(const fs::path& writt
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult TracedSaves::IsSyncedAfterItsLastWrite(const fs::path& written) const {
+    const fs::path file = Canonical(written);
+    const std::lock_guard lock(mutex);
+    const auto is = [&](FileCall::Kind kind) {
+        return [&, kind](const FileCall& call) { return call.Call == kind && call.Path == file; };
+    };
+    const auto lastWrite = std::find_if(calls.rbegin(), calls.rend(), is(FileCall::Write));
+    if (lastWrite == calls.rend()) return testing::AssertionFailure() << file << " was never written";
+    if (std::find_if(calls.rbegin(), lastWrite, is(FileCall::Sync)) == lastWrite)
+        return testing::AssertionFailure() << file << " was not synced after its last write";
+    return testing::AssertionSuccess();
+}
+
 ssize_t TracedSaves::Write(int descriptor, const void* bytes, size_t count) {
     Record({FileCall::Write, PathOf(descriptor)});
     return FileSystemCalls::Write(descriptor, bytes, count);

@@ -33,6 +33,9 @@ public:
     testing::AssertionResult ReachesTheDiskBefore(const std::filesystem::path& file,
                                                   const std::filesystem::path& published) const;
 
+    // Whether a file that is appended to in place was synced after its last write.
+    testing::AssertionResult IsSyncedAfterItsLastWrite(const std::filesystem::path& file) const;
+
     ssize_t Write(int descriptor, const void* bytes, size_t count) override;
     int Sync(int descriptor) override;
     int Rename(const char* from, const char* to) override;
