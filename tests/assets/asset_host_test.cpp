@@ -99,6 +99,8 @@ TEST_F(AssetHostTest, IsReadyOnceAfterTheImportAndListsWholeVideos) {
     EXPECT_THAT(Host().VideoAssetUrls, ElementsAre("http://127.0.0.5:16187/Videos/intro film.mp4"));
     EXPECT_EQ(log.Count("Starting HTTP File Server."), 1);
     EXPECT_TRUE(Await(Http::Send({.Url = Host().AssetHostUrl + "/Videos/intro%20film.mp4"})).IsSuccess());
+    // The request left from the device's own address too.
+    EXPECT_TRUE(log.Contains(fmt::format("Received HTTP-Request from {}:", HostAddress)));
 }
 
 TEST_F(AssetHostTest, WithoutAnAddressItServesAllTheSameAfterAMinute) {
