@@ -17,15 +17,16 @@
 namespace corvane {
 namespace {
 
-// A few connections serve many at once: the listener waits on all of them together and sends files by sendfile.
+// One thread for each core serves every connection: each waits on many at once and sends files by sendfile.
 constexpr unsigned MaxThreads = 16;
-// A show has a few dozen headsets, each with a handful of downloads; anything beyond is turned away at once.
-constexpr unsigned MaxConnections = 4096;
+// A show has a few dozen headsets, each with a handful of downloads; anything beyond is turned away at once. Together
+// with each connection's buffer this bounds what strangers can take: 1024 x 32 KiB.
+constexpr unsigned MaxConnections = 1024;
 constexpr unsigned MaxConnectionsPerAddress = 64;
 // Long enough for a headset that walks out of the Wi-Fi's reach and back.
 constexpr unsigned IdleTimeoutSeconds = 60;
-// The whole request head must fit, or the answer is an error.
-constexpr std::size_t MaxHeadBytes = 32 << 10;
+// A connection's buffer: the request head must fit in it, or the answer is an error.
+constexpr std::size_t ConnectionBufferBytes = 32 << 10;
 
 sockaddr_in AddressOf(int socket) {
     sockaddr_in address{};
@@ -93,9 +94,9 @@ public:
             MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &OnRequest, this,
             MHD_OPTION_LISTEN_SOCKET, listening.Get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
             MHD_OPTION_CONNECTION_LIMIT, MaxConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, MaxConnectionsPerAddress,
-            MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, MaxHeadBytes,
-            MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, nullptr,
-            MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr, MHD_OPTION_END);
+            MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+            ConnectionBufferBytes, MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped,
+            nullptr, MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr, MHD_OPTION_END);
         if (!daemon) throw std::runtime_error(fmt::format("Cannot serve HTTP on port {}", port));
         listening.Release();  // The library closes it when it stops.
     }
