@@ -54,7 +54,7 @@ protected:
 
     TestDevice device;
     TempFolder hosted;
-    HttpFileServer server{hosted.Path(), 16187, 16};
+    HttpFileServer server{hosted.Path(), 16187};
 };
 
 class AssetSyncerTest : public HostedTest, public INetworkClient {
