@@ -42,10 +42,12 @@ public:
     int Run(Seconds duration) {
         using Mishap = std::pair<const char*, void (Soak::*)()>;
         std::vector<Mishap> mishaps{{"killing the tablet", &Soak::KillTablet},
+                                    {"killing the tablet in a save", &Soak::KillTabletInASave},
                                     {"packet loss", &Soak::LosePackets},
                                     {"a partition", &Soak::Partition},
                                     {"a pause", &Soak::Pause},
-                                    {"killing a headset", &Soak::KillHeadset}};
+                                    {"killing a headset", &Soak::KillHeadset},
+                                    {"killing a headset in a save", &Soak::KillHeadsetInASave}};
         const auto start = Clock::RealTime();
         for (const auto& mishap : mishaps) Suffer(mishap);
         while (Clock::RealTime() - start < duration / 2) Suffer(mishaps[random() % mishaps.size()]);
@@ -53,7 +55,7 @@ public:
         // The tablet and the first headset live through the second half, which must not make them grow. They are
         // measured after each mishap of its later part, when the first sight of each vehicle, screen and sound is long
         // past.
-        mishaps.erase(mishaps.begin());
+        mishaps.erase(mishaps.begin(), mishaps.begin() + 2);
         std::array<std::vector<Usage>, 2> measured;
         while (Clock::RealTime() - start < duration) {
             Suffer(mishaps[random() % mishaps.size()]);
@@ -65,6 +67,7 @@ public:
             }
         }
 
+        fmt::print("{} of {} kills in a save came while a file was being saved\n", killsInSaves, killsMeantInSaves);
         Report report;
         ReportGrowth(report, "tablet", measured[0]);
         ReportGrowth(report, "headset", measured[1]);
@@ -189,6 +192,52 @@ private:
     void KillHeadset() { Restart(AnyHeadset(2)); }
 
     void KillTablet() {
+        KillTabletAfter([] {});
+    }
+
+    // The operator's changes are saved as they come, several a second, and each save brings its file to the disk.
+    void KillTabletInASave() {
+        KillTabletAfter([&] { AwaitASave(0); });
+    }
+
+    // A headset saves what it has synchronised, and its own settings.
+    void KillHeadsetInASave() {
+        const int device = AnyHeadset(2);
+        const bool hadConfig = exists(Folder(device) / "persistent/config.ini");
+        AwaitASave(device);
+        processes[device].reset();  // With SIGKILL.
+        RequireWholeConfig(device, hadConfig);
+        Start(device);
+    }
+
+    // As the kill left it, before the restarted device writes it again.
+    void RequireWholeConfig(int device, bool hadConfig) {
+        const fs::path config = Folder(device) / "persistent/config.ini";
+        const std::string text = exists(config) ? ReadFile(config) : "";
+        Require(!hadConfig || WholeIni(text), "a whole " + config.string() + " after a kill in a save:\n" + text);
+    }
+
+    // Waits for a save to be in flight, as its temporary file shows; or, after a while, for none.
+    void AwaitASave(int device) {
+        ++killsMeantInSaves;
+        const fs::path persistent = Folder(device) / "persistent";
+        const auto saving = [&] {
+            std::error_code unreadable;
+            for (fs::recursive_directory_iterator file(persistent, unreadable), end; file != end;
+                 file.increment(unreadable)) {
+                if (file->path().extension() == ".partial") return true;
+            }
+            return false;
+        };
+        for (const auto until = Clock::RealTime() + Seconds(10); Clock::RealTime() < until;) {
+            if (saving()) return void(++killsInSaves);
+        }
+    }
+
+    // A file torn by a kill would be empty or end within a line.
+    static bool WholeIni(const std::string& text) { return !text.empty() && text.back() == '\n'; }
+
+    void KillTabletAfter(const std::function<void()>& waitForTheMoment) {
         auto& probe = *probes[0];
         const int scale = probe.Scale == 95 ? 105 : 95;
         probe.WantedScale = scale;
@@ -197,7 +246,10 @@ private:
         for (const auto& file : fs::directory_iterator(Folder(0) / "persistent/Metrics"))
             metrics[file] = ReadFile(file);
 
-        Restart(0);
+        waitForTheMoment();
+        processes[0].reset();  // With SIGKILL.
+        RequireWholeConfig(0, true);
+        Start(0);
         Require(Eventually([&] { return probe.StateHash != 0; }) && probe.Scale == scale, "the stored scale");
         for (const auto& [file, content] : metrics) {
             Require(content.empty() || (exists(file) && ReadFile(file).starts_with(content)),
@@ -211,6 +263,8 @@ private:
     Lan lan;
     std::vector<Probe*> probes;
     std::vector<std::unique_ptr<ChildProcess>> processes;
+    int killsMeantInSaves = 0;
+    int killsInSaves = 0;
 };
 
 int Run(const std::vector<std::string>& words) {

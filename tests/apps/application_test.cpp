@@ -13,7 +13,7 @@ using testing::ElementsAre;
 TEST_F(ApplicationTest, OnlyTheControlApplicationIsTheServer) {
     Start(BuildControlScene);
     EXPECT_TRUE(CorvaneApplicationContext::IsServer());
-    EXPECT_EQ(CorvaneApplicationContext::AssetHostUri(), "http://localhost:16187");
+    EXPECT_EQ(CorvaneApplicationContext::AssetHostUri(), "http://127.0.0.1:16187");
     EXPECT_EQ(ServiceLocator::Get<CorvaneApplicationContext>().QualifiedVersion(), "1.0.0");
 
     Start(BuildHeadsetScene);

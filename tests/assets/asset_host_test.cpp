@@ -1,7 +1,11 @@
 #include "assets/host/asset_host.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
+
+#include <filesystem>
+#include <thread>
 
 #include "content/asset_host_constants.h"
 #include "core/network/network_constants.h"
@@ -20,25 +24,54 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-FileDescriptor SendToHost(const std::string& bytes) {
+constexpr char HostAddress[] = "127.0.0.5";
+constexpr char HeadsetAddress[] = "127.0.0.11";
+constexpr char StrangerAddress[] = "127.0.0.66";
+
+sockaddr_in EndPoint(const char* address, int port = 0) {
+    return {AF_INET, htons(port), {::inet_addr(address)}};
+}
+
+FileDescriptor SendToHost(const std::string& bytes, const std::string& from = HeadsetAddress) {
     FileDescriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in host{AF_INET, htons(NetworkConstants::AssetHostPort), {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in own = EndPoint(from.c_str()), host = EndPoint(HostAddress, NetworkConstants::AssetHostPort);
+    EXPECT_EQ(::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
     EXPECT_EQ(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&host), sizeof host), 0);
-    ::send(socket.Get(), bytes.data(), bytes.size(), 0);
+    ::send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
     return socket;
 }
 
+// Waits for the whole answer, or gives up after a time far beyond what any answer takes.
 std::string Exchange(const std::string& methodAndPath, const std::string& headers = {}) {
     const FileDescriptor socket = SendToHost(methodAndPath + " HTTP/1.1\r\n" + headers + "\r\n");
+    const timeval patience{.tv_sec = 20};
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string answer(4096, '\0');
     answer.resize(std::max<ssize_t>(0, ::recv(socket.Get(), answer.data(), answer.size(), MSG_WAITALL)));
     return answer;
 }
 
+std::size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
+// How many of the connections the host has closed, once it has closed at least `expected` or a long while has passed.
+std::size_t ClosedByHost(const std::vector<FileDescriptor>& sockets, std::size_t expected) {
+    std::vector<pollfd> waits;
+    for (const auto& socket : sockets) waits.push_back({.fd = socket.Get(), .events = POLLRDHUP});
+    std::size_t closed = 0;
+    for (int round = 0; round < 200 && closed < expected; ++round) {
+        ::poll(waits.data(), waits.size(), 100);
+        closed = std::ranges::count_if(waits, [](const pollfd& wait) { return wait.revents != 0; });
+    }
+    return closed;
+}
+
 class AssetHostTest : public ShowTest {
 protected:
     AssetHostTest() {
-        device->Network().Address = "127.0.0.5";
+        device->Network().Address = HostAddress;
         PutFile(HostingPath() / "Videos/intro film.mp4", "0123456789");
         Frames();
     }
@@ -66,6 +99,8 @@ TEST_F(AssetHostTest, IsReadyOnceAfterTheImportAndListsWholeVideos) {
     EXPECT_THAT(Host().VideoAssetUrls, ElementsAre("http://127.0.0.5:16187/Videos/intro film.mp4"));
     EXPECT_EQ(log.Count("Starting HTTP File Server."), 1);
     EXPECT_TRUE(Await(Http::Send({.Url = Host().AssetHostUrl + "/Videos/intro%20film.mp4"})).IsSuccess());
+    // The request left from the device's own address too.
+    EXPECT_TRUE(log.Contains(fmt::format("Received HTTP-Request from {}:", HostAddress)));
 }
 
 TEST_F(AssetHostTest, WithoutAnAddressItServesAllTheSameAfterAMinute) {
@@ -84,6 +119,13 @@ TEST_F(AssetHostTest, FailsWhenThePortIsTaken) {
     EXPECT_EQ(Host().AssetHostStatus, Failed);
 }
 
+TEST_F(AssetHostTest, ServesBesideAnotherTabletOnTheSameMachine) {
+    const HttpListener other("127.0.0.1", NetworkConstants::AssetHostPort, {});
+    Import();
+    EXPECT_EQ(Host().AssetHostStatus, Ready);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
+}
+
 TEST_F(AssetHostTest, EveryRequestGetsTheWholeFile) {
     PutFile(HostingPath() / "empty", "");
     Import();
@@ -99,8 +141,10 @@ TEST_F(AssetHostTest, EveryRequestGetsTheWholeFile) {
                                    EndsWith("\r\n\r\n0123456789")))
             << request << headers;
     }
+    // A range is no more honoured than any other header, so none is offered.
     EXPECT_THAT(Exchange("HEAD /Videos/intro+film.mp4"),
-                testing::AllOf(HasSubstr("Content-Length: 10\r\n"), EndsWith("\r\n\r\n")));
+                testing::AllOf(HasSubstr("Content-Length: 10\r\n"), EndsWith("\r\n\r\n"),
+                               testing::Not(HasSubstr("Accept-Ranges"))));
     EXPECT_THAT(Exchange("GET /empty"), testing::AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Content-Length: 0\r\n")));
 }
 
@@ -114,6 +158,40 @@ TEST_F(AssetHostTest, NothingButFilesOfTheHostingFolderIsServed) {
                                   "/Videos/intro+film.mp4%00", "/" + std::string(5000, 'a')}) {
         EXPECT_THAT(Exchange("GET " + path), StartsWith("HTTP/1.1 404")) << path;
     }
+}
+
+// A stranger opens far more connections than any headset would, and feeds each a byte now and then.
+TEST_F(AssetHostTest, ClientsThatTrickleTheirRequestsHoldUpNobodyElse) {
+    constexpr std::size_t Strangers = 600;
+    Import();
+    std::vector<FileDescriptor> strangers;
+    for (std::size_t i = 0; i < Strangers; ++i)
+        strangers.push_back(SendToHost("GET /large HTTP/1.1\r\n", StrangerAddress));
+    const std::jthread trickle([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& socket : strangers) ::send(socket.Get(), "a", 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(1s);
+        }
+    });
+
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
+    EXPECT_GE(ClosedByHost(strangers, Strangers - 64), Strangers - 64);
+}
+
+TEST_F(AssetHostTest, ABurstOfDownloadsLeavesNoThreadsBehind) {
+    PutFile(HostingPath() / "large", std::string(8 << 20, 'x'));
+    Import();
+    const std::size_t threadsBefore = ThreadCount();
+    std::vector<FileDescriptor> clients;
+    for (int i = 0; i < 100; ++i) {
+        clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n", fmt::format("127.0.1.{}", 1 + i % 4)));
+    }
+    for (const auto& client : clients) {
+        char head[16];
+        EXPECT_EQ(::recv(client.Get(), head, sizeof head, MSG_WAITALL), sizeof head);
+    }
+    clients.clear();
+    EXPECT_LE(ThreadCount(), threadsBefore + 4);
 }
 
 TEST_F(AssetHostTest, SilentClientsHoldUpNeitherOthersNorTheEnd) {

@@ -1,3 +1,5 @@
+#include <condition_variable>
+
 #include "assets/host/http_file_server.h"
 #include "assets/sync/control_asset_syncer.h"
 #include "assets/sync/headset_asset_syncer.h"
@@ -9,6 +11,7 @@
 #include "core/files/file_io_utility.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
+#include "engine/io/file_system_calls.h"
 #include "model/settings/content_settings.h"
 #include "platform/bundles/bundle_system.h"
 #include "platform_device/test_device.h"
@@ -51,7 +54,7 @@ protected:
 
     TestDevice device;
     TempFolder hosted;
-    HttpFileServer server{hosted.Path(), 16187, 16};
+    HttpFileServer server{hosted.Path(), 16187};
 };
 
 class AssetSyncerTest : public HostedTest, public INetworkClient {
@@ -298,6 +301,57 @@ TEST_F(VideoMediaSyncerTest, TheStatusIsThatOfTheNewestList) {
 
     EXPECT_THAT(statuses, ElementsAre(None, Initializing, Downloading, Initializing, Downloading, Done));
     EXPECT_THAT(LocalVideos(), IsEmpty());
+}
+
+// Holds back the moment at which a downloaded video is renamed into place, as a slow disk would.
+class HeldRenames final : public FileSystemCalls {
+public:
+    ~HeldRenames() override { Release(); }
+
+    int Rename(const char* from, const char* to) override {
+        if (std::string_view(from).find(".download-") == std::string_view::npos)
+            return FileSystemCalls::Rename(from, to);
+        std::unique_lock lock(mutex);
+        isHolding = true;
+        released.wait(lock, [&] { return isReleased; });
+        return FileSystemCalls::Rename(from, to);
+    }
+
+    bool IsHolding() {
+        const std::lock_guard lock(mutex);
+        return isHolding;
+    }
+
+    void Release() {
+        const std::lock_guard lock(mutex);
+        isReleased = true;
+        released.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isHolding = false;
+    bool isReleased = false;
+    Replacement replacement{*this};
+};
+
+TEST_F(VideoMediaSyncerTest, ANewListWaitsUntilTheDownloadsOfTheOldOneHaveEnded) {
+    PutFile(hosted / "Videos/first.mp4", "the first film");
+    PutFile(hosted / "Videos/second.mp4", "the second film");
+    HeldRenames slowDisk;
+    PublishHost(AssetHostStatus::Ready, {"/Videos/first.mp4"});
+    ASSERT_TRUE(RunUntil([&] { return slowDisk.IsHolding(); }));
+
+    PublishHost(AssetHostStatus::Ready, {"/Videos/second.mp4"});
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] { return ++frames == 300; }));
+    EXPECT_EQ(syncer.SyncStatus().Value(), Initializing);
+    EXPECT_EQ(Fetches("Videos/second"), 0);
+
+    slowDisk.Release();
+    EXPECT_EQ(Outcome(syncer.SyncStatus()), Done);
+    EXPECT_EQ(LocalVideos(), (FileSet{{"second.mp4", "the second film"}}));
 }
 
 }  // namespace

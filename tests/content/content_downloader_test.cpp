@@ -9,6 +9,7 @@
 #include "platform_http/scripted_server.h"
 #include "state/show_fixture.h"
 #include "support/files.h"
+#include "support/traced_saves.h"
 
 namespace corvane {
 namespace {
@@ -167,6 +168,13 @@ TEST_F(ContentDownloaderTest, AFullStorageHoldsADownloadUnrecordedUntilThereIsRo
     EXPECT_EQ(statuses->back(), Done);
     EXPECT_TRUE(Package(FirstDomainId) == large);
     EXPECT_THAT(ContentOf(folder / "content.json"), HasSubstr(FirstDomainId));
+}
+
+TEST_F(ContentDownloaderTest, APackageIsOnTheDiskBeforeItsRecord) {
+    std::filesystem::remove(folder / (SecondDomainId + ".txt"));
+    const TracedSaves trace;
+    EXPECT_EQ(Run(), Done);
+    EXPECT_TRUE(trace.ReachesTheDiskBefore(folder / (FirstDomainId + ".zip"), folder / "content.json"));
 }
 
 TEST_F(ContentDownloaderTest, CancellingTheStartDelayIsNoFailure) {

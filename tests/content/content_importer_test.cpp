@@ -1,6 +1,7 @@
 #include "content/import/content_importer.h"
 
 #include <random>
+#include <set>
 
 #include "content/asset_host_constants.h"
 #include "content/content_files.h"
@@ -8,6 +9,7 @@
 #include "content/domains/content_manager.h"
 #include "content/download/content_downloader.h"
 #include "content/http/streaming_http_client.h"
+#include "engine/text/format.h"
 #include "model/settings/content_settings.h"
 #include "model/settings/service_settings.h"
 #include "platform/bundles/installer.h"
@@ -37,9 +39,21 @@ protected:
         fileRegister.AddBundledFile(name);
     }
 
+    // The package's catalogue describes the archive's bundles.
     void Deliver(const std::string& name, std::int64_t builtAt, const FileSet& files,
                  const std::string& key = TestContentKey) {
+        for (const auto& [path, content] : files) {
+            if (path.ends_with(".bundle")) described[path] = content;
+        }
+        WriteCatalog(builtIn, described);
         WriteArchive(source / (name + ".zip"), {.BuildUnixMillis = builtAt}, files, key);
+    }
+
+    static std::set<fs::path> HostedFiles() {
+        std::set<fs::path> files;
+        for (const auto& file : fs::recursive_directory_iterator(HostingPath()))
+            if (file.is_regular_file()) files.insert(file.path().lexically_relative(HostingPath()));
+        return files;
     }
 
     ContentImportStatus Import() {
@@ -59,13 +73,14 @@ protected:
     const fs::path source = device->Folders().Download;
     Version version{"1", "0", "0", "", "build", 1000};
     AssetBundleFileRegister fileRegister;
+    FileSet described;
     ContentManager manager{{MakeDomain(FirstDomainId), MakeDomain(SecondDomainId)}};
 };
 
 TEST_F(ContentImporterTest, UnpacksOnlyWhatIsNewAndStartsAfreshWithANewVersion) {
     Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
     Deliver(SecondDomainId, 2000, {{"b.bundle", "b"}});
-    Deliver("stranger", 2000, {{"a.bundle", "foreign"}});
+    WriteArchive(source / "stranger.zip", {.BuildUnixMillis = 2000}, {{"a.bundle", "foreign"}});
     EXPECT_EQ(Import(), Done);
     EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId, SecondDomainId));
     EXPECT_EQ(Hosted("a.bundle") + Hosted("Videos/film.mp4") + Hosted("headset-apk.apk"), "afilminstaller");
@@ -125,6 +140,38 @@ TEST_F(ContentImporterTest, ABadArchiveIsNotActiveSparesTheOthersAndIsTriedAgain
     }
 }
 
+TEST_F(ContentImporterTest, AnArchiveWhoseBundlesAreNotTheCataloguesLeavesNothingAndIsTriedAgain) {
+    const std::map<std::string, FileSet> spoilt{
+        {"altered", {{"a.bundle", "altered"}, {"Videos/film.mp4", "film"}}},
+        {"unknown", {{"a.bundle", "a"}, {"stray.bundle", "stray"}}},
+        {"wrong key", {}},
+    };
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
+    Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});
+    fs::remove(source / (FirstDomainId + ".zip"));
+    Import();
+    for (const auto& [name, files] : spoilt) {
+        SCOPED_TRACE(name);
+        const auto before = HostedFiles();
+        if (name == "wrong key") {
+            Deliver(FirstDomainId, 2000, {{"a.bundle", "a"}}, std::string(32, '7'));
+        } else {
+            WriteArchive(source / (FirstDomainId + ".zip"), {.BuildUnixMillis = 2000}, files);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            EXPECT_EQ(Import(), Done);
+            EXPECT_TRUE(log.Contains("0/2 archives imported"));
+            EXPECT_TRUE(log.Contains(Format("Archive '{0}' is not imported", source / (FirstDomainId + ".zip"))));
+            EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
+            EXPECT_EQ(HostedFiles(), before);
+        }
+    }
+    Deliver(FirstDomainId, 2000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
+    Import();
+    EXPECT_THAT(ActiveIds(), testing::UnorderedElementsAre(FirstDomainId, SecondDomainId));
+    EXPECT_EQ(Hosted("a.bundle") + Hosted("Videos/film.mp4"), "afilm");
+}
+
 TEST_F(ContentImporterTest, AnArchiveThatDoesNotFitLeavesNoHalfFileAndIsTriedAgain) {
     const SmallDisk disk(HostingPath(), 256 * 1024);
     Import();
@@ -139,7 +186,7 @@ TEST_F(ContentImporterTest, AnArchiveThatDoesNotFitLeavesNoHalfFileAndIsTriedAga
     EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
     EXPECT_TRUE(log.Contains("No space left on device"));
     EXPECT_FALSE(exists(HostingPath() / "large.bundle"));
-    EXPECT_EQ(Hosted("small.bundle"), "small");
+    EXPECT_FALSE(exists(HostingPath() / "small.bundle"));
     for (const auto& file : fs::recursive_directory_iterator(HostingPath())) {
         EXPECT_FALSE(file.path().extension() == ".partial") << file.path();
     }

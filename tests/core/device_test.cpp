@@ -79,6 +79,27 @@ TEST(FileIoUtility, CopiesKeepTheirRelativePathEvenWhereTheSourcesPathRecurs) {
     EXPECT_EQ(FileIoUtility::GetProjectRelativePath(root.string() + "-2/a"), "");
 }
 
+TEST(FileIoUtility, TheProjectFolderOperationsKeepWithinTheProject) {
+    TestDevice device;
+    const fs::path root = device->Root();
+    PutFile(root / "persistent/config.ini", "kept");
+    const std::string beside = root.filename().string() + "-beside";
+    PutFile(root.parent_path() / beside / "kept.txt", "kept");
+    PutFile(root / "old/a.txt", "");
+    for (const std::string& way :
+         std::vector<std::string>{"", ".", "./", "..", "../" + beside, "persistent/../..", "/", root.string()}) {
+        SCOPED_TRACE(way);
+        FileIoUtility::DeleteProjectDirectory(way);
+        FileIoUtility::DeleteFilesInProjectDirectory(way);
+        EXPECT_THROW(FileIoUtility::CopyProjectDirectory("old", way, true), std::invalid_argument);
+        EXPECT_EQ(ContentOf(root / "persistent/config.ini") + ContentOf(root.parent_path() / beside / "kept.txt"),
+                  "keptkept");
+    }
+    FileIoUtility::DeleteProjectDirectory("old");
+    EXPECT_FALSE(exists(root / "old"));
+    fs::remove_all(root.parent_path() / beside);
+}
+
 TEST(NetworkUtils, ThePrivateAddressIsTheDevicesOwnOrTheFirstOfTheMachine) {
     TestDevice device(Json{{"address", nullptr}});
     EXPECT_EQ(NetworkUtils::GetPrivateIpAddress("none"), "none");

@@ -1,6 +1,7 @@
 #include "diagnostics/metrics/metrics_string_serializer.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
+#include "support/traced_saves.h"
 
 namespace corvane {
 namespace {
@@ -34,6 +35,13 @@ TEST_F(MetricFilesTest, ALineIsStoredAtOnceAndReadByTheNextSerializerEvenInTheSa
     const auto name = "App_Metrics_" + Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss") + ".dat";
     EXPECT_EQ(ContentOf(folder / "Metrics" / name), "2024;05;17;09:41:07;Session;session;73.25\n");
     EXPECT_THAT(LoadedValues(second), ElementsAre("73.25"));
+}
+
+TEST_F(MetricFilesTest, AnEntryIsOnTheDiskWhenItIsRecorded) {
+    MetricsStringSerializer serializer(folder / "Metrics", "App");
+    const TracedSaves trace;
+    serializer.SaveEntry(session);
+    EXPECT_TRUE(trace.IsSyncedAfterItsLastWrite(serializer.Files().CurrentFilePath));
 }
 
 TEST_F(MetricFilesTest, IncompleteLinesAreDroppedAndNonsenseEndsOnlyItsOwnFile) {

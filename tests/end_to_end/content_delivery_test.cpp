@@ -4,10 +4,12 @@
 
 #include "content/content_files.h"
 #include "end_to_end/harness/show_floor.h"
+#include "engine/io/atomic_file.h"
 #include "engine/text/format.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 #include "platform_http/scripted_server.h"
+#include "support/files.h"
 
 namespace corvane {
 namespace {
@@ -120,7 +122,8 @@ protected:
     bool Holds(const fs::path& folder, const std::string& id, std::string_view ending) const {
         std::set<std::string> hashes;
         for (const auto& file : fs::recursive_directory_iterator(folder)) {
-            if (file.is_regular_file()) hashes.insert(Crypto::HashFile(file));
+            // A save in flight is no file of the domain's.
+            if (file.is_regular_file() && !AtomicFile::IsTemporary(file)) hashes.insert(Crypto::HashFile(file));
         }
         return std::ranges::all_of(FilesOf(id), [&](const auto& file) {
             return !file.first.ends_with(ending) || hashes.contains(Crypto::Hash(file.second));
@@ -221,12 +224,97 @@ TEST_F(ContentDeliveryTest, BadArchivesLeaveTheGoodDomainWorkingAndTheHostKeepsT
         EXPECT_EQ(curl(path), "404") << path;
 }
 
+TEST_F(ContentDeliveryTest, AnArchiveWhoseBundleWasAlteredIsNeitherHostedNorRecordedAndIsTriedAtEachStart) {
+    FileSet altered = FilesOf(FirstDomainId);
+    altered.at("first.bundle").back() = '!';  // The archive's checksums fit the altered bytes.
+    WriteArchive(download / (FirstDomainId + ".zip"), Current, altered);
+    WriteArchive(download / (FourthDomainId + ".zip"), Current, FilesOf(FourthDomainId));
+
+    for (const char* imported : {"1/2 archives imported", "0/2 archives imported"}) {
+        const auto control = StartUntilHosting();
+        ASSERT_TRUE(control->WaitForLog("Updated domain collection: fourth"));
+        EXPECT_THAT(control->Log(), HasSubstr("'first.bundle' is not the bundle that the catalogue describes"));
+        EXPECT_THAT(control->Log(), HasSubstr(imported));
+        EXPECT_THAT(control->Log(), Not(HasSubstr("Loaded vehicle is null")));
+        EXPECT_THAT(ContentOf(tablet / "persistent/config.ini"), Not(HasSubstr(FirstDomainId)));
+        for (const auto& file : fs::recursive_directory_iterator(hosting)) {
+            EXPECT_THAT(file.path().string(), AllOf(Not(HasSubstr("first")), Not(HasSubstr(FirstDomainId))));
+        }
+    }
+}
+
+TEST_F(ContentDeliveryTest, AFullStorageHoldsTheDownloadAndFailsTheImportHarmlesslyUntilThereIsRoom) {
+    padding.assign(1 << 20, '.');
+    Catalogue();
+    const auto downloads = SmallDisk::TakingOver(download, 8 << 20);
+    const auto persistent = SmallDisk::TakingOver(tablet / "persistent", 16 << 20);
+    const std::string archive = Order(FirstDomainId);
+    downloads->Fill();
+    const ScriptedServer service([&](const ScriptedRequest& request) {
+        if (request.Path == "/generate_204") return ScriptedReply::Of(204);
+        const auto whole = ScriptedReply::Of(200, archive, "ETag: \"1\"\r\n");
+        if (request.Method == "HEAD") return whole.WithoutLast(archive.size());
+        return ScriptedReply::RangeOf(archive, std::stoul(request.Headers.at("Range").substr(std::size("bytes"))));
+    });
+    Configure({{"contentServiceUrl", service.Url()}, {"connectivityProbeUrl", service.Url()}});
+
+    auto control = StartUntilHosting();
+    EXPECT_THAT(control->Log(), HasSubstr("Failed to download packages. Error: "));
+    EXPECT_THAT(control->Log(), HasSubstr("No space left on device"));
+    EXPECT_THAT(ContentOf(download / "content.json"), Not(HasSubstr(FirstDomainId)));
+    EXPECT_FALSE(exists(download / (FirstDomainId + ".zip")));
+    control->Terminate();
+
+    downloads->Free();
+    control = StartUntilHosting();
+    ASSERT_TRUE(control->WaitForLog("1/1 archives imported"));
+    ASSERT_TRUE(control->WaitForLog("Updated domain collection: first"));
+    EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
+    control->Terminate();
+
+    // A newer archive that finds no room in the hosting folder leaves the one before hosted as it was; logs and
+    // preferences fail without spoiling a file, and all is well at the next start with room.
+    const std::string config = ContentOf(tablet / "persistent/config.ini");
+    const auto hashes = [&] {
+        std::map<fs::path, std::string> files;
+        for (const auto& file : fs::recursive_directory_iterator(tablet / "persistent"))
+            if (file.is_regular_file() && file.path().filename() != ".filler") files[file] = Crypto::HashFile(file);
+        return files;
+    };
+    std::map<fs::path, std::string> before;
+    WriteArchive(download / (FirstDomainId + ".zip"), {.BuildUnixMillis = Current.BuildUnixMillis + 1},
+                 FilesOf(FirstDomainId));
+    Configure({{"contentServiceUrl", ""}});
+    persistent->Fill();
+    before = hashes();
+    control = floor.StartControl();
+    ASSERT_TRUE(control->WaitForLog("0/1 archives imported"));
+    control->WaitUntilStarted();
+    for (const std::string& failure :
+         {Format("Archive '{0}' is not imported", download / (FirstDomainId + ".zip")),
+          Format("Cannot write '{0}': No space left on device", tablet / "persistent/config.ini"),
+          std::string("Log lines may be lost")})
+        EXPECT_THAT(control->Log(), HasSubstr(failure));
+    control->Terminate();
+    const auto after = hashes();
+    for (const auto& [file, hash] : before) {
+        if (file.parent_path().filename() == "Local") continue;  // A log file takes what fits in its last page.
+        EXPECT_EQ(after.contains(file) ? after.at(file) : "gone", hash) << file;
+    }
+    EXPECT_EQ(ContentOf(tablet / "persistent/config.ini"), config);
+
+    persistent->Free();
+    control = StartUntilHosting();
+    ASSERT_TRUE(control->WaitForLog("1/1 archives imported"));
+    EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
+}
+
 TEST_F(ContentDeliveryTest, AKilledImportAndAKilledSynchronisationHeal) {
     padding.assign(64 << 20, '.');  // Enough to be caught in the middle of it.
     Catalogue();
     WriteArchive(download / (FirstDomainId + ".zip"), Current, FilesOf(FirstDomainId));
 
-    KillOnceItWritesTo(*floor.StartControl(), hosting / "Videos");
+    KillOnceItWritesTo(*floor.StartControl(), hosting / ".import/Videos");
     const auto control = StartUntilHosting();
     EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
 

@@ -17,7 +17,9 @@
 #include "engine/text/format.h"
 #include "platform/device/simulator/command_socket.h"
 #include "platform/device/simulator/simulated_device.h"
+#include "state/i_action_map.h"
 #include "state/orin_redux.h"
+#include "support/files.h"
 #include "ui/shell/operator_screen.h"
 #include "views/logs/log_history.h"
 
@@ -263,6 +265,67 @@ TEST_F(ServiceToolsTest, LogsAreExportedHeadsetsResynchronisedAndClearedContentI
     Start();
     EXPECT_FALSE(fs::is_empty(hosted));
     screen->WaitFor("solen/toggle");
+}
+
+TEST_F(ServiceToolsTest, AFullStorageSpoilsNoFileAndEverythingGoesOnWhenThereIsRoom) {
+    Start();
+    Stop();
+    const fs::path persistent = floor.Control() / "persistent";
+    const fs::path download = floor.Control() / "sdcard/Download";
+    const auto persistentDisk = SmallDisk::TakingOver(persistent, 2 << 20);
+    const auto downloadDisk = SmallDisk::TakingOver(download, 256 * 1024);
+    Start();
+    const auto localLog = [&] {
+        std::vector<fs::path> files;
+        for (const auto& file : fs::directory_iterator(persistent / "Logs/Local")) files.push_back(file.path());
+        return ContentOf(*std::ranges::max_element(files));
+    };
+    const auto wholeLines = [](const std::string& text) { return text.empty() || text.back() == '\n'; };
+    const std::string config = ContentOf(persistent / "config.ini");
+    persistentDisk->Fill();
+    downloadDisk->Fill();
+
+    OpenDebugTab();
+    PressAndConfirm("exportLogsBtn", "could not be exported");
+    EXPECT_TRUE(WaitForLog("Failed to export logs. Error: "));
+    screen->Choose("languageDropdown", German);
+    EXPECT_TRUE(WaitForLog("No space left on device"));
+    const auto chooseAnotherVehicle = [] {
+        const auto vehicles = ServiceLocator::Get<IContentManager>().DomainSettings()->AvailableVehicles();
+        const auto other = std::ranges::find_if(vehicles, [](const auto& vehicle) {
+            return vehicle->VehicleId != OrinRedux::State().VehicleState.ActiveVehicleId;
+        });
+        ASSERT_NE(other, vehicles.end());
+        ServiceLocator::Get<IActionMap>().RequestSetActiveVehicle((*other)->VehicleId);
+    };
+    const auto metrics = [&] {
+        std::string all;
+        for (const auto& file : fs::recursive_directory_iterator(persistent / "Metrics"))
+            if (file.is_regular_file()) all += ContentOf(file);
+        return all;
+    };
+    const std::string metricsBefore = metrics();
+    chooseAnotherVehicle();
+    EXPECT_TRUE(WaitForLog("Failed to save metric entry to the file."));
+    EXPECT_EQ(metrics(), metricsBefore);
+    EXPECT_EQ(ContentOf(persistent / "config.ini"), config);
+    EXPECT_TRUE(wholeLines(localLog()));
+    for (const auto& folder : {persistent, download}) {
+        for (const auto& file : fs::recursive_directory_iterator(folder))
+            EXPECT_THAT(file.path().filename().string(), Not(EndsWith(".partial"))) << "left behind";
+    }
+    const std::size_t loggedWhileFull = localLog().size();
+
+    persistentDisk->Free();
+    downloadDisk->Free();
+    screen->Choose("languageDropdown", French);
+    PressAndConfirm("exportLogsBtn", "enregistrés dans un fichier ZIP");
+    EXPECT_NE(ContentOf(persistent / "config.ini"), config);
+    EXPECT_TRUE(screen->WaitUntil([&] { return localLog().size() > loggedWhileFull; }));
+    EXPECT_TRUE(wholeLines(localLog()));
+    chooseAnotherVehicle();
+    EXPECT_TRUE(screen->WaitUntil([&] { return metrics().size() > metricsBefore.size(); }));
+    EXPECT_TRUE(wholeLines(metrics()));
 }
 
 }  // namespace

@@ -81,6 +81,23 @@ TEST_P(HttpTest, FailuresAreToldApart) {
     EXPECT_EQ(Await(Http::Send({.Url = silent.Url(), .Backend = GetParam()}), 300ms).State, Stalled);
 }
 
+// A device with an address of its own sends from it; Qt Network cannot choose, and is left to the system.
+TEST_P(HttpTest, ARequestLeavesFromTheDevicesAddress) {
+    const ScriptedServer server({ScriptedReply::Of(200)});
+    const bool canChoose = GetParam() == HttpBackend::Curl;
+    EXPECT_TRUE(Send({.Url = server.Url(), .LocalAddress = "127.0.0.7"}).IsSuccess());
+
+    Http::SetLocalAddressSource([] { return std::optional<std::string>("127.0.0.8"); });
+    EXPECT_TRUE(Send({.Url = server.Url()}).IsSuccess());
+    Http::SetLocalAddressSource({});
+
+    EXPECT_TRUE(Send({.Url = server.Url()}).IsSuccess());
+    EXPECT_THAT(server.Requests(),
+                ElementsAre(testing::Field(&ScriptedRequest::Sender, canChoose ? "127.0.0.7" : "127.0.0.1"),
+                            testing::Field(&ScriptedRequest::Sender, canChoose ? "127.0.0.8" : "127.0.0.1"),
+                            testing::Field(&ScriptedRequest::Sender, "127.0.0.1")));
+}
+
 TEST(UrlTest, EveryFileNameSurvivesTheWayToTheHost) {
     for (const std::string name : {"intro film.mp4", "a+b%20c#?.mp4", "Präsentation.mp4", "Präsentation €.mp4"}) {
         EXPECT_THAT(Url::DecodePath(Url::EncodeSegment(name)), testing::Contains(name));

@@ -25,6 +25,11 @@ std::optional<ScriptedRequest> ReadRequest(int connection) {
     }
     if (request.Headers.contains("Content-Length")) request.Body.resize(std::stoul(request.Headers["Content-Length"]));
     if (!request.Body.empty()) ::recv(connection, request.Body.data(), request.Body.size(), MSG_WAITALL);
+    sockaddr_in sender{};
+    socklen_t size = sizeof sender;
+    ::getpeername(connection, reinterpret_cast<sockaddr*>(&sender), &size);
+    char text[INET_ADDRSTRLEN] = {};
+    request.Sender = ::inet_ntop(AF_INET, &sender.sin_addr, text, sizeof text);
     return request;
 }
 

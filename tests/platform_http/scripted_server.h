@@ -17,6 +17,8 @@ struct ScriptedRequest {
     // By the name as it was sent.
     HttpHeaders Headers;
     std::string Body;
+    // The address the request came from.
+    std::string Sender;
 };
 
 struct ScriptedReply {

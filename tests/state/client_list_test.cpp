@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "state/show_fixture.h"
@@ -41,6 +42,23 @@ TEST_F(ClientListTest, DiscoveryAddsAHeadsetOnceAndKeepsItUpToDate) {
     EXPECT_THAT(Clients(), ElementsAre(expected));
     EXPECT_EQ(Clients()[0].TimeLastDiscoveryRequest, 9);
     EXPECT_THAT(toasts.Shown, ElementsAre(Toast{ToastType::Info, "Toasts/Network/ClientDiscovered", "#7"}));
+}
+
+// Requests with ever new ids, as anyone on the network can send them.
+TEST_F(ClientListTest, AFloodOfStrangersFillsTheListOnlyToItsBound) {
+    constexpr auto Bound = NetworkClientInfoListState::MaxDiscoveredClients;
+    AddHeadset("a", "10.0.0.1", ConnectionStatus::Disconnected);
+    for (int i = 0; i < 2000; ++i) {
+        OrinRedux::Dispatch(AddOrUpdateClientByDiscovery({.ClientId = fmt::format("stranger-{}", i)}, 1));
+    }
+    OrinRedux::Dispatch(AddOrUpdateClientByDiscovery({.ClientId = "a", .IpAddress = "10.0.0.9"}, 2));
+    ASSERT_EQ(Clients().size(), Bound);
+    EXPECT_EQ(Clients()[0].IpAddress, "10.0.0.9");
+    EXPECT_LE(toasts.Shown.size(), Bound);
+
+    OrinRedux::Dispatch(RemoveClient("stranger-0"));
+    OrinRedux::Dispatch(AddOrUpdateClientByDiscovery({.ClientId = "b"}, 3));
+    EXPECT_EQ(Clients().back().ClientId, "b");
 }
 
 TEST_F(ClientListTest, OnlyConnectingAndDisconnectingAreAnnounced) {

@@ -34,6 +34,21 @@ SmallDisk::~SmallDisk() {
     ::umount2(folder.c_str(), MNT_DETACH);
 }
 
+std::unique_ptr<SmallDisk> SmallDisk::TakingOver(const std::filesystem::path& folder, std::size_t room) {
+    namespace fs = std::filesystem;
+    constexpr std::size_t Page = 4096;
+    const fs::path aside = folder.string() + ".aside";
+    fs::rename(folder, aside);
+    std::size_t used = 0;
+    for (const auto& file : fs::recursive_directory_iterator(aside)) {
+        used += file.is_regular_file() ? (file.file_size() + Page - 1) / Page * Page : Page;
+    }
+    auto disk = std::make_unique<SmallDisk>(folder, used + room);
+    fs::copy(aside, folder, fs::copy_options::recursive);
+    fs::remove_all(aside);
+    return disk;
+}
+
 void SmallDisk::Fill() {
     const int file = ::open((folder / ".filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (file < 0) throw std::system_error(errno, std::generic_category(), "Cannot fill " + folder.string());

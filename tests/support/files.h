@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
     ~SmallDisk();
+
+    // Takes over what the folder holds, with `room` to spare.
+    static std::unique_ptr<SmallDisk> TakingOver(const std::filesystem::path& folder, std::size_t room);
 
     // Takes up all the room that is left, until Free. Files that end within a page can still grow to its end.
     void Fill();

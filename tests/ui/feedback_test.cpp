@@ -43,6 +43,20 @@ TEST_F(FeedbackTest, ToastsStandNewestFirstLeaveByThemselvesAndAreUsedAgain) {
     EXPECT_THAT(shown(), ElementsAre("Erledigt"));
 }
 
+TEST_F(FeedbackTest, AFloodOfToastsShowsOnlyTheNewestFew) {
+    ToastController controller;
+    auto& list = controller.Find<ItemList<Toast>>("toasts");
+    for (int i = 0; i < 2000; ++i) controller.ShowToastLocalized(i % 2 ? ToastType::Info : ToastType::Warning, Okay);
+    controller.ShowToastLocalized(ToastType::Success, Okay);
+
+    ASSERT_EQ(list.Size(), ToastController::MaxShownToasts);
+    EXPECT_EQ(list[0].Find<Label>("titleText").Text(), "Done");
+    EXPECT_EQ(list[1].Find<Label>("titleText").Text(), "Notice");
+    EXPECT_TRUE(std::ranges::all_of(list.Items(), &Toast::IsActiveSelf));
+    Advance(5s);
+    EXPECT_TRUE(std::ranges::none_of(list.Items(), &Toast::IsActiveSelf));
+}
+
 TEST_F(FeedbackTest, OnlyTheLatestActionsRunAndTheyMayShowADialogOrThrow) {
     std::string ran;
     dialogs.ShowDialogBox(Okay, Okay, Okay, Okay, [&] { ran += "old"; }, [&] { ran += "old"; });

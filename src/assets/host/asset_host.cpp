@@ -69,7 +69,7 @@ Task<std::string> AssetHost::RetryWaitGetLocalIpAddress() {
 }
 
 void AssetHost::StartHttpServer() {
-    httpServer.emplace(targetDirectory, NetworkConstants::AssetHostPort, BufferSizeKByte).Start();
+    httpServer.emplace(targetDirectory, NetworkConstants::AssetHostPort).Start();
     DebugConsole::LogSuccess(LogScope::Assets,
                              Format("HttpServer '{0}' started, hosting {1} files in '{2}'", GetHttpUrl(),
                                     FileIoUtility::GetFiles(targetDirectory).size(), targetDirectory));

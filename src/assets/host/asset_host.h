@@ -16,7 +16,6 @@ public:
     static constexpr int PrivateIpRetryWaitSeconds = 1;
     // No such file is served: the name only marks the host as ready.
     static constexpr char SettingsFileName[] = "settings.json";
-    static constexpr int BufferSizeKByte = 16;
     static constexpr std::string_view VideoAssetUrlFormat = "{0}/Videos/{1}";
 
     void StopHost();

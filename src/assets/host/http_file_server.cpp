@@ -4,8 +4,6 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
-#include <set>
-
 #include "core/logging/debug_console.h"
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
@@ -23,39 +21,29 @@ void LogFailure(const HttpListenerRequest& request, std::string_view error) {
                                                              request.Method, request.Path, error));
 }
 
-HttpListenerResponse ServeFile(const HttpListenerRequest& request, const std::filesystem::path& path, int chunkBytes) {
+HttpListenerResponse ServeFile(const std::filesystem::path& path) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status{};
     if (!file || ::fstat(file.Get(), &status) != 0) ThrowFileError("Cannot open", path);
     return {.ContentType = std::string(HttpFileServer::ContentType),
             .ContentLength = status.st_size,
-            .File = std::move(file),
-            .ChunkBytes = chunkBytes,
-            .OnReadError = std::bind_front(LogFailure, request)};
-}
-
-// A device that lives on loopback keeps its servers off the LAN, but still reaches its own as "localhost".
-std::set<std::string> ListeningAddresses() {
-    const auto& address = Device::Current().Network().FixedAddress();
-    if (address && address->starts_with("127.")) return {*address, "127.0.0.1"};
-    return {""};
+            .File = std::move(file)};
 }
 
 }  // namespace
 
-HttpFileServer::HttpFileServer(std::filesystem::path path, int port, int bufferSizeKByte)
-    : path(std::move(path)), port(port), bufferSize(bufferSizeKByte) {}
+HttpFileServer::HttpFileServer(std::filesystem::path path, int port) : path(std::move(path)), port(port) {}
 
 void HttpFileServer::Start() {
     DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
-    for (const std::string& address : ListeningAddresses()) {
-        listeners.emplace_back(address, port, std::bind_front(&HttpFileServer::HandleRequest, this));
-    }
+    // A device with an address of its own serves only there, so that devices that share a machine share no port.
+    listener.emplace(Device::Current().Network().FixedAddress().value_or(""), port,
+                     std::bind_front(&HttpFileServer::HandleRequest, this));
 }
 
 void HttpFileServer::Stop() {
     DebugConsole::LogInfo(LogScope::Networking, "Stopping HTTP File Server.");
-    listeners.clear();
+    listener.reset();
 }
 
 HttpListenerResponse HttpFileServer::HandleRequest(const HttpListenerRequest& request) const {
@@ -63,7 +51,7 @@ HttpListenerResponse HttpFileServer::HandleRequest(const HttpListenerRequest& re
                                                             request.RemoteEndPoint, request.Method, request.Path));
     try {
         const auto file = FindFile(request.Path);
-        return file ? ServeFile(request, *file, bufferSize * 1024) : HttpListenerResponse{.StatusCode = NotFound};
+        return file ? ServeFile(*file) : HttpListenerResponse{.StatusCode = NotFound};
     } catch (const std::exception& error) {
         LogFailure(request, error.what());
         return {.StatusCode = InternalServerError};

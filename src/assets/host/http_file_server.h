@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <list>
 #include <optional>
 
 #include "platform/http/http_listener.h"
@@ -13,7 +12,8 @@ class HttpFileServer {
 public:
     static constexpr std::string_view ContentType = "application/octet-stream";
 
-    HttpFileServer(std::filesystem::path path, int port, int bufferSizeKByte);
+    // Files go out whole by sendfile, in pieces of the system's choosing.
+    HttpFileServer(std::filesystem::path path, int port);
 
     // Throws if the port cannot be bound.
     void Start();
@@ -25,8 +25,7 @@ private:
 
     const std::filesystem::path path;
     const int port;
-    const int bufferSize;
-    std::list<HttpListener> listeners;
+    std::optional<HttpListener> listener;
 };
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include "core/logging/debug_console.h"
 #include "core/network/network_utils.h"
 #include "core/utilities/aggregate_error.h"
+#include "engine/io/files.h"
 #include "engine/lifetime/scope_exit.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
@@ -65,7 +66,7 @@ Task<> Fetch(Video video, fs::path partial, CancellationToken token) {
     if (co_await IsVideoAlreadyDownloaded(video, token)) co_return;
     const ScopeExit discard([&] { fs::remove(partial); });
     co_await Request({.Url = video.Url, .TargetFile = partial}, token);
-    fs::rename(partial, video.Target);
+    co_await RunOnWorker([partial, target = video.Target] { PublishFile(partial, target); });
 }
 
 Task<> DownloadSingleVideo(std::string url, fs::path partial, CancellationToken token) {
@@ -98,42 +99,65 @@ VideoMediaSyncer::VideoMediaSyncer() {
 
 Task<> VideoMediaSyncer::SyncVideos(std::vector<std::string> urls, CancellationToken token) {
     const Seconds start = Clock::RealTime();
+    const int run = ++runCount;
+    std::optional<CompletionSource<>> downloadsEnded;
     try {
         UpdateSyncStatus(VideoMediaSyncStatus::Initializing);
         const auto turn = co_await videoFolder.Acquire(token);
-        FileIoUtility::EnsureDirExists(VideoClipsPath());
-        co_await RemoveObsoleteVideos(urls, token);
-        token.ThrowIfCancelled();
+        std::exception_ptr failure;
+        try {
+            FileIoUtility::EnsureDirExists(VideoClipsPath());
+            co_await RemoveObsoleteVideos(urls, token);
+            token.ThrowIfCancelled();
 
-        UpdateSyncStatus(VideoMediaSyncStatus::Downloading);
-        co_await DownloadVideos(std::move(urls), token);
+            UpdateSyncStatus(VideoMediaSyncStatus::Downloading);
+            co_await DownloadVideos(std::move(urls), run, token, downloadsEnded.emplace());
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+        Conclude(failure, token, start);
+        // The folder stays this run's until the last of its downloads has ended, so that the next run neither
+        // deletes a file that is still being written nor writes into it.
+        if (downloadsEnded) co_await downloadsEnded->GetTask();
+    } catch (const std::exception&) {
+        Conclude(std::current_exception(), token, start);
+    }
+}
+
+void VideoMediaSyncer::Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start) {
+    try {
+        if (failure) std::rethrow_exception(failure);
         UpdateSyncStatus(VideoMediaSyncStatus::Done);
         DebugConsole::LogSuccess(LogScope::Assets, Format("VideoMediaSyncer: Successfully synced all videos in {0}s",
                                                           Clock::RealTime() - start));
     } catch (const std::exception& error) {
         if (token.IsCancelled())
-            co_return DebugConsole::LogWarning(LogScope::Assets, "VideoMediaSyncer: Video sync canceled.");
+            return DebugConsole::LogWarning(LogScope::Assets, "VideoMediaSyncer: Video sync canceled.");
         DebugConsole::LogError(LogScope::Assets,
                                Format("VideoMediaSyncer: Failed to sync all videos. Error: {0}", error));
         UpdateSyncStatus(VideoMediaSyncStatus::Failed);
     }
 }
 
-// Ends with the first video that fails for good; the others go on in the background.
-Task<> VideoMediaSyncer::DownloadVideos(std::vector<std::string> urls, CancellationToken token) {
-    if (urls.empty()) co_return;
+// Ends with the first video that fails for good; the others go on in the background until `ended`. Each run has
+// partial files of its own.
+Task<> VideoMediaSyncer::DownloadVideos(std::vector<std::string> urls, int run, CancellationToken token,
+                                        CompletionSource<> ended) {
+    if (urls.empty()) co_return ended.Complete();
     const CompletionSource<> outcome;
     const auto remaining = std::make_shared<std::size_t>(urls.size());
+    const auto running = std::make_shared<std::size_t>(urls.size());
     for (std::size_t index = 0; index < urls.size(); ++index) {
         StartTask(Lifetime(),
-                  [url = urls[index], partial = VideoClipsPath() / Format(".download-{0}", index), token, outcome,
-                   remaining]() -> Task<> {
+                  [url = urls[index], partial = VideoClipsPath() / Format(".download-{0}-{1}", run, index), token,
+                   outcome, ended, remaining, running]() -> Task<> {
                       try {
                           co_await DownloadSingleVideo(url, partial, token);
                           if (--*remaining == 0) outcome.Complete();
                       } catch (const std::exception&) {
                           outcome.Fail(std::current_exception());
                       }
+                      if (--*running == 0) ended.Complete();
                   });
     }
     co_await outcome.GetTask(token);

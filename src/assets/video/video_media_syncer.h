@@ -6,6 +6,7 @@
 
 #include "engine/lifetime/service.h"
 #include "engine/streams/value_stream.h"
+#include "engine/tasks/completion_source.h"
 #include "engine/tasks/semaphore.h"
 #include "engine/text/enum_names.h"
 
@@ -26,13 +27,16 @@ public:
 
 private:
     Task<> SyncVideos(std::vector<std::string> urls, CancellationToken token);
-    Task<> DownloadVideos(std::vector<std::string> urls, CancellationToken token);
+    Task<> DownloadVideos(std::vector<std::string> urls, int run, CancellationToken token, CompletionSource<> ended);
+    // Reports the run's outcome, unless a newer run has begun.
+    void Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start);
     void UpdateSyncStatus(VideoMediaSyncStatus status);
 
     ValueStream<VideoMediaSyncStatus> syncStatus{VideoMediaSyncStatus::None};
     CancellationSource newestRun;
-    // Keeps a new run's files away from an old run's worker that is still deleting.
+    // Keeps a new run's files away from an old run's deletions and downloads that are still going.
     Semaphore videoFolder;
+    int runCount = 0;
 };
 
 }  // namespace corvane

@@ -11,9 +11,14 @@
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
 #include "core/services/service_locator.h"
+#include "core/utilities/string_extensions.h"
+#include "engine/io/files.h"
+#include "engine/lifetime/scope_exit.h"
 #include "engine/tasks/worker.h"
 #include "engine/text/format.h"
 #include "model/settings/content_settings.h"
+#include "platform/bundles/catalog.h"
+#include "platform/bundles/crypto.h"
 #include "platform/device/device.h"
 #include "state/i_action_map.h"
 
@@ -28,6 +33,52 @@ fs::path GetBundledFileDirectory() {
     const fs::path folder = Device::Current().Folders().Package / AssetHostConstants::HostingSubDirectory;
     DebugConsole::LogInfo(LogScope::Assets, Format("ContentImporter.GetBundledFileDirectory: {0}", folder));
     return folder;
+}
+
+// Where an archive is unpacked before it has passed: inside the hosting folder, so that its files are on the same
+// file system and move into place by renaming; the host serves nothing before the import has ended.
+constexpr std::string_view StagingSubDirectory = ".import";
+constexpr std::string_view BundleExtension = ".bundle";
+
+// The bundles that the hosting folder's catalogues describe, by name.
+std::map<std::string, CatalogBundle> DescribedBundles(const fs::path& hosting,
+                                                      const std::vector<std::string>& catalogs) {
+    std::map<std::string, CatalogBundle> bundles;
+    for (const std::string& name : catalogs) {
+        if (fs::path(name).extension() != ".json" || !exists(hosting / name)) continue;
+        for (CatalogBundle& bundle : Catalog::Parse(ReadFile(hosting / name), name).Bundles)
+            bundles.try_emplace(bundle.Name, std::move(bundle));
+    }
+    return bundles;
+}
+
+// Why the first bundle of the unpacked archive is not one that a catalogue describes; empty if every one is.
+std::string FindUndescribedBundle(const fs::path& unpacked, const fs::path& hosting,
+                                  const std::vector<std::string>& catalogs) {
+    const auto described = DescribedBundles(hosting, catalogs);
+    for (const auto& file : fs::recursive_directory_iterator(unpacked)) {
+        const std::string name = file.path().lexically_relative(unpacked).generic_string();
+        if (!file.is_regular_file() || !StringExtensions::ToLower(name).ends_with(BundleExtension)) continue;
+        const auto bundle = described.find(name);
+        if (bundle == described.end() || std::cmp_not_equal(file.file_size(), bundle->second.Size) ||
+            Crypto::HashFile(file.path()) != bundle->second.Hash) {
+            return Format("'{0}' is not the bundle that the catalogue describes", name);
+        }
+    }
+    return "";
+}
+
+// Renames every unpacked file into its place in the hosting folder.
+void MoveInto(const fs::path& unpacked, const fs::path& hosting, const CancellationToken& token) {
+    std::vector<fs::path> files;
+    for (const auto& file : fs::recursive_directory_iterator(unpacked)) {
+        if (file.is_regular_file()) files.push_back(file.path().lexically_relative(unpacked));
+    }
+    for (const fs::path& file : files) {
+        token.ThrowIfCancelled();
+        fs::create_directories((hosting / file).parent_path());
+        PublishFile(unpacked / file, hosting / file);
+    }
 }
 
 void ForgetDownloadedContent() {
@@ -156,14 +207,28 @@ Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source, 
     co_return imported.Ids();
 }
 
+// The archive is unpacked aside and checked there. Only an archive that is whole and whose bundles are those that the
+// catalogue describes reaches the hosting folder; any other leaves nothing behind. The cipher proves nothing of
+// itself, so the catalogue's hashes are what tells a bundle from a damaged or foreign one.
 Task<bool> ContentImporter::Unpack(DomainArchive archive, CancellationToken token) {
     std::string problem;
     try {
-        const int failed = co_await RunOnWorker([archive, folder = HostingPath(), key = contentKey, token] {
-            return ZipUtility::UnzipEncrypted(archive.Path, folder, key, token);
+        problem = co_await RunOnWorker([archive, folder = HostingPath(),
+                                        catalogs = assetBundleFileRegister.CatalogNames, key = contentKey, token] {
+            const fs::path staging = folder / StagingSubDirectory;
+            const ScopeExit removeStaging([&] {
+                std::error_code ignored;
+                fs::remove_all(staging, ignored);
+            });
+            fs::remove_all(staging);
+            if (const int failed = ZipUtility::UnzipEncrypted(archive.Path, staging, key, token); failed != 0)
+                return Format("{0} of its files could not be written", failed);
+            if (std::string mismatch = FindUndescribedBundle(staging, folder, catalogs); !mismatch.empty())
+                return mismatch;
+            MoveInto(staging, folder, token);
+            return std::string();
         });
-        if (failed == 0) co_return true;
-        problem = Format("{0} of its files could not be written", failed);
+        if (problem.empty()) co_return true;
     } catch (const std::exception& error) {
         token.ThrowIfCancelled();
         problem = error.what();

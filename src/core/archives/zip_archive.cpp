@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/io/atomic_file.h"
+#include "engine/io/files.h"
 #include "engine/text/format.h"
 
 namespace corvane {
@@ -39,8 +40,10 @@ std::string_view ZipArchive::Entry::FileName() const {
 
 ZipArchive::ZipArchive(std::filesystem::path archivePath, Mode mode)
     : path(std::move(archivePath)), archive(nullptr, zip_discard) {
+    // A new archive is written under a name of its own, and renamed once it is whole and on the disk.
+    if (mode == Mode::Create) working = AtomicFile::TemporaryPathFor(path);
     int code = 0;
-    archive.reset(zip_open(path.c_str(), OpenFlags(mode), &code));
+    archive.reset(zip_open(WorkingPath().c_str(), OpenFlags(mode), &code));
     if (!archive) {
         throw std::runtime_error(Format("Cannot open archive '{0}': {1}", path.string(), DescribeError(code)));
     }
@@ -94,6 +97,22 @@ void ZipArchive::Commit() {
     }
     if (zip_close(archive.get()) != 0) Fail("write");
     std::ignore = archive.release();  // zip_close has freed it.
+    if (working.empty()) {
+        // libzip has renamed its own copy into place; only the disk is left to catch up.
+        SyncFileAt(path);
+        SyncFolderOf(path);
+    } else {
+        try {
+            PublishFile(working, path);
+        } catch (...) {
+            ::unlink(working.c_str());
+            throw;
+        }
+    }
+}
+
+const std::filesystem::path& ZipArchive::WorkingPath() const {
+    return working.empty() ? path : working;
 }
 
 void ZipArchive::Fail(std::string_view action) const {

@@ -39,8 +39,11 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view action) const;
+    const std::filesystem::path& WorkingPath() const;
 
     std::filesystem::path path;
+    // Where a new archive is written until it is whole.
+    std::filesystem::path working;
     std::unique_ptr<zip, void (*)(zip*)> archive;
 };
 

@@ -42,7 +42,9 @@ void CorvaneApplicationContext::SetAssetHostUri(std::string uri) {
 }
 
 std::string CorvaneApplicationContext::DefaultAssetHostUri() {
-    return NetworkUtils::GetHttpUrl("localhost", NetworkConstants::AssetHostPort);
+    // A tablet with an address of its own serves only there.
+    const auto& address = Device::Current().Network().FixedAddress();
+    return NetworkUtils::GetHttpUrl(address.value_or("localhost"), NetworkConstants::AssetHostPort);
 }
 
 const std::string& CorvaneApplicationContext::DeviceId() {

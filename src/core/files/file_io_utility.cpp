@@ -1,11 +1,16 @@
 #include "core/files/file_io_utility.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "core/utilities/collections.h"
+#include "engine/io/atomic_file.h"
+#include "engine/io/file_descriptor.h"
+#include "engine/io/files.h"
+#include "engine/text/format.h"
 #include "platform/device/device.h"
 
 namespace corvane::FileIoUtility {
@@ -21,13 +26,36 @@ bool NameMatches(const Path& file, std::string_view pattern) {
     return ::fnmatch(wildcards.c_str(), file.filename().c_str(), 0) == 0;
 }
 
+// The copy replaces the target whole, or not at all.
 void CopyFile(const Path& source, const Path& target) {
-    EnsureDirExists(target.parent_path());
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+    const FileDescriptor input(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!input) ThrowFileError("Cannot open", source);
+    AtomicFile output(target);
+    std::vector<char> buffer(1 << 20);
+    while (const ssize_t count = ::read(input.Get(), buffer.data(), buffer.size())) {
+        if (count > 0) {
+            output.Write({buffer.data(), static_cast<size_t>(count)});
+        } else if (errno != EINTR) {
+            ThrowFileError("Cannot read", source);
+        }
+    }
+    output.Commit();
+}
+
+// The folder that `relativePath` names below the project root; none for the root itself, for an empty path and for
+// one that leads out of it.
+std::optional<Path> InsideProject(const Path& relativePath) {
+    return ResolveInside(ProjectRootDirectory(), relativePath.string());
+}
+
+Path ProjectFolder(const Path& relativePath) {
+    const auto folder = InsideProject(relativePath);
+    if (!folder) throw std::invalid_argument(Format("'{0}' is no folder of the project", relativePath.string()));
+    return *folder;
 }
 
 Path ExistingProjectFolder(const Path& relativePath) {
-    Path folder = ProjectRootDirectory() / relativePath;
+    Path folder = ProjectFolder(relativePath);
     if (!fs::is_directory(folder)) {
         throw fs::filesystem_error(folder.string() + " not found",
                                    std::make_error_code(std::errc::no_such_file_or_directory));
@@ -118,22 +146,23 @@ std::string GetProjectRelativePath(std::string_view path) {
 }
 
 void DeleteFilesInProjectDirectory(const Path& folder, std::string_view pattern) {
-    DeleteFilesFromDirectory(ProjectRootDirectory() / folder, pattern, false);
+    if (const auto inside = InsideProject(folder)) DeleteFilesFromDirectory(*inside, pattern, false);
 }
 
 void DeleteProjectDirectory(const Path& folder) {
-    fs::remove_all(ProjectRootDirectory() / folder);
+    if (const auto inside = InsideProject(folder)) fs::remove_all(*inside);
 }
 
 void CopyProjectFiles(const Path& sourceFolder, const Path& targetFolder, const std::vector<Path>& relativePaths) {
     const Path source = ExistingProjectFolder(sourceFolder);
+    const Path target = ProjectFolder(targetFolder);
     DeleteFilesInProjectDirectory(targetFolder);
-    CopyFiles(source, ProjectRootDirectory() / targetFolder, relativePaths);
+    CopyFiles(source, target, relativePaths);
 }
 
 void CopyProjectDirectory(const Path& sourceFolder, const Path& targetFolder, bool deleteTargetFiles) {
     const Path source = ExistingProjectFolder(sourceFolder);
-    const Path target = ProjectRootDirectory() / targetFolder;
+    const Path target = ProjectFolder(targetFolder);
     EnsureDirExists(target);
     if (deleteTargetFiles) DeleteFilesInProjectDirectory(targetFolder);
     CopyFilesRecursively(source, target);

@@ -36,6 +36,8 @@ void CopyFilesRecursively(const Path& sourceFolder, const Path& targetFolder);
 Path ProjectRootDirectory();
 // Empty for a path outside the project root.
 std::string GetProjectRelativePath(std::string_view path);
+// The project-folder operations act only on a folder below the project root: for an empty path, the root itself or
+// a way out of it, the deletions do nothing and the copies throw std::invalid_argument.
 void DeleteFilesInProjectDirectory(const Path& folder, std::string_view pattern = "*");
 void DeleteProjectDirectory(const Path& folder);
 void CopyProjectFiles(const Path& sourceFolder, const Path& targetFolder, const std::vector<Path>& relativePaths);

@@ -128,6 +128,7 @@ void MetricsStringSerializer::CreateCurrentFile() {
         constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
         metricsWriter = FileDescriptor(::open(files.CurrentFilePath.c_str(), Flags, 0666));
         if (!metricsWriter) ThrowFileError("Cannot create", files.CurrentFilePath);
+        SyncFolderOf(files.CurrentFilePath);
     });
 }
 
@@ -141,6 +142,8 @@ void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
 void MetricsStringSerializer::Append(std::string_view line) {
     if (!metricsWriter) throw std::runtime_error("The file is closed");
     AppendWhole(metricsWriter.Get(), line, files.CurrentFilePath);
+    // An entry counts as recorded only once it is on the disk.
+    SyncFile(metricsWriter.Get(), files.CurrentFilePath);
 }
 
 void MetricsStringSerializer::ClearAllEntries() {

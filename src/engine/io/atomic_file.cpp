@@ -4,18 +4,10 @@
 
 #include <cerrno>
 
+#include "engine/io/file_system_calls.h"
 #include "engine/io/files.h"
 
 namespace corvane {
-namespace {
-
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
-    constexpr size_t LongestStem = 240;  // Leaves room for the affixes within the 255 bytes of a file name.
-    return target.parent_path() / ("." + target.filename().string().substr(0, LongestStem) + ".partial");
-}
-
-}  // namespace
-
 AtomicFile::AtomicFile(std::filesystem::path targetPath, FileAccess access)
     : target(std::move(targetPath)), temporary(TemporaryPathFor(target)) {
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
@@ -29,13 +21,18 @@ AtomicFile::~AtomicFile() {
     if (!isCommitted) ::unlink(temporary.c_str());
 }
 
+std::filesystem::path AtomicFile::TemporaryPathFor(const std::filesystem::path& target) {
+    constexpr size_t LongestStem = 240;  // Leaves room for the affixes within the 255 bytes of a file name.
+    return target.parent_path() / ("." + target.filename().string().substr(0, LongestStem) + ".partial");
+}
+
 bool AtomicFile::IsTemporary(const std::filesystem::path& file) {
     return file.filename().native().starts_with('.') && file.extension() == ".partial";
 }
 
 void AtomicFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+        const ssize_t written = FileSystemCalls::Current().Write(file.Get(), bytes.data(), bytes.size());
         if (written >= 0) {
             bytes.remove_prefix(static_cast<size_t>(written));
         } else if (errno != EINTR) {
@@ -44,10 +41,15 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
+// The bytes reach the disk before the rename publishes them, and the folder after it: otherwise a power cut could
+// keep the new name with none of its bytes.
 void AtomicFile::Commit() {
+    if (FileSystemCalls::Current().Sync(file.Get()) != 0) ThrowFileError("Cannot write", target);
     if (::close(file.Release()) != 0) ThrowFileError("Cannot write", target);
-    if (::rename(temporary.c_str(), target.c_str()) != 0) ThrowFileError("Cannot replace", target);
+    if (FileSystemCalls::Current().Rename(temporary.c_str(), target.c_str()) != 0)
+        ThrowFileError("Cannot replace", target);
     isCommitted = true;
+    SyncFolderOf(target);
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, FileAccess access) {

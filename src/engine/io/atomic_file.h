@@ -1,5 +1,5 @@
-// Writes a file under a temporary name and renames it when it is whole, so that neither a reader nor a crash ever
-// finds half of it. Failures are thrown as std::system_error.
+// Writes a file under a temporary name and renames it when it is whole and on the disk, so that neither a reader, a
+// crash nor a power cut ever finds half of it. Failures are thrown as std::system_error.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +21,8 @@ public:
     // Without a Commit, leaves the target as it was.
     ~AtomicFile();
 
+    // The fixed temporary name of a target.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
     // Whether the file is one of those temporaries.
     static bool IsTemporary(const std::filesystem::path& file);
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/io/file_descriptor.h"
+#include "engine/io/file_system_calls.h"
 
 namespace corvane {
 namespace fs = std::filesystem;
@@ -34,7 +35,7 @@ void AppendWhole(int descriptor, std::string_view bytes, const fs::path& path) {
     const off_t size = ::lseek(descriptor, 0, SEEK_END);
     if (size < 0) ThrowFileError("Cannot write", path);
     for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        const ssize_t written = FileSystemCalls::Current().Write(descriptor, rest.data(), rest.size());
         if (written >= 0) {
             rest.remove_prefix(static_cast<size_t>(written));
         } else if (errno != EINTR) {
@@ -44,6 +45,28 @@ void AppendWhole(int descriptor, std::string_view bytes, const fs::path& path) {
             ThrowFileError("Cannot write", path);
         }
     }
+}
+
+void PublishFile(const fs::path& complete, const fs::path& target) {
+    SyncFileAt(complete);
+    if (FileSystemCalls::Current().Rename(complete.c_str(), target.c_str()) != 0)
+        ThrowFileError("Cannot replace", target);
+    SyncFolderOf(target);
+}
+
+void SyncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (FileSystemCalls::Current().SyncFolder(folder.c_str()) != 0) ThrowFileError("Cannot write", folder);
+}
+
+void SyncFileAt(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) ThrowFileError("Cannot open", path);
+    SyncFile(file.Get(), path);
+}
+
+void SyncFile(int descriptor, const fs::path& path) {
+    if (FileSystemCalls::Current().Sync(descriptor) != 0) ThrowFileError("Cannot write", path);
 }
 
 bool IsInside(const fs::path& folder, const fs::path& path) {

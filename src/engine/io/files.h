@@ -15,6 +15,19 @@ std::string ReadFile(const std::filesystem::path& path);
 // never ends in half a record that would spoil the next one too. Throws std::system_error that names `path`.
 void AppendWhole(int descriptor, std::string_view bytes, const std::filesystem::path& path);
 
+// Brings the file's bytes to the disk, then renames it to `target` and brings that folder's entries to the disk, so
+// that `target` is either what it was or the whole new file, also after a power cut. Throws std::system_error.
+void PublishFile(const std::filesystem::path& complete, const std::filesystem::path& target);
+
+// Brings the entries of the file's folder to the disk. Throws std::system_error.
+void SyncFolderOf(const std::filesystem::path& file);
+
+// Brings the bytes of the file at `path` to the disk. Throws std::system_error.
+void SyncFileAt(const std::filesystem::path& path);
+
+// Brings the open file's bytes to the disk. Throws std::system_error that names `path`.
+void SyncFile(int descriptor, const std::filesystem::path& path);
+
 // Whether `path` lies below `folder`, judged by whole path components and after resolving links.
 bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& path);
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <set>
 
+#include "engine/io/files.h"
 #include "platform/bundles/bundle_error.h"
 #include "platform/bundles/crypto.h"
 
@@ -48,7 +49,7 @@ fs::path BundleCache::NewPartialPath() const {
 void BundleCache::Admit(const CatalogBundle& bundle, const fs::path& partial) const {
     if (Crypto::HashFile(partial) != bundle.Hash || std::cmp_not_equal(fs::file_size(partial), bundle.Size))
         throw BundleError(fmt::format("'{}' is not the bundle that the catalogue describes", bundle.Name));
-    fs::rename(partial, PathOf(bundle));
+    PublishFile(partial, PathOf(bundle));
 }
 
 bool BundleCache::KeepOnly(const std::vector<CatalogBundle>& bundles) const {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "platform/http/http.h"
+
 namespace corvane::Device {
 namespace {
 
@@ -16,7 +18,13 @@ IDevice& Current() {
     return *device;
 }
 
-Scope::Scope(IDevice& device) : previous(current.exchange(&device)) {}
+// Every socket of a device with an address uses it, also those of its HTTP requests.
+Scope::Scope(IDevice& device) : previous(current.exchange(&device)) {
+    Http::SetLocalAddressSource([]() -> std::optional<std::string> {
+        IDevice* device = current;
+        return device ? device->Network().FixedAddress() : std::nullopt;
+    });
+}
 
 Scope::~Scope() {
     current = previous;

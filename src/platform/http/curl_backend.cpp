@@ -59,6 +59,7 @@ private:
         Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
         Set(CURLOPT_ERRORBUFFER, errorText);
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.ConnectTimeout.count()));
+        if (!request.LocalAddress.empty()) Set(CURLOPT_INTERFACE, ("host!" + request.LocalAddress).c_str());
         if (request.Timeout) Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout->count()));
         if (!request.TrustedAuthorityFile.empty()) {
             Set(CURLOPT_CAINFO, request.TrustedAuthorityFile.c_str());

@@ -5,9 +5,19 @@
 #include "platform/http/http_transfer.h"
 
 namespace corvane::Http {
+namespace {
+
+std::function<std::optional<std::string>()> localAddressSource;
+
+}  // namespace
+
+void SetLocalAddressSource(std::function<std::optional<std::string>()> source) {
+    localAddressSource = std::move(source);
+}
 
 Task<HttpResult> Send(HttpRequest request, CancellationToken token, ProgressHandler onProgress) {
     token.ThrowIfCancelled();
+    if (request.LocalAddress.empty() && localAddressSource) request.LocalAddress = localAddressSource().value_or("");
     const auto stallTimeout = request.StallTimeout;
     HttpTransfer transfer(std::move(request));
     std::int64_t reportedBytes = 0;

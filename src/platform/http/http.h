@@ -15,4 +15,8 @@ using ProgressHandler = std::function<void(std::int64_t)>;
 // Throws only OperationCancelled; every failure is a result. However it ends, the target file is closed by then.
 Task<HttpResult> Send(HttpRequest request, CancellationToken token = {}, ProgressHandler onProgress = {});
 
+// Tells Send where requests leave from: a device with an address of its own sends every request from it. Asked on
+// the frame loop at each Send; nothing, or an empty source, leaves the choice to the system.
+void SetLocalAddressSource(std::function<std::optional<std::string>()> source);
+
 }  // namespace corvane::Http

@@ -1,5 +1,6 @@
-// A plain HTTP server that answers one request per connection, each on a pooled thread. The handler sees the method
-// and the path; headers, query and body are ignored. Destroying the listener cuts the open connections.
+// A plain HTTP server that answers one request per connection. A few threads wait on every connection at once, so a
+// slow or silent client holds up nobody else. The handler sees the method and the path; headers, query and body are
+// ignored. Destroying the listener cuts the open connections.
 #pragma once
 
 #include <cstdint>
@@ -23,18 +24,17 @@ struct HttpListenerResponse {
     int StatusCode = 200;
     std::string ContentType;
     std::int64_t ContentLength = 0;
-    // The body: the first ContentLength bytes of this file, which the system sends in chunks without a copy.
+    // The body: the first ContentLength bytes of this file, which the system sends without a copy. A file that
+    // cannot be read to the end closes the response shorter than announced, with an error in the engine's log.
     FileDescriptor File;
-    std::int64_t ChunkBytes = 1 << 16;
-    // Told when the file cannot be read to the end. The response is then closed shorter than announced.
-    std::function<void(std::string_view reason)> OnReadError;
 };
 
 class HttpListener {
 public:
     using Handler = std::function<HttpListenerResponse(const HttpListenerRequest&)>;
 
-    // An empty address stands for every local one, port 0 for any free one. Throws if the port cannot be bound.
+    // An empty address stands for every local one, port 0 for any free one. Throws if the port cannot be bound. The
+    // handler runs on the listener's threads, several at once.
     HttpListener(const std::string& address, int port, Handler handler);
     ~HttpListener();
 

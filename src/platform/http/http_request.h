@@ -37,6 +37,10 @@ struct HttpRequest {
     bool Resume = false;
     std::size_t MaxBodyBytes = 16 << 20;
 
+    // The address the request leaves from; Http::Send fills in the local address source's when it is empty. Qt
+    // Network cannot choose it, and sends from where the system routes.
+    std::string LocalAddress;
+
     // QtNetwork needs a QCoreApplication.
     HttpBackend Backend = HttpBackend::Curl;
 };

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "engine/io/files.h"
+
 namespace corvane {
 namespace {
 
@@ -66,6 +68,14 @@ HttpResult ResponseReceiver::Finish(HttpRequestState state, std::string error) {
     const bool downloaded = state == HttpRequestState::Finished && SavesToFile();
     if (downloaded && !failed && !file.is_open()) OpenFile();  // An empty body makes an empty file.
     CloseFile();
+    // Whoever records the file as downloaded may rely on its bytes having reached the disk.
+    if (downloaded && !failed) {
+        try {
+            SyncFileAt(request.TargetFile);
+        } catch (const std::system_error& error) {
+            Fail(HttpRequestState::SaveFailed, error.what());
+        }
+    }
     if (downloaded && expectedFileSize && fileSize != *expectedFileSize) {
         Fail(fileSize < *expectedFileSize ? HttpRequestState::Error : HttpRequestState::Rejected,
              fmt::format("The file has {} bytes instead of {}", fileSize, *expectedFileSize));

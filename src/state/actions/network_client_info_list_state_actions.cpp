@@ -41,6 +41,8 @@ void ApplyDiscovery(NetworkClientInfoListState& list, const DiscoveryRequest& re
         // Once the headset has taken up the offer of an update, it is not made again.
         known->ShouldUpdate = known->ShouldUpdate && request.UpdateStatus == UpdateStatus::None;
         known->TimeLastDiscoveryRequest = time;
+    } else if (list.NetworkClientInfos.size() >= NetworkClientInfoListState::MaxDiscoveredClients) {
+        return;
     } else if (auto client = VeloraClientInfo::Create(request)) {
         client->TimeLastDiscoveryRequest = time;
         list.NetworkClientInfos.push_back(*client);

@@ -25,6 +25,10 @@ struct ContentImportState : SubState {
 };
 
 struct NetworkClientInfoListState : SubState {
+    // Anyone on the network can send discovery requests with ids of their own making. A show has a few dozen
+    // headsets; requests of new ones beyond this are not taken up until others have aged out.
+    static constexpr std::size_t MaxDiscoveredClients = 128;
+
     std::vector<VeloraClientInfo> NetworkClientInfos;  // In the order in which they became known.
 
     // The first record with that id, or null. The pointer lasts until the list next grows or shrinks.

@@ -16,9 +16,12 @@ void ToastController::ShowToastLocalized(ToastType type, std::string_view messag
 }
 
 Toast& ToastController::TakeFromPool() {
+    Toast* oldestShown = nullptr;
     for (auto& toast : toasts.Items()) {
         if (!toast.IsActiveSelf()) return toast;
+        oldestShown = &toast;
     }
+    if (toasts.Size() >= MaxShownToasts) return *oldestShown;
     auto& toast = toasts.Add(ServiceLocator::Get<ToastSettings>());
     toast.SetActive(false);
     toast.OnAnimationCompleted.Subscribe(Lifetime(), [&toast] { toast.SetActive(false); });

@@ -2,6 +2,8 @@
 
 #include "core/context/corvane_application_context.h"
 #include "core/services/service_locator.h"
+#include "engine/io/free_memory.h"
+#include "engine/tasks/timers.h"
 #include "state/orin_redux.h"
 #include "ui/controls/control_tweens.h"
 
@@ -25,7 +27,10 @@ void HeadsetsView::ShowClients(const std::vector<VeloraClientInfo>& clients) {
         item.Initialize(clients[i], version);
     }
     // The items of headsets that have left are now the last.
+    if (headsetItems.Size() <= clients.size()) return;
     while (headsetItems.Size() > clients.size()) headsetItems.Remove(headsetItems[clients.size()]);
+    // A crowd of strangers that has aged out leaves its memory behind, some of it until the screen has let go of it.
+    returningMemory = Timers::After(Lifetime(), MemoryReturnDelay, ReturnFreeMemory);
 }
 
 HeadsetItem& HeadsetsView::ItemOf(const VeloraClientInfo& client) {

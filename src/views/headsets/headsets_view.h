@@ -10,6 +10,7 @@ namespace corvane {
 class HeadsetsView final : public View {
 public:
     static constexpr Seconds FadeDuration{0.4};
+    static constexpr Seconds MemoryReturnDelay{2};
 
     HeadsetsView() : View("Settings/Tabs/General/Headsets") {}
 
@@ -21,6 +22,7 @@ private:
 
     ItemList<HeadsetItem> headsetItems{this, "headsetItems"};
     Panel background{this, "background"};  // Shown while the list is empty.
+    Subscription returningMemory;
 };
 
 }  // namespace corvane

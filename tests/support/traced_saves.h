@@ -1,0 +1,58 @@
+// Watches the system calls by which files are written and published: to see in which order a save brings its bytes
+// to the disk, or to stop a save at any of its calls, as a kill or a power cut would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/io/file_system_calls.h"
+
+namespace corvane {
+
+struct FileCall {
+    enum Kind { Write, Sync, Rename, SyncFolder };
+    Kind Call;
+    std::filesystem::path Path;
+    // Where a rename goes.
+    std::filesystem::path Target;
+};
+
+// Records every call while it lives, from any thread.
+class TracedSaves final : public FileSystemCalls {
+public:
+    TracedSaves() = default;
+
+    // Whether `file`'s last write reached the disk, by a sync of the file itself, before the last rename to
+    // `published`, and whether that folder was synced after the rename. For a file that is written in place,
+    // `published` is the file that records it.
+    testing::AssertionResult ReachesTheDiskBefore(const std::filesystem::path& file,
+                                                  const std::filesystem::path& published) const;
+
+    // Whether a file that is appended to in place was synced after its last write.
+    testing::AssertionResult IsSyncedAfterItsLastWrite(const std::filesystem::path& file) const;
+
+    ssize_t Write(int descriptor, const void* bytes, size_t count) override;
+    int Sync(int descriptor) override;
+    int Rename(const char* from, const char* to) override;
+    int SyncFolder(const char* folder) override;
+
+private:
+    void Record(FileCall call);
+
+    mutable std::mutex mutex;
+    std::vector<FileCall> calls;
+    Replacement replacement{*this};
+};
+
+// Runs `save` in a child process that is killed at its `step`th call, for every step until the save ends on its own,
+// and after each asks `check` about what the kill left behind. `prepare` lays out what was there before each time.
+// The count of kills is returned.
+int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& save,
+                    const std::function<void(int step)>& check);
+
+}  // namespace corvane
