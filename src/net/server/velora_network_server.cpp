@@ -146,7 +146,14 @@ void VeloraNetworkServer::StopNetworkServer() {
 // An update leaves while the store is still publishing: whatever the publication's later listeners do, such as
 // rewriting the preferences file on a busy disk, must not hold up every headset.
 void VeloraNetworkServer::SendStateUpdate(const AnyStateMsg& message) {
+    if (!isSharingState) return;
     SendToAll(ToAnyMsg(message));
+    FlushTransport();
+}
+
+void VeloraNetworkServer::ShareState() {
+    if (std::exchange(isSharingState, true)) return;
+    for (const auto& [id, peer] : peers) PushCompleteState(id);
     FlushTransport();
 }
 
@@ -172,7 +179,7 @@ void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
     peers[connection.Id] = {connection};
     NetworkLog::Info("Client connected to server: {0}({1})", connection.Address, connection.Id);
     Send(connection.Id, ConnectionControlMsg{{}, ConnectionCmd::Identify, GreetingText});
-    PushCompleteState(connection.Id);
+    if (isSharingState) PushCompleteState(connection.Id);
     clientConnected.Emit(connection.Id);
 }
 

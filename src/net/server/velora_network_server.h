@@ -29,6 +29,11 @@ public:
 
     void SendStateUpdate(const AnyStateMsg& message) override;
 
+    // Until the tablet has restored its show, a headset that connects keeps what it shows: it gets the whole state when
+    // ShareState is called, and every update from then on. A server that is never held back shares from the start.
+    void HoldBackState() { isSharingState = false; }
+    void ShareState();
+
     const Event<ConnectionId>& OnClientConnected() const override { return clientConnected; }
     const Event<ConnectionId>& OnClientDisconnected() const override { return clientDisconnected; }
 
@@ -61,6 +66,7 @@ private:
     std::uint16_t port;
     corvane::NetworkClientManagement registry;
     std::map<ConnectionId, Peer> peers;
+    bool isSharingState = true;
     Event<ConnectionId> clientConnected;
     Event<ConnectionId> clientDisconnected;
     Event<ClientMessages::ClientLogMsg> logReceived;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -28,6 +29,14 @@ namespace WireFormat {
 
 inline constexpr std::size_t MaxStringBytes = 65'534;
 inline constexpr std::size_t MaxArrayElements = 16'777'216;
+
+// A text longer than the wire carries goes shortened, to whole UTF-8 characters, rather than not at all.
+inline void FitText(std::string& text) {
+    if (text.size() <= MaxStringBytes) return;
+    std::size_t end = MaxStringBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+}
 
 // The first byte of a variable-length integer tells its form.
 inline constexpr std::uint64_t MaxOneByteValue = 240;
