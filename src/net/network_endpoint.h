@@ -35,6 +35,10 @@ protected:
     // A message that cannot be encoded is logged and sent to nobody. It leaves with the flush at the end of the frame.
     void Send(std::span<const ConnectionId> connections, const AnyMsg& message);
     void Send(ConnectionId connection, const AnyMsg& message) { Send({&connection, 1}, message); }
+    // Closes a connection from this end and frees its place. No handler is called for that.
+    void RefuseConnection(ConnectionId connection) {
+        if (transport) transport->Disconnect(connection);
+    }
     // Sends what is queued now, rather than at the end of the frame.
     void FlushTransport() {
         if (transport) transport->Flush();
