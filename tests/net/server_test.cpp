@@ -306,7 +306,8 @@ TEST_F(ServerTest, AnOutOfRangeReportIsABadMessage) {
     peer.SendBytes(trailing);
     Settle(peer);
 
-    EXPECT_EQ(log.Count("Skipped a bad message from 127.0.0.11"), 5);
+    EXPECT_EQ(log.Count("Skipped a bad message from 127.0.0.11"), 2) << "an unknown number once, as it may recur";
+    EXPECT_TRUE(log.Contains("HeadsetCalibrationStateMsg: -5 is not one of Scanning, "));
     EXPECT_EQ(log.Count("SetClientBatteryDataRequestMsg has 1 bytes after its end"), 1);
     EXPECT_EQ(Client("a")->CalibrationPhase, CalibrationPhase::Success);
     EXPECT_EQ(Client("a")->AssetSyncStatus, AssetSyncStatus::None);

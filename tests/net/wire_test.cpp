@@ -91,7 +91,7 @@ TEST(Wire, EnumerationsThatAreActedOnHoldOnlyTheirMembers) {
         try {
             DecodeMessage(EncodeMessage(message));
             ADD_FAILURE() << "accepted, but expected: " << error;
-        } catch (const WireError& refusal) {
+        } catch (const UnknownMemberError& refusal) {
             EXPECT_THAT(refusal.what(), testing::HasSubstr(error));
         }
     }

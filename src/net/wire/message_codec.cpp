@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "net/wire/message_text.h"
 #include "net/wire/wire_reader.h"
@@ -29,8 +30,9 @@ constexpr bool MayHoldAnyNumber =
     std::is_same_v<Enumeration, LogLevel> || std::is_same_v<Enumeration, LogScope> ||
     std::is_same_v<Enumeration, ConnectionCmd> || std::is_same_v<Enumeration, AssetControlCmd>;
 
+// The first enumeration field, in wire order, whose number names none of its members.
 template <class T>
-void CheckMembers(const T& value) {
+std::optional<std::string> UnknownMember(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         if constexpr (!MayHoldAnyNumber<T>) {
             const auto members = EnumTableOf(value).Members();
@@ -38,16 +40,21 @@ void CheckMembers(const T& value) {
             if (std::ranges::none_of(members, [&](const auto& member) { return member.Value == number; })) {
                 std::vector<std::string_view> names;
                 for (const auto& member : members) names.push_back(member.Name);
-                throw WireError(fmt::format("{} is not one of {}", number, fmt::join(names, ", ")));
+                return fmt::format("{} is not one of {}", number, fmt::join(names, ", "));
             }
         }
     } else if constexpr (WireRecord<T>) {
-        std::apply([](const auto&... fields) { (CheckMembers(fields), ...); }, T::Fields(value));
+        std::optional<std::string> found;
+        std::apply([&](const auto&... fields) { return ((found = UnknownMember(fields)) || ...); }, T::Fields(value));
+        return found;
     } else if constexpr (std::ranges::range<T> && !std::is_convertible_v<T, std::string_view>) {
-        for (const auto& element : value) CheckMembers(element);
+        for (const auto& element : value) {
+            if (auto found = UnknownMember(element)) return found;
+        }
     } else if constexpr (requires { value.has_value(); }) {
-        if (value) CheckMembers(*value);
+        if (value) return UnknownMember(*value);
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -72,10 +79,8 @@ AnyMsg DecodeMessage(std::span<const std::uint8_t> packet) {
     if (reader.RemainingBytes() > 0) {
         throw WireError(fmt::format("{} has {} bytes after its end", MessageName(message), reader.RemainingBytes()));
     }
-    try {
-        std::visit([](const auto& body) { CheckMembers(body); }, message);
-    } catch (const WireError& error) {
-        throw WireError(fmt::format("{}: {}", MessageName(message), error.what()));
+    if (const auto unknown = std::visit([](const auto& body) { return UnknownMember(body); }, message)) {
+        throw UnknownMemberError(fmt::format("{}: {}", MessageName(message), *unknown));
     }
     return message;
 }
