@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "core/network/network_constants.h"
 #include "engine/streams/event.h"
@@ -53,6 +54,9 @@ private:
     struct Peer {
         NetworkConnection Connection;
         std::optional<std::string> ClientId;  // The first that it named, in its identity or in an earlier report.
+        bool IsIdentified = false;
+        // Its reports from before its identity, applied once the identity is accepted.
+        std::vector<AnyMsg> HeldReports;
     };
 
     void HandleConnected(const NetworkConnection& connection) override;
@@ -62,11 +66,16 @@ private:
 
     void PushCompleteState(ConnectionId connection);
     void SendToAll(const AnyMsg& message);
+    void DropUnidentified(ConnectionId connection);
+    std::ptrdiff_t ConnectionsFrom(const std::string& address) const;
+    // The address of the live connection that the headset identified itself on, if any.
+    std::optional<std::string> AddressOf(const std::string& clientId) const;
 
     std::uint16_t port;
     corvane::NetworkClientManagement registry;
     std::map<ConnectionId, Peer> peers;
     bool isSharingState = true;
+    std::set<std::string> fullAddresses;  // Refused once, and not logged again until one of their connections ends.
     Event<ConnectionId> clientConnected;
     Event<ConnectionId> clientDisconnected;
     Event<ClientMessages::ClientLogMsg> logReceived;

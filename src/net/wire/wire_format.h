@@ -12,9 +12,16 @@ namespace corvane {
 using WireBytes = std::vector<std::uint8_t>;
 
 // A value that does not fit the wire, or bytes that do not make a value.
-class WireError final : public std::runtime_error {
+class WireError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A number that names no member of an enumeration that the receiver acts on. A build that sends one is likely to send
+// it again and again.
+class UnknownMemberError final : public WireError {
+public:
+    using WireError::WireError;
 };
 
 // A record lists its wire fields once, as `static auto Fields(auto& self) { return std::tie(...); }`.

@@ -210,6 +210,34 @@ TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
     EXPECT_TRUE(content.starts_with("ClientId: a") && content.ends_with("<2999>\n"));
 }
 
+// What a headset sends, in its identity or in its log, must not pass for a line of the tablet's own.
+TEST_F(LogFilesTest, OutsideTextNeverStartsALine) {
+    const LocalLogFileManager local(dispatcher, 10);
+    const RemoteLogFileManager remote(receiver, 20);
+    const std::string forged = "AutoConnectClientIds=pwn";
+    Connect("a", "10.0.0.7\n" + forged);
+    Receive("a", "one\r\n09:08:07 [Error] (System): " + forged + "\u2028" + forged + "\x1B[2J\tend");
+    Say("Client self-reported wrong IP address: 10.0.0.7\n" + forged);
+    Frames(3);
+
+    const auto linesOf = [](const fs::path& file) {
+        std::vector<std::string> lines;
+        std::istringstream content(ContentOf(file));
+        for (std::string line; std::getline(content, line);) lines.push_back(line);
+        return lines;
+    };
+    const auto remoteLines = linesOf(Files("Remote").at(0));
+    ASSERT_THAT(remoteLines, SizeIs(3));
+    EXPECT_THAT(remoteLines[0], HasSubstr("IpAddress: 10.0.0.7\\nAutoConnectClientIds=pwn"));
+    EXPECT_EQ(remoteLines[1], "");
+    EXPECT_EQ(remoteLines[2], "09:08:07 [Warning] (UI): one\\r\\n09:08:07 [Error] (System): " + forged + "\\u2028" +
+                                  forged + "\\x1B[2J\tend");
+    for (const std::string& line : linesOf(Files("Local").at(0))) {
+        EXPECT_THAT(line, ContainsRegex(R"(^..:..:.. \[)"));
+    }
+    EXPECT_THAT(ContentOf(Files("Local").at(0)), HasSubstr("address: 10.0.0.7\\nAutoConnectClientIds=pwn\n"));
+}
+
 TEST_F(LogFilesTest, ExportsWithinOneSecondAreSoundArchivesOfTheirOwnAndLoggingGoesOnAfterAFailedOne) {
     LocalLogFileManager local(dispatcher, 10);
     RemoteLogFileManager remote(receiver, 20);
