@@ -13,16 +13,22 @@ namespace {
 // Far above what a full showroom sends, but a flood cannot hold up the frame.
 constexpr int MaxEventsPerFrame = 2048;
 
-std::optional<AnyMsg> TryDecode(const TransportEvent& event) {
+}  // namespace
+
+std::optional<AnyMsg> NetworkEndpoint::TryDecode(const TransportEvent& event) {
     try {
         return DecodeMessage(event.Packet);
+    } catch (const UnknownMemberError& error) {
+        // A broken build repeats itself, perhaps at every frame; once is enough to find it.
+        if (unknownMembersReported.insert(event.Connection).second) {
+            NetworkLog::Error("Skipped a bad message from {0}: {1} (more of these from it are skipped silently)",
+                              event.Remote, error);
+        }
     } catch (const WireError& error) {
         NetworkLog::Error("Skipped a bad message from {0}: {1}", event.Remote, error);
-        return std::nullopt;
     }
+    return std::nullopt;
 }
-
-}  // namespace
 
 VeloraNetworkDiscovery& NetworkEndpoint::NetworkDiscovery() const {
     auto* discovery = Object().GetComponent<VeloraNetworkDiscovery>();
@@ -66,7 +72,9 @@ void NetworkEndpoint::HandleEvent(const TransportEvent& event) {
         case TransportEvent::Type::TimedOut:
             HandleError(connection, "Timeout", "The other end does not answer");
             [[fallthrough]];
-        case TransportEvent::Type::Closed: return HandleDisconnected(connection);
+        case TransportEvent::Type::Closed:
+            unknownMembersReported.erase(connection.Id);
+            return HandleDisconnected(connection);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -29,12 +30,20 @@ protected:
     // Binds the device's address; port 0 takes a free port. Throws when that fails.
     TransportHost& OpenTransport(std::uint16_t port, const TransportOptions& options);
     // Closes every connection. No handler is called for that.
-    void CloseTransport() { transport.reset(); }
+    void CloseTransport() {
+        transport.reset();
+        unknownMembersReported.clear();
+    }
     bool IsTransportOpen() const { return transport.has_value(); }
 
     // A message that cannot be encoded is logged and sent to nobody. It leaves with the flush at the end of the frame.
     void Send(std::span<const ConnectionId> connections, const AnyMsg& message);
     void Send(ConnectionId connection, const AnyMsg& message) { Send({&connection, 1}, message); }
+    // Closes a connection from this end and frees its place. No handler is called for that.
+    void RefuseConnection(ConnectionId connection) {
+        if (transport) transport->Disconnect(connection);
+        unknownMembersReported.erase(connection);
+    }
     // Sends what is queued now, rather than at the end of the frame.
     void FlushTransport() {
         if (transport) transport->Flush();
@@ -51,8 +60,10 @@ protected:
 private:
     void Poll();
     void HandleEvent(const TransportEvent& event);
+    std::optional<AnyMsg> TryDecode(const TransportEvent& event);
 
     std::optional<TransportHost> transport;
+    std::set<ConnectionId> unknownMembersReported;
     LifetimeSource polling;
 };
 

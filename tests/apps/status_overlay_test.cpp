@@ -1,7 +1,10 @@
+#include <cmath>
 #include <set>
 
 #include "apps/application_fixture.h"
 #include "apps/headset/headset_scene.h"
+#include "engine/graphics/canvas/canvas_image.h"
+#include "engine/graphics/canvas/canvas_text.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
 #include "presentation/status/spatial_overlay_controller.h"
 #include "state/actions/localization_state_actions.h"
@@ -81,6 +84,32 @@ TEST_F(StatusOverlayTest, ALaterStatusReplacesTheTextAndItsDelay) {
     EXPECT_THAT(Read(3s), ElementsAre(HasSubstr("99"), HasSubstr("40")));
     Overlay().OnSyncProgress(0);
     EXPECT_THAT(Read(), SizeIs(1));
+}
+
+// As the eye weighs a colour, from 0 for black to 1 for white.
+float Luminance(Color color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
+
+TEST_F(StatusOverlayTest, TheRoomsSurfacesAreListedAsMeshingNamesThemAndEachLineStandsOutFromWhatIsBehindIt) {
+    const std::vector<std::string> lines{
+        "Spawned meshes: 4 / 200", "<color=#0000FF>Floor: 12.00 m²</color>", "<color=#808080>Wall: 3.50 m²</color>",
+        "<color=#FFEB04>Screen: 0.75 m²</color>", "<color=#000000>Table: 1.25 m²</color>"};
+    std::string text = lines[0];
+    for (std::size_t line = 1; line < lines.size(); ++line) text += "\n" + lines[line];
+    Overlay().OnSpatialMeshingChanged(text);
+    ASSERT_EQ(Read(), lines);
+
+    SceneObject& legend = *Overlay().Object().Find("SpatialMeshing");
+    const Color card = legend.GetComponent<CanvasImage>()->Color;
+    for (SceneObject* line : legend.Children()) {
+        const std::string& shown = line->GetComponentInChildren<CanvasText>()->Text;
+        const Color letters = shown.starts_with("<color=") ? *Color::FromHex(shown.substr(7, 7)) : Color::White();
+        const Color chip = line->GetComponent<CanvasImage>()->Color;
+        const float behind = Luminance(chip.A > 0 ? chip : card), ink = Luminance(letters);
+        EXPECT_GT((std::max(behind, ink) + 0.05f) / (std::min(behind, ink) + 0.05f), 4) << shown;
+    }
 }
 
 TEST_F(StatusOverlayTest, ThePanelStaysWhileItCanBeReadAndOtherwiseComesBack) {

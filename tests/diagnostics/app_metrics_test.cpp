@@ -228,7 +228,7 @@ TEST_F(AppMetricsTest, EachSettingOfTheDomainsStartsAfreshEvenWithTheSameIdsAndN
     EXPECT_EQ(Figures().SelectedVehicleModels.at(0).Value, 100);
 }
 
-TEST_F(AppMetricsTest, ClearingEmptiesFilesAndFiguresEvenWhileALoadIsUnderWay) {
+TEST_F(AppMetricsTest, ClearingEmptiesFilesAndFiguresEvenWhileALoadIsUnderWayButKeepsWhatWaitsForIt) {
     for (const bool isLoading : {true, false}) {
         Store(SessionLine(Clock::LocalNow(), "60") + "2025;01;01;10:00:00;VehicleModel;coupe; \n");
         Launch();
@@ -240,7 +240,11 @@ TEST_F(AppMetricsTest, ClearingEmptiesFilesAndFiguresEvenWhileALoadIsUnderWay) {
         metrics->ClearAllMetrics();
         Advance(2 * AppMetrics::LoadDelay);
 
-        EXPECT_THAT(Stored(""), IsEmpty());
+        // A load under way has yet to store this launch, which outlasts the clearing.
+        const auto launches =
+            isLoading ? std::vector<std::string>{"AppLaunch;appLaunch; "} : std::vector<std::string>{};
+        EXPECT_EQ(Stored(""), launches);
+        EXPECT_EQ(Figures().AppStartCount, static_cast<int>(launches.size()));
         EXPECT_TRUE(Figures().Initialized);
         EXPECT_EQ(Figures().AverageUsageDuration, 0);
         EXPECT_THAT(Figures().SessionsLastWeek, testing::Each(Field(&DateTimeValue::Value, 0)));

@@ -178,6 +178,23 @@ TEST(Networking, FlaggedHeadsetsOutliveACrashOfTheTabletAndTheirLogsArriveOnIt) 
                 HasSubstr("Corvane version"));
 }
 
+TEST(Networking, ARestartedTabletLeavesTheVisitorsTheVehicleThatTheySee) {
+    ShowFloor floor(Content::SampleShow);
+    RememberHeadsets(floor, "headset-1", "127.0.0.11");
+    PutFile(floor.Headset(1) / "headset.json", R"({"anchors": [{"uuid": "showroom"}]})");
+    auto control = floor.StartControl();
+    const auto headset = floor.StartHeadset(1);
+    ASSERT_TRUE(headset->WaitForLog("Vehicle spawned: '"));
+
+    EXPECT_EQ(control->Terminate(), 0);
+    control = floor.StartControl();
+    // Once the headset has the restored show, and has synchronised with the tablet again.
+    ASSERT_TRUE(headset->WaitForLog("Updated domain collection: Halvane", 2));
+    ASSERT_TRUE(headset->WaitForLog("sync status changed Done", 2));
+    EXPECT_EQ(headset->CountInLog("Despawning vehicle: '"), 0);
+    EXPECT_EQ(headset->CountInLog("Vehicle spawned: '"), 1);
+}
+
 // Each bad message is logged, and the log's queue hands out one line a frame to each of its readers: a flood of them
 // is queued for a while. Memory is measured once the queue has caught up, after a warm-up: the sanitizer's allocator
 // grows its caches over the first few thousand messages, where a plain build stays within a few kilobytes.

@@ -120,6 +120,12 @@ TEST_F(OperatorScreenTest, FortyBrandsAreDraggedThroughAFewGroups) {
               visibleGroups + 2);
 }
 
+TEST_F(OperatorScreenTest, TheFootOfTheSettingsShowsTheImeiThatTheTabletWasProvisionedWith) {
+    Start();
+    screen->Click("SettingsTabToggle");
+    EXPECT_THAT(screen->TextOf("applicationVersion"), testing::EndsWith("\nIMEI: 358006012345679"));
+}
+
 TEST_F(OperatorScreenTest, MinimisingGivesTheViewerTheScreen) {
     Start();
     EXPECT_EQ(screen->BoundsOf("centerContainer"), Vector4(570, 0, 1350, 709));

@@ -6,6 +6,7 @@
 #include "headset/updates/headset_firmware_updater.h"
 #include "headset/updates/headset_updater.h"
 #include "model/settings/service_settings.h"
+#include "net/wire/wire_format.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 #include "platform_http/scripted_server.h"
@@ -172,6 +173,17 @@ TEST_F(FirmwareTest, AnUnreadableVersionIsNoFinishedUpdateAndStartsNone) {
     Deliver(StartFirmwareUpdate());
     EXPECT_EQ(Status(), None);
     EXPECT_EQ(Tessel::GetString(PreferenceKeyConstants::HeadsetLastFirmwareVersion, ""), "5.11.0");
+}
+
+TEST_F(FirmwareTest, AVersionTooLongForTheWireReachesTheTabletCutToWholeCharacters) {
+    // The euro sign's three bytes straddle the limit.
+    const std::string whole = std::string(WireFormat::MaxStringBytes - 1, '5') + "\u20ac.1";
+    Headset().Memory().FirmwareVersion = whole;
+    Disconnect();
+    Restart();
+    Advance(5.1s);
+    Connect();
+    EXPECT_EQ(Reported<FirmwareVersionMsg>().back().Version, whole.substr(0, WireFormat::MaxStringBytes - 1));
 }
 
 class AppUpdateTest : public UpdatesTest {

@@ -132,6 +132,21 @@ TEST_F(ClientTest, AppliesAFullStateWholeOrNotAtAll) {
     EXPECT_EQ(SharedStateBytes(State()), EncodeMessage(SampleFullState()));
 }
 
+TEST_F(ClientTest, AStateWithAnUnknownModeOrBytesPastItsEndIsNotApplied) {
+    Connect(tablet.EndPoint());
+    const WireBytes initial = SharedStateBytes(State());
+    HeadsetState unknownMode = *SampleFullState().HeadsetState;
+    unknownMode.MeshingMode = HeadsetMeshingMode{-99};
+    tablet.Send(HeadsetStateUpdateMsg{{}, unknownMode});
+    WireBytes trailing = EncodeMessage(VehicleStateUpdateMsg{{}, SampleFullState().VehicleState});
+    trailing.push_back(1);
+    tablet.SendBytes(trailing);
+    Settle();
+    EXPECT_EQ(log.Count("Skipped a bad message from 127.0.0.2"), 2);
+    EXPECT_TRUE(log.Contains("HeadsetStateUpdateMsg: -99 is not one of Low, Medium, High"));
+    EXPECT_EQ(SharedStateBytes(State()), initial);
+}
+
 TEST_F(ClientTest, AHugeStateAndARunOfUpdatesSurviveBadWifiInOrder) {
     const LossyRelay& relay = AddRelay(tablet.EndPoint());
     const auto& heights = Record(client.OnCalibrateSpaceReceived().AsStream());

@@ -22,6 +22,7 @@ void ScriptedPeer::Pump() {
             Received.push_back(DecodeMessage(event->Packet));
         } else if (connection == event->Connection) {
             connection.reset();
+            ++Disconnections;
         }
     }
     while (const auto datagram = (listening ? *listening : answering).Receive()) {

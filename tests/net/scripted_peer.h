@@ -38,6 +38,7 @@ public:
     }
 
     std::vector<AnyMsg> Received;
+    int Disconnections = 0;
     std::vector<Datagram> Datagrams;
     // While set, every datagram is answered with it.
     std::optional<DiscoveryResponse> Answer;

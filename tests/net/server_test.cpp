@@ -222,6 +222,99 @@ TEST_F(ServerTest, AHeadsetWithTwoConnectionsIsReachedOnWhicheverRemains) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(ServerTest, SilentConnectionsAreDroppedAndOneAddressHoldsFewPlaces) {
+    ScriptedPeer& headset = Join("a");
+    std::vector<ScriptedPeer*> idle;
+    for (int count = 0; count < 4; ++count) idle.push_back(&Connect("127.0.0.13"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ScriptedPeer& refused = AddPeer("127.0.0.13");
+        refused.Connect();
+        Expect([&] { return refused.Disconnections == 1; });
+        EXPECT_THAT(refused.Received, IsEmpty());
+    }
+    EXPECT_EQ(log.Count("Refused connections from 127.0.0.13: it holds 4 already"), 1) << "once while it is full";
+
+    Advance(4.9s);
+    EXPECT_EQ(log.Count("did not identify itself"), 0);
+    Advance(0.2s);
+    for (ScriptedPeer* peer : idle) Expect([&] { return !peer->IsConnected(); });
+    EXPECT_EQ(log.Count("did not identify itself within 5 s"), 4);
+    EXPECT_TRUE(IsConnected("a"));
+    Settle(headset);
+    Connect("127.0.0.13");
+}
+
+TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {
+    ScriptedPeer& headset = Join("headset-1", "127.0.0.11");
+    ScriptedPeer& claimant = Connect("127.0.0.12");
+    claimant.Send(ClientIdentityMsg{"headset-1", "Visor", "127.0.0.12", OwnVersion()});
+    claimant.Send(SetClientPoseRequestMsg{{}, "headset-1", {9, 9, 9}});
+    claimant.Send(SetClientBatteryDataRequestMsg{{}, "headset-1", 3});
+    Settle(claimant);
+    EXPECT_EQ(log.Count("'headset-1' is connected from '127.0.0.11'"), 1);
+
+    claimant.Received.clear();
+    headset.Received.clear();
+    server.SendMessageToClient("headset-1", StartFirmwareUpdate());
+    Settle(headset);
+    Settle(claimant);
+    EXPECT_EQ(headset.All<StartFirmwareUpdate>().size(), 1U);
+    EXPECT_THAT(claimant.All<StartFirmwareUpdate>(), IsEmpty());
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+    EXPECT_EQ(Client("headset-1")->BatteryLevel, -1);
+
+    Leave(claimant);
+    EXPECT_TRUE(IsConnected("headset-1"));
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+
+    // Restarted, it comes back from its own address before its old connection has timed out.
+    ScriptedPeer& restarted = Join("headset-1", "127.0.0.11");
+    server.SendMessageToClient("headset-1", StartFirmwareUpdate());
+    Settle(restarted);
+    EXPECT_EQ(restarted.All<StartFirmwareUpdate>().size(), 1U);
+}
+
+TEST_F(ServerTest, OnlyAnIdentifiedHeadsetHasAPoseAndItEndsWithItsConnection) {
+    ScriptedPeer& ghost = Connect("127.0.0.13");
+    ghost.Send(SetClientPoseRequestMsg{{}, "ghost", {1, 2, 3}});
+    Settle(ghost);
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+    Advance(5.1s);
+    Expect([&] { return !ghost.IsConnected(); });
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+
+    // A headset's first reports may overtake its identity; they count once it is known.
+    ScriptedPeer& early = Connect("127.0.0.14");
+    early.Send(SetClientPoseRequestMsg{{}, "early", {1, 2, 3}});
+    early.Send(SetClientBatteryDataRequestMsg{{}, "early", 55});
+    early.Send(ClientIdentityMsg{"early", "Visor", "127.0.0.14", OwnVersion()});
+    Settle(early);
+    EXPECT_EQ(State().HeadsetPosesState.HeadsetPoses.at("early").Position, Vector3(1, 2, 3));
+    EXPECT_EQ(Client("early")->BatteryLevel, 55);
+    Leave(early);
+    EXPECT_THAT(State().HeadsetPosesState.HeadsetPoses, IsEmpty());
+}
+
+TEST_F(ServerTest, AnOutOfRangeReportIsABadMessage) {
+    ScriptedPeer& peer = Join("a");
+    peer.Send(HeadsetCalibrationStateMsg{{}, "a", CalibrationPhase::Success});
+    for (const int phase : {-5, INT_MAX}) peer.Send(HeadsetCalibrationStateMsg{{}, "a", CalibrationPhase{phase}});
+    peer.Send(SetClientAssetSyncStateMsg{{}, "a", AssetSyncStatus{99}});
+    peer.Send(FirmwareUpdateStateMsg{{}, "a", {FirmwareUpdateStatus{77}, 0.5f}});
+    WireBytes trailing = EncodeMessage(SetClientBatteryDataRequestMsg{{}, "a", 20});
+    trailing.push_back(0);
+    peer.SendBytes(trailing);
+    Settle(peer);
+
+    EXPECT_EQ(log.Count("Skipped a bad message from 127.0.0.11"), 2) << "an unknown number once, as it may recur";
+    EXPECT_TRUE(log.Contains("HeadsetCalibrationStateMsg: -5 is not one of Scanning, "));
+    EXPECT_EQ(log.Count("SetClientBatteryDataRequestMsg has 1 bytes after its end"), 1);
+    EXPECT_EQ(Client("a")->CalibrationPhase, CalibrationPhase::Success);
+    EXPECT_EQ(Client("a")->AssetSyncStatus, AssetSyncStatus::None);
+    EXPECT_EQ(Client("a")->FirmwareUpdateState, FirmwareUpdateState());
+    EXPECT_EQ(Client("a")->BatteryLevel, -1);
+}
+
 TEST_F(ServerTest, AMessageThatCannotBeWrittenIsLoggedAndNotSent) {
     ScriptedPeer& peer = Connect();
     actions.RequestSetActiveSkybox(std::string(70'000, 'x'));

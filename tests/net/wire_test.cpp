@@ -38,6 +38,72 @@ TEST(Wire, EveryMessageHasItsIdAndItsBytes) {
         for (std::size_t size = 0; size < packet.size(); ++size) {
             EXPECT_THROW(DecodeMessage(std::span(packet).first(size)), WireError) << "cut to " << size;
         }
+        packet.push_back(0);
+        EXPECT_THROW(DecodeMessage(packet), WireError) << "a byte after the end";
+    }
+}
+
+// What the receiver acts on must name a member; what it only shows may hold any number.
+TEST(Wire, EnumerationsThatAreActedOnHoldOnlyTheirMembers) {
+    const auto changed = [](auto change) {
+        VeloraStateMsg state = SampleFullState();
+        change(state);
+        return state;
+    };
+    const std::pair<AnyMsg, std::string_view> refused[] = {
+        {changed([](auto& state) { state.HeadsetState->MeshingMode = HeadsetMeshingMode{-99}; }),
+         "VeloraStateMsg: -99 is not one of Low, Medium, High"},
+        {changed([](auto& state) { state.HeadsetState->TrackingMode = HeadsetTrackingMode{2}; }), "2 is not one of"},
+        {changed([](auto& state) { state.AssetHostState->AssetHostStatus = AssetHostStatus{-1}; }), "-1 is not one"},
+        {changed([](auto& state) { state.VehicleState->SpawnAnimationType = SpawnAnimationType{2}; }), "2 is not"},
+        {changed([](auto& state) { state.VehicleState->TabletInfoCanvasType = VehicleInfoCanvasType{-1}; }), "-1 is"},
+        {changed([](auto& state) { state.VehicleState->VehicleSpawningState = SpawnableAnimationState{5}; }), "5 is"},
+        {changed(
+             [](auto& state) { state.EnvironmentState->EnvironmentIlluminationType = EnvironmentIlluminationType{2}; }),
+         "2 is not one of Dark, Light"},
+        {changed([](auto& state) { state.LocalizationState->ActiveLocale.LocaleType = VeloraLocaleType{6}; }), "6 is"},
+        {changed([](auto& state) { state.LocalizationState->AvailableLocales[0].LocaleType = VeloraLocaleType{-1}; }),
+         "-1 is not one of None, DE"},
+        {changed([](auto& state) {
+             state.TriggerState->AvailableHeroTriggers.Entries()[0].LocalizedNameStoreType =
+                 LocalizationStoreType{1000};
+         }),
+         "1000 is not"},
+        {changed([](auto& state) {
+             state.TriggerState->AvailableHeroTriggers.Entries()[0].TriggerType = TriggerInfo::Type{3};
+         }),
+         "3 is not one of Callback, Toggle, Cycle"},
+        {changed([](auto& state) {
+             state.TriggerState->AvailableHeroTriggers.Entries()[0].LocalizedDescriptionStoreType =
+                 LocalizationStoreType{-2};
+         }),
+         "-2 is not"},
+        {HeadsetStateUpdateMsg{
+             {}, changed([](auto& state) { state.HeadsetState->MeshingMode = HeadsetMeshingMode{-99}; }).HeadsetState},
+         "HeadsetStateUpdateMsg: -99 is not one of"},
+        {HeadsetCalibrationStateMsg{{}, "h", CalibrationPhase{-5}}, "HeadsetCalibrationStateMsg: -5 is not one of"},
+        {HeadsetCalibrationStateMsg{{}, "h", CalibrationPhase{INT_MAX}}, "2147483647 is not one of"},
+        {SetClientAssetSyncStateMsg{{}, "h", AssetSyncStatus{99}}, "99 is not one of"},
+        {FirmwareUpdateStateMsg{{}, "h", {FirmwareUpdateStatus{77}, 0}}, "77 is not one of"},
+        {HeadsetCastControlMsg{{}, CastControlCmd{3}}, "3 is not one of None, Start, Stop"},
+    };
+    for (const auto& [message, error] : refused) {
+        try {
+            DecodeMessage(EncodeMessage(message));
+            ADD_FAILURE() << "accepted, but expected: " << error;
+        } catch (const UnknownMemberError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(error));
+        }
+    }
+
+    const AnyMsg shown[] = {
+        ClientLogMsg{{}, "h", LogEntry{LogLevel{0}, LogScope{40}, "m"}},
+        ClientLogMsg{{}, "h", LogEntry{LogLevel{INT_MIN}, LogScope{-1}, "m"}},
+        ConnectionControlMsg{{}, ConnectionCmd{7}},
+        AssetControlMsg{{}, AssetControlCmd{-3}},
+    };
+    for (const AnyMsg& message : shown) {
+        EXPECT_EQ(EncodeMessage(DecodeMessage(EncodeMessage(message))), EncodeMessage(message)) << MessageText(message);
     }
 }
 

@@ -17,6 +17,16 @@
 namespace corvane {
 namespace {
 
+TEST(FrameBeat, HoldsThroughASmallDelayAndStartsAnewAfterALongOne) {
+    using std::chrono::milliseconds;
+    const std::chrono::steady_clock::time_point due{};
+    const auto period = std::chrono::round<std::chrono::steady_clock::duration>(Engine::FramePeriod);
+    const std::pair<milliseconds, milliseconds> cases[] = {{0ms, 0ms}, {5ms, 0ms}, {9ms, 9ms}, {50ms, 50ms}};
+    for (const auto& [lateness, beatMovedBy] : cases) {
+        EXPECT_EQ(WindowSystem::NextFrameDue(due, due + lateness), due + beatMovedBy + period) << lateness.count();
+    }
+}
+
 // The main camera sees a blue background, and a white quad in its upper right quarter.
 class WindowTest : public EngineTest {
 protected:

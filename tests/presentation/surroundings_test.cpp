@@ -70,17 +70,23 @@ TEST_F(SurroundingsTest, TemperaturesNeverAddUpAndASkyIsLeftAsItWasFound) {
     EXPECT_EQ(dark->GetFloat("_Exposure"), 0.8f);
 }
 
-TEST_F(SurroundingsTest, TheInfiniteGroundGetsItsMaterialAlsoFromADomainThatComesLater) {
+TEST_F(SurroundingsTest, SkyAndInfiniteGroundGetTheirMaterialsFromADomainThatComesLaterWithoutAWarning) {
     actions.RequestSetDomains({});
     Frames();
+    BuildSky(Root());
+    const auto plain = Sky();
     const auto& ground = *BuildInfiniteGround(Root()).GetComponent<MeshRenderer>();
     Show(Lit(Light, 6600));
     EXPECT_FALSE(ground.SharedMaterial());
+    EXPECT_EQ(Sky(), plain);
 
     actions.RequestSetDomains({"halden"});
     Frames();
     ASSERT_TRUE(ground.SharedMaterial());
     EXPECT_EQ(ground.SharedMaterial()->Name(), "light floor");
+    EXPECT_EQ(Sky()->Name(), "light sky");
+    EXPECT_EQ(Sky()->GetFloat("_Exposure"), 1.5f);
+    EXPECT_EQ(log.Count("No Environment Light Material"), 0);
     Show(Lit(Dark, 6600));
     EXPECT_EQ(ground.SharedMaterial()->Name(), "dark floor");
 }

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 class FrameRateOverlayTest : public UiTest {
 protected:
     FrameRateOverlayTest() {
-        Provide<FrameRateOverlay>(Root().CreateChild("Overlay").AddComponent<FrameRateOverlay>(layer));
+        Provide<FrameRateOverlay>(overlay);
         enabler.emplace();
         Show(true);
     }
@@ -32,14 +32,15 @@ protected:
     }
 
     ControlLayer layer;
+    FrameRateOverlay& overlay = Root().CreateChild("Overlay").AddComponent<FrameRateOverlay>(layer);
     std::optional<FrameRateOverlayEnabler> enabler;
 };
 
-TEST_F(FrameRateOverlayTest, CountsSlotsNotYetWrittenAsFramesOfNoTimeAndKeepsItsFramesWhileHidden) {
+TEST_F(FrameRateOverlayTest, CountsOnlyMeasuredFramesAndKeepsThemWhileHidden) {
     Frames(3);
-    const auto early = Figures();
-    EXPECT_GT(std::stoi(early[0]), 600);
-    EXPECT_THAT(std::vector(early.begin() + 1, early.end()), ElementsAre("Min\n60", "Max\n1", "0", "0"));
+    // A frame run twice in one instant takes no time, and is no measurement.
+    engine.RunFrame();
+    EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "0", "0"));
 
     Frames(100);
     EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "60", "60"));
@@ -60,6 +61,19 @@ TEST_F(FrameRateOverlayTest, AHitchLeavesTheExtremesSoonAndTheLowsLate) {
     EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "40", "10"));
     Frames(900);
     EXPECT_THAT(Figures(), ElementsAre("60", "Min\n60", "Max\n60", "60", "60"));
+}
+
+TEST_F(FrameRateOverlayTest, AReportOfSlowFramesRightAfterItAppearsHasItsMaximumAboveItsMinimum) {
+    auto report = FpsData::InstantiateCumulative();
+    EXPECT_EQ(report.ToString(), "'Min FPS':   1.0,'Max FPS':   1.0, '1% Low FPS':   0.0, '0.1% Low FPS':   0.0");
+    report.Cumulate(overlay.GetFpsData());
+    for (const Seconds frame : {Seconds(1.0 / 3), Seconds(0.25), Seconds(0.2)}) {
+        time.Advance(frame);
+        engine.RunFrame();
+        report.Cumulate(overlay.GetFpsData());
+    }
+    EXPECT_EQ(report.ToString(), "'Min FPS':   3.0,'Max FPS':   5.0, '1% Low FPS':   0.0, '0.1% Low FPS':   0.0");
+    EXPECT_THAT(Figures(), ElementsAre("4", "Min\n3", "Max\n5", "0", "0"));
 }
 
 }  // namespace

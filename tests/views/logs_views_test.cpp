@@ -114,6 +114,15 @@ TEST_F(LogsViewTest, AFloodIsBoundedAndLeavesAReaderWithTheirRowAndSelection) {
     EXPECT_EQ(list.Data()[0].Count, LogHistory::MaxBytes / 200'003);
 }
 
+TEST_F(LogsViewTest, AMessageStaysOnItsRow) {
+    Send("one\n09:08:07 [Error] (System): forged");
+    Frames();
+    Control* row = Row("one\\n09:08:07 [Error] (System): forged");
+    ASSERT_TRUE(row);
+    row->Find<Toggle>("toggle").Click();
+    EXPECT_THAT(Text("stackTraceText"), StartsWith("one\\n09:08:07 [Error] (System): forged\n\n"));
+}
+
 TEST_F(LogsViewTest, GoesOnFollowingWhenTheListLosesRoom) {
     Flood(0, 15);
     list.Receive("measureViewport", 260);

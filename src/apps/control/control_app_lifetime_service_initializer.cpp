@@ -31,6 +31,7 @@
 #include "services/triggers/server_trigger_service.h"
 #include "services/vehicle/server_auto_rotation_service.h"
 #include "services/vehicle/vehicle_service.h"
+#include "state/orin_redux.h"
 #include "state/server_action_map.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/overlays/frame_rate_overlay.h"
@@ -144,6 +145,16 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {
+    // The show that the tablet restores from its content and preferences is whole once the import has had its result:
+    // the services push their stored values as the domains arrive. A headset that finds a restarted tablet keeps the
+    // vehicle that it shows until then, and for good if the tablet restores the same one.
+    NetworkServer->HoldBackState();
+    Observe(&VeloraState::ContentImportState, &ContentImportState::ContentImportStatus)
+        .Subscribe(Lifetime(), [server = NetworkServer](ContentImportStatus status) {
+            if (server && (status == ContentImportStatus::Done || status == ContentImportStatus::Failed)) {
+                server->ShareState();
+            }
+        });
     NetworkServer->StartNetworkServer();
 
     Provide<FrameRateOverlayEnabler>();

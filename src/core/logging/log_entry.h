@@ -9,6 +9,10 @@
 
 namespace corvane {
 
+// The text on one line: a line break is written as \n, and other control characters as escapes too. Log messages
+// carry text from headsets and from the network, and none of it may start a line that passes for an entry of its own.
+std::string PrintableLine(std::string_view text);
+
 struct LogEntry {
     corvane::LogLevel LogLevel{};
     corvane::LogScope LogScope{};
@@ -18,6 +22,8 @@ struct LogEntry {
 
     // The entry's line in a log file.
     std::string FormattedMessage() const;
+    // The message as the log views show it.
+    std::string PrintableMessage() const { return PrintableLine(Message); }
 
     // Ignores the time, so that the views can collapse repeats.
     bool operator==(const LogEntry& other) const;

@@ -30,10 +30,14 @@ void ApplicationLogExporter::ExportLogs() {
 
 std::filesystem::path ApplicationLogExporter::ZipLogs() {
     const std::string time = Clock::LocalNow().ToString(LogConstants::LogDateTimeFormat);
-    auto path = GetLogExportDirectoryPath() /
-                (Device::Current().Application().ProductName() + Format(ExportedLogsFileNameFormat, time));
+    const auto pathAt = [](const std::string& stamp) {
+        return GetLogExportDirectoryPath() /
+               (Device::Current().Application().ProductName() + Format(ExportedLogsFileNameFormat, stamp));
+    };
+    auto path = pathAt(time);
     FileIoUtility::EnsureDirExists(path.parent_path());
-    if (exists(path)) throw std::runtime_error(Format("The file '{0}' already exists", path));
+    // Exports within one second get numbered names rather than overwrite each other.
+    for (int copy = 2; exists(path); ++copy) path = pathAt(Format("{0}_{1}", time, copy));
 
     // The archive gets its name only when the commit has succeeded.
     ZipArchive archive(path, ZipArchive::Mode::Create);

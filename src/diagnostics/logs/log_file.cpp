@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include "core/logging/log_entry.h"
 #include "engine/io/files.h"
 
 namespace corvane {
@@ -14,9 +15,8 @@ void LogFile::Open() {
 
 void LogFile::WriteLine(std::string_view line) {
     Open();
-    std::string whole;
-    whole.reserve(line.size() + 1);
-    whole.append(line).push_back('\n');
+    std::string whole = PrintableLine(line);
+    whole.push_back('\n');
     try {
         AppendWhole(file.Get(), whole, path);
     } catch (...) {

@@ -57,7 +57,9 @@ void RemoteLogFileManager::FollowClients(const std::vector<VeloraClientInfo>& cl
 void RemoteLogFileManager::BeginFile(const VeloraClientInfo& client) {
     RemoveOldLogFiles(maxFileLogCount, FilesInUse());
     logWriters.emplace(client.ClientId, NewFilePath(client));
-    cachedLogs.push_front({client.ClientId, client.ToString() + "\n"});
+    // The headset's record, then an empty line.
+    cachedLogs.push_front({client.ClientId, ""});
+    cachedLogs.push_front({client.ClientId, client.ToString()});
     WriteKeptLines();
 }
 

@@ -135,12 +135,12 @@ void AppMetrics::HandleMetricEntry(const MetricRawEntry& entry) {
 
 void AppMetrics::ClearAllMetrics() {
     pendingLoad.End();
-    metricRawEntriesQueue.clear();
     for (auto& [context, serializer] : metricsSerializers) serializer.ClearAllEntries();
     if (initialized) {
         Updater().ClearAllMetrics();
     } else {
-        CompleteLoad(MetricsCollection({}, *currentDomain), {});  // There is nothing left to load.
+        // There is nothing left to load; what waited for the load, this launch among it, goes into the new files.
+        CompleteLoad(MetricsCollection({}, *currentDomain), {});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "headset/updates/update_errors.h"
 #include "headset/vendor/pico_api_bridge.h"
 #include "net/client/connection_status_of.h"
+#include "net/wire/wire_format.h"
 #include "platform/device/device.h"
 
 namespace corvane {
@@ -94,8 +95,10 @@ void HeadsetFirmwareUpdater::ReadVersion() {
 
 void HeadsetFirmwareUpdater::SendVersion() {
     if (!IsConnected() || currentFirmwareVersion.empty()) return;
+    std::string version = currentFirmwareVersion;
+    WireFormat::FitText(version);
     sender.SendMessageToServer(
-        FirmwareVersionMsg{.ClientId = CorvaneApplicationContext::DeviceId(), .Version = currentFirmwareVersion});
+        FirmwareVersionMsg{.ClientId = CorvaneApplicationContext::DeviceId(), .Version = version});
 }
 
 void HeadsetFirmwareUpdater::SendState() {

@@ -4,6 +4,7 @@
 
 #include "core/network/network_utils.h"
 #include "core/services/service_locator.h"
+#include "engine/tasks/timers.h"
 #include "net/discovery/velora_network_discovery.h"
 #include "net/network_log.h"
 #include "net/server/state_sharing_proxy.h"
@@ -17,6 +18,14 @@ namespace {
 
 constexpr auto GreetingText = "Greetings, please identify!";
 constexpr auto FarewellText = "Goodbye";
+
+// A headset answers the greeting within a round trip. A connection that stays silent holds one of the transport's
+// places, and enough of them would keep every headset out.
+constexpr Seconds IdentityTimeLimit{5};
+// A headset that restarts has its new connection beside the old one until that times out.
+constexpr std::ptrdiff_t MaxConnectionsPerAddress = 4;
+// Far more than a headset reports in the round trip before its identity arrives.
+constexpr std::size_t MaxHeldReports = 32;
 
 // Whether a value holds no infinity and no NaN, in any of its fields.
 template <class T>
@@ -52,7 +61,14 @@ struct VeloraNetworkServer::MessageHandler {
         } else if (!HasOnlyFiniteNumbers(message)) {
             Drop("it holds a number that is not finite");
         } else if constexpr (requires { message.ClientId; }) {
-            if (AcceptsId(message.ClientId)) Apply(message);
+            if (!AcceptsId(message.ClientId)) return;
+            if constexpr (std::same_as<Message, ClientIdentityMsg>) {
+                Identify(message);
+            } else if (Sender.IsIdentified) {
+                Apply(message);
+            } else {
+                Hold(message);
+            }
         } else {
             Apply(message);
         }
@@ -75,13 +91,28 @@ struct VeloraNetworkServer::MessageHandler {
                           reason);
     }
 
-    void Apply(ClientIdentityMsg identity) const {
+    // Only a headset that said who it is may report, so that nothing of it outlives its connection.
+    void Hold(const AnyMsg& message) const {
+        if (Sender.HeldReports.size() >= MaxHeldReports) return Drop("it has not identified itself");
+        Sender.HeldReports.push_back(message);
+    }
+
+    void Identify(ClientIdentityMsg identity) const {
         NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
         if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
             NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
         }
+        // A headset that restarted comes back from its own address; another device only claims its id.
+        const auto holder = Server.AddressOf(identity.ClientId);
+        if (holder && *holder != Sender.Connection.Address) {
+            return Drop(Format("'{0}' is connected from '{1}'", identity.ClientId, *holder));
+        }
         identity.IpAddress = Sender.Connection.Address;
         Server.registry.AddConnectionToClient(identity, Sender.Connection);
+        Sender.IsIdentified = true;
+        for (const AnyMsg& report : std::exchange(Sender.HeldReports, {})) {
+            std::visit(MessageHandler{Server, Sender, MessageName(report)}, report);
+        }
     }
     void Apply(const SetVehicleExteriorColorRequestMsg& message) const {
         ActionMap().RequestSetVehicleExteriorColor(message.ColorId);
@@ -146,7 +177,14 @@ void VeloraNetworkServer::StopNetworkServer() {
 // An update leaves while the store is still publishing: whatever the publication's later listeners do, such as
 // rewriting the preferences file on a busy disk, must not hold up every headset.
 void VeloraNetworkServer::SendStateUpdate(const AnyStateMsg& message) {
+    if (!isSharingState) return;
     SendToAll(ToAnyMsg(message));
+    FlushTransport();
+}
+
+void VeloraNetworkServer::ShareState() {
+    if (std::exchange(isSharingState, true)) return;
+    for (const auto& [id, peer] : peers) PushCompleteState(id);
     FlushTransport();
 }
 
@@ -169,10 +207,18 @@ void VeloraNetworkServer::SendMessageToClient(const std::string& clientId, const
 }
 
 void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
+    if (ConnectionsFrom(connection.Address) >= MaxConnectionsPerAddress) {
+        if (fullAddresses.insert(connection.Address).second) {
+            NetworkLog::Warning("Refused connections from {0}: it holds {1} already", connection.Address,
+                                MaxConnectionsPerAddress);
+        }
+        return RefuseConnection(connection.Id);
+    }
     peers[connection.Id] = {connection};
     NetworkLog::Info("Client connected to server: {0}({1})", connection.Address, connection.Id);
     Send(connection.Id, ConnectionControlMsg{{}, ConnectionCmd::Identify, GreetingText});
-    PushCompleteState(connection.Id);
+    if (isSharingState) PushCompleteState(connection.Id);
+    Timers::After(Lifetime(), IdentityTimeLimit, [this, id = connection.Id] { DropUnidentified(id); });
     clientConnected.Emit(connection.Id);
 }
 
@@ -187,6 +233,7 @@ void VeloraNetworkServer::HandleError(const NetworkConnection& connection, std::
 
 void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection) {
     peers.erase(connection.Id);
+    fullAddresses.erase(connection.Address);
     NetworkLog::Info("Client disconnected: {0} ({1})", connection.Address, connection.Id);
     registry.RemoveConnectionToClient(connection);
     clientDisconnected.Emit(connection.Id);
@@ -194,6 +241,26 @@ void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection
 
 void VeloraNetworkServer::PushCompleteState(ConnectionId connection) {
     Send(connection, SharedStateOf(OrinRedux::State()));
+}
+
+void VeloraNetworkServer::DropUnidentified(ConnectionId connection) {
+    const auto peer = peers.find(connection);
+    if (peer == peers.end() || peer->second.IsIdentified) return;
+    const NetworkConnection dropped = peer->second.Connection;
+    NetworkLog::Warning("Dropped {0}({1}): it did not identify itself within {2} s", dropped.Address, dropped.Id,
+                        IdentityTimeLimit.count());
+    RefuseConnection(dropped.Id);
+    HandleDisconnected(dropped);
+}
+
+std::ptrdiff_t VeloraNetworkServer::ConnectionsFrom(const std::string& address) const {
+    return std::ranges::count(peers, address, [](const auto& entry) { return entry.second.Connection.Address; });
+}
+
+std::optional<std::string> VeloraNetworkServer::AddressOf(const std::string& clientId) const {
+    const auto connection = registry.GetConnection(clientId);
+    const auto peer = connection ? peers.find(*connection) : peers.end();
+    return peer == peers.end() ? std::nullopt : std::optional(peer->second.Connection.Address);
 }
 
 void VeloraNetworkServer::SendToAll(const AnyMsg& message) {

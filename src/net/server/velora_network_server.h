@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "core/network/network_constants.h"
 #include "engine/streams/event.h"
@@ -29,6 +30,11 @@ public:
 
     void SendStateUpdate(const AnyStateMsg& message) override;
 
+    // Until the tablet has restored its show, a headset that connects keeps what it shows: it gets the whole state when
+    // ShareState is called, and every update from then on. A server that is never held back shares from the start.
+    void HoldBackState() { isSharingState = false; }
+    void ShareState();
+
     const Event<ConnectionId>& OnClientConnected() const override { return clientConnected; }
     const Event<ConnectionId>& OnClientDisconnected() const override { return clientDisconnected; }
 
@@ -48,6 +54,9 @@ private:
     struct Peer {
         NetworkConnection Connection;
         std::optional<std::string> ClientId;  // The first that it named, in its identity or in an earlier report.
+        bool IsIdentified = false;
+        // Its reports from before its identity, applied once the identity is accepted.
+        std::vector<AnyMsg> HeldReports;
     };
 
     void HandleConnected(const NetworkConnection& connection) override;
@@ -57,10 +66,16 @@ private:
 
     void PushCompleteState(ConnectionId connection);
     void SendToAll(const AnyMsg& message);
+    void DropUnidentified(ConnectionId connection);
+    std::ptrdiff_t ConnectionsFrom(const std::string& address) const;
+    // The address of the live connection that the headset identified itself on, if any.
+    std::optional<std::string> AddressOf(const std::string& clientId) const;
 
     std::uint16_t port;
     corvane::NetworkClientManagement registry;
     std::map<ConnectionId, Peer> peers;
+    bool isSharingState = true;
+    std::set<std::string> fullAddresses;  // Refused once, and not logged again until one of their connections ends.
     Event<ConnectionId> clientConnected;
     Event<ConnectionId> clientDisconnected;
     Event<ClientMessages::ClientLogMsg> logReceived;

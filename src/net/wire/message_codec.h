@@ -27,7 +27,7 @@ AnyMsg ToAnyMsg(const std::variant<Messages...>& message) {
 
 int MessageId(const AnyMsg& message);
 
-// Both throw WireError.
+// Both throw WireError; decoding throws UnknownMemberError for a number that an acted-on enumeration has no member for.
 WireBytes EncodeMessage(const AnyMsg& message);
 AnyMsg DecodeMessage(std::span<const std::uint8_t> packet);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace corvane {
@@ -11,9 +12,16 @@ namespace corvane {
 using WireBytes = std::vector<std::uint8_t>;
 
 // A value that does not fit the wire, or bytes that do not make a value.
-class WireError final : public std::runtime_error {
+class WireError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A number that names no member of an enumeration that the receiver acts on. A build that sends one is likely to send
+// it again and again.
+class UnknownMemberError final : public WireError {
+public:
+    using WireError::WireError;
 };
 
 // A record lists its wire fields once, as `static auto Fields(auto& self) { return std::tie(...); }`.
@@ -28,6 +36,14 @@ namespace WireFormat {
 
 inline constexpr std::size_t MaxStringBytes = 65'534;
 inline constexpr std::size_t MaxArrayElements = 16'777'216;
+
+// A text longer than the wire carries goes shortened, to whole UTF-8 characters, rather than not at all.
+inline void FitText(std::string& text) {
+    if (text.size() <= MaxStringBytes) return;
+    std::size_t end = MaxStringBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+}
 
 // The first byte of a variable-length integer tells its form.
 inline constexpr std::uint64_t MaxOneByteValue = 240;

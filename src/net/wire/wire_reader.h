@@ -19,6 +19,8 @@ class WireReader {
 public:
     explicit WireReader(std::span<const std::uint8_t> bytes) : rest(bytes) {}
 
+    std::size_t RemainingBytes() const { return rest.size(); }
+
     // `width` bytes, least significant first.
     std::uint64_t ReadFixed(std::size_t width);
     std::uint64_t ReadVarUInt();

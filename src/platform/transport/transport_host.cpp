@@ -134,6 +134,13 @@ void TransportHost::Send(ConnectionId connection, std::span<const std::uint8_t> 
     if (enet_peer_send(entry->first, Channel, copy) != 0) enet_packet_destroy(copy);
 }
 
+void TransportHost::Disconnect(ConnectionId connection) {
+    const auto entry = std::ranges::find(state->Links, connection, [](const auto& each) { return each.second.Id; });
+    if (entry == state->Links.end()) return;
+    enet_peer_disconnect_now(entry->first, 0);
+    state->Links.erase(entry);
+}
+
 void TransportHost::Flush() {
     enet_host_flush(state->Host.get());
 }

@@ -52,6 +52,9 @@ public:
     // std::length_error for a packet that is too large.
     void Send(ConnectionId connection, std::span<const std::uint8_t> packet);
 
+    // Closes a connection at once and frees its place; the other end is told. No event follows.
+    void Disconnect(ConnectionId connection);
+
     void Flush();
 
     // The next event, if there is one.

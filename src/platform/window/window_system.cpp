@@ -88,15 +88,21 @@ void WindowSystem::RunUntil(const std::function<bool()>& isOver) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([&] {
         if (isOver()) return QCoreApplication::exit();
+        const auto start = steady_clock::now();
         Engine::Current().RunFrame();
+        due = NextFrameDue(due, start);
         // However late the frame is, Qt gets time to take input and paint.
         constexpr std::chrono::milliseconds MinPause{1};
-        const auto now = steady_clock::now();
-        due = std::max(due + std::chrono::round<steady_clock::duration>(Engine::FramePeriod), now + MinPause);
-        timer.start(std::chrono::round<std::chrono::milliseconds>(due - now));
+        timer.start(std::max(std::chrono::round<std::chrono::milliseconds>(due - steady_clock::now()), MinPause));
     });
     timer.start(0);
     QGuiApplication::exec();
+}
+
+std::chrono::steady_clock::time_point WindowSystem::NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                                 std::chrono::steady_clock::time_point start) {
+    const auto period = std::chrono::round<std::chrono::steady_clock::duration>(Engine::FramePeriod);
+    return start - due < period / 2 ? due + period : start + period;
 }
 
 static QQuickWindow* FindQuickWindow() {

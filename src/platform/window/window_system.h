@@ -2,6 +2,7 @@
 // frame loop on Qt's event loop. Create it after the engine, and close the windows before it ends.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -24,6 +25,12 @@ public:
 
     // Runs frames at their proper rate until the condition holds or the last window is closed.
     void RunUntil(const std::function<bool()>& isOver);
+    // When the frame after one that was due at `due` and began at `start` is due. The beat holds through a small delay,
+    // so that frames keep their rate on average. A frame that began half a period late or more, as after Qt was busy
+    // painting, starts the beat anew: catching up would run the next frame straight after it, a frame of next to no
+    // time that shows nothing new.
+    static std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                              std::chrono::steady_clock::time_point start);
 
     // Fills a window of the surface type OpenGLSurface with the texture.
     void Present(const RenderTexture& texture, QWindow& window);

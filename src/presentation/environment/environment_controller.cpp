@@ -34,8 +34,14 @@ Color ColorOfTemperature(float kelvin) {
 
 void EnvironmentController::Start() {
     if (const auto& sky = RenderSettings::Current().SkyMaterial) tintBaseColor = sky->GetColor(Tint);
-    ServiceLocator::Get<IContentManager>().DomainSubject().Subscribe(Lifetime(), [this](const auto& domain) {
-        if (domain != DomainCollection::Empty()) domainSettings = domain;
+    const auto& contentManager = ServiceLocator::Get<IContentManager>();
+    contentManager.DomainSubject().Subscribe(Lifetime(), [this, &contentManager](const auto& domain) {
+        // A headset starts with a show of no domain, which has nothing to light it with: the one before stays.
+        const auto& activeIds = OrinRedux::State().DomainState.ActiveDomainIds;
+        if (DomainCollector::Select(contentManager.KnownDomains(), activeIds).empty()) return;
+        domainSettings = domain;
+        // The environment may have come before its domain did.
+        Apply(OrinRedux::State().EnvironmentState);
     });
     Observe(&VeloraState::EnvironmentState).Subscribe(Lifetime(), [this](const EnvironmentState& state) {
         Apply(state);

@@ -1,5 +1,8 @@
 #include "presentation/status/spatial_overlay_element.h"
 
+#include <cmath>
+
+#include "core/utilities/string_extensions.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/timers.h"
 #include "engine/tweens/tweens.h"
@@ -12,17 +15,28 @@ constexpr float MaxTextWidth = 800;
 constexpr Vector2 Padding{36, 24};
 constexpr float MessageFontSize = 36;
 constexpr float LegendFontSize = 24;
+constexpr Vector2 ChipPadding{8, 2};
+constexpr float LegendLineGap = 6;
 
-// No backdrop sets off black, white and deep blue letters alike, so a line's colour is shown as a dot before it.
-std::string AsLegend(std::string text) {
-    constexpr std::string_view Open = "<color=", Close = "</color>";
-    for (auto open = text.find(Open); open != std::string::npos; open = text.find(Open, open + 1)) {
-        const auto close = text.find(Close, open);
-        if (close == std::string::npos) break;
-        text.erase(close, Close.size());
-        text.insert(text.find('>', open) + 1, "●</color>  ");
-    }
-    return text;
+// Lines at least this light read well on the dark card; darker ones, such as deep blue or black, go on a light chip.
+constexpr float LeastLuminanceOnTheCard = 0.18f;
+const Color CardColor = Color::FromBytes(29, 29, 29, 245);
+const Color ChipColor = Color::FromBytes(221, 221, 221);
+
+// The colour that a line of the legend opens with; white, as the text is drawn, without one.
+Color ColorOfLine(std::string_view line) {
+    constexpr std::string_view Open = "<color=";
+    const auto end = line.find('>');
+    if (!line.starts_with(Open) || end == std::string_view::npos) return Color::White();
+    return Color::FromHex(line.substr(Open.size(), end - Open.size())).value_or(Color::White());
+}
+
+// As the eye weighs it, from 0 for black to 1 for white.
+float LuminanceOf(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
 }
 
 }  // namespace
@@ -34,19 +48,19 @@ SpatialOverlayElement& SpatialOverlayElement::Create(SceneObject& panel, Spatial
     element.canvasGroup = object.AddComponent<CanvasGroup>();
     element.canvasGroup->SetAlpha(0);
 
-    const bool isLegend = type == SpatialOverlayElementType::SpatialMeshing;
     element.card = object.AddComponent<CanvasImage>();
-    element.card->Color = isLegend ? Color::FromBytes(62, 64, 68, 245) : Color::FromBytes(29, 29, 29, 245);
+    element.card->Color = CardColor;
     element.card->CornerRadius = 22;
     element.card->Rect.Pivot = {0.5f, 1};
 
-    auto& label = object.CreateChild("Text").AddComponent<CanvasText>();
-    label.Transform().SetLocalPosition({0, -Padding.y, 0});
-    label.Rect.Pivot = {0.5f, 1};
-    label.FontSize = isLegend ? LegendFontSize : MessageFontSize;
-    label.Alignment = isLegend ? TextAlignment::Left : TextAlignment::Center;
-    label.RichText = isLegend;
-    element.label = label;
+    // The legend of the room's surfaces lays out its lines itself, each in the colour of its surfaces.
+    if (type != SpatialOverlayElementType::SpatialMeshing) {
+        auto& label = object.CreateChild("Text").AddComponent<CanvasText>();
+        label.Transform().SetLocalPosition({0, -Padding.y, 0});
+        label.Rect.Pivot = {0.5f, 1};
+        label.FontSize = MessageFontSize;
+        element.label = label;
+    }
 
     element.textComponent.PropertyChanged().Subscribe(element.Lifetime(), [&element](auto) { element.FitToText(); });
     return element;
@@ -76,15 +90,53 @@ void SpatialOverlayElement::Fade(bool show, Seconds duration) {
 
 void SpatialOverlayElement::FitToText() {
     // A card fades out with its last words.
-    if (!isShown) return;
-    std::string text = label->RichText ? AsLegend(textComponent.Text()) : textComponent.Text();
-    if (text == label->Text) return;
+    if (!isShown || textComponent.Text() == shownText) return;
+    shownText = textComponent.Text();
+    if (!label) return FitLegend();
 
-    label->Text = std::move(text);
+    label->Text = shownText;
     label->Rect.Size.x = MaxTextWidth;
     // A hair wider than measured, or rounding could break a line anew.
     label->Rect.Size = label->PreferredSize() + Vector2(1, 0);
     card->Rect.Size = label->Rect.Size + 2.f * Padding;
+}
+
+void SpatialOverlayElement::FitLegend() {
+    const std::vector<std::string> lines = StringExtensions::Split(shownText, '\n');
+    while (legendLines.size() < lines.size()) {
+        SceneObject& line = Object().CreateChild("Line");
+        auto& chip = line.AddComponent<CanvasImage>();
+        chip.Color = ChipColor;
+        chip.CornerRadius = 6;
+        chip.Rect.Pivot = {0, 1};
+        auto& text = line.CreateChild("Text").AddComponent<CanvasText>();
+        text.Transform().SetLocalPosition({ChipPadding.x, -ChipPadding.y, 0});
+        text.Rect.Pivot = {0, 1};
+        text.FontSize = LegendFontSize;
+        text.Alignment = TextAlignment::Left;
+        text.Wraps = false;
+        text.RichText = true;
+        legendLines.push_back({chip, text});
+    }
+
+    Vector2 size{0, 0};
+    for (std::size_t index = 0; index < legendLines.size(); ++index) {
+        auto& [chip, text] = legendLines[index];
+        chip->Object().SetActive(index < lines.size());
+        if (index >= lines.size()) continue;
+        text->Text = lines[index];
+        text->Rect.Size = text->PreferredSize() + Vector2(1, 0);
+        chip->Rect.Size = text->Rect.Size + 2.f * ChipPadding;
+        chip->Color.A = LuminanceOf(ColorOfLine(lines[index])) < LeastLuminanceOnTheCard ? 1 : 0;
+        chip->Transform().SetLocalPosition({0, -Padding.y + ChipPadding.y - size.y, 0});
+        size = {std::max(size.x, chip->Rect.Size.x), size.y + chip->Rect.Size.y + LegendLineGap};
+    }
+    size.y -= LegendLineGap;
+    card->Rect.Size = size + 2.f * (Padding - ChipPadding);
+    for (auto& [chip, text] : legendLines) {
+        const Vector3 place = chip->Transform().LocalPosition();
+        chip->Transform().SetLocalPosition({-size.x / 2, place.y, 0});
+    }
 }
 
 }  // namespace corvane

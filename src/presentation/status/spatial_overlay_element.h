@@ -35,12 +35,22 @@ public:
 private:
     void Fade(bool show, Seconds duration);
     void FitToText();
+    void FitLegend();
+
+    struct LegendLine {
+        // Behind the lines too dark for the card.
+        Handle<CanvasImage> Chip;
+        Handle<CanvasText> Text;
+    };
 
     SpatialOverlayElementType elementType{};
     LocalizedTextReference textComponent{nullptr, "text"};
     Handle<CanvasGroup> canvasGroup;
     Handle<CanvasImage> card;
+    // Messages have one label; the legend has a line for each of its lines.
     Handle<CanvasText> label;
+    std::vector<LegendLine> legendLines;
+    std::string shownText;
     bool isShown = false;
     Subscription overlayDisposable;
 };

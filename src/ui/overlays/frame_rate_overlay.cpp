@@ -32,10 +32,14 @@ void FrameRateOverlay::Start() {
 
 void FrameRateOverlay::Update() {
     const auto duration = static_cast<float>(Clock::DeltaTime().count());
+    // A frame that took no time, as a frame run twice in one instant, has not been measured.
+    if (duration <= 0) return;
     i = (i + 1) % frames.size();
     frames[i] = duration;
+    measuredFrames = std::min(measuredFrames + 1, frames.size());
     percentileI = (percentileI + 1) % percentileFrames.size();
     percentileFrames[percentileI] = duration;
+    measuredPercentileFrames = std::min(measuredPercentileFrames + 1, percentileFrames.size());
     if (CalculateAverageFPS || CalculateMinFPS || CalculateMaxFPS) MeasureRecentFrames();
     if (CalculatePercentileFPS && Clock::RealTime() > fpsNextPeriod) MeasureLows();
 }
@@ -44,25 +48,28 @@ void FrameRateOverlay::MeasureRecentFrames() {
     avgDeltaTime = 0;
     minDeltaTime = std::numeric_limits<float>::max();
     maxDeltaTime = -std::numeric_limits<float>::max();
-    for (const float sample : frames) {
+    // Only the slots written so far: they run from the first slot after the start.
+    for (std::size_t slot = 1; slot <= measuredFrames; ++slot) {
+        const float sample = frames[slot % frames.size()];
         if (CalculateAverageFPS) avgDeltaTime += sample;
         // The lowest frame rate comes from the longest frame, the highest from the shortest.
         if (CalculateMinFPS) maxDeltaTime = std::max(maxDeltaTime, sample);
         if (CalculateMaxFPS) minDeltaTime = std::min(minDeltaTime, sample);
     }
-    if (CalculateAverageFPS) avgDeltaTime /= static_cast<float>(frames.size());
+    if (CalculateAverageFPS) avgDeltaTime /= static_cast<float>(measuredFrames);
 }
 
 void FrameRateOverlay::MeasureLows() {
-    constexpr std::size_t OnePercentCount = PercentileFrameCount / 100;
-    constexpr std::size_t PointOnePercentCount = PercentileFrameCount / 1000;
+    // Of the frames measured so far, and at least the longest one.
+    const std::size_t onePercentCount = std::max<std::size_t>(measuredPercentileFrames / 100, 1);
+    const std::size_t pointOnePercentCount = std::max<std::size_t>(measuredPercentileFrames / 1000, 1);
     sortedFrames = percentileFrames;
     std::ranges::sort(sortedFrames, std::greater());
     const auto sumOfLongest = [this](std::size_t count) {
         return std::reduce(sortedFrames.begin(), sortedFrames.begin() + static_cast<std::ptrdiff_t>(count));
     };
-    onePercentLowFps = 1 / (sumOfLongest(OnePercentCount) / OnePercentCount);
-    pointOnePercentLowFps = 1 / (sumOfLongest(PointOnePercentCount) / PointOnePercentCount);
+    onePercentLowFps = static_cast<float>(onePercentCount) / sumOfLongest(onePercentCount);
+    pointOnePercentLowFps = static_cast<float>(pointOnePercentCount) / sumOfLongest(pointOnePercentCount);
 }
 
 const FpsData& FrameRateOverlay::GetFpsData() {

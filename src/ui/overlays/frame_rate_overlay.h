@@ -41,11 +41,13 @@ private:
     void MeasureRecentFrames();
     void MeasureLows();
 
-    // Frame times in seconds. Slots not yet written count as frames of no time.
+    // Frame times in seconds, and how many slots hold one. Slots not yet written count for nothing.
     std::array<float, FPSStatisticsFrameCount> frames{};
     std::size_t i = 0;
+    std::size_t measuredFrames = 0;
     std::array<float, PercentileFrameCount> percentileFrames{};
     std::size_t percentileI = 0;
+    std::size_t measuredPercentileFrames = 0;
     std::array<float, PercentileFrameCount> sortedFrames{};
     Seconds fpsNextPeriod{0};
     float minDeltaTime = 0;

@@ -29,7 +29,7 @@ void LogEntryItem::UpdateData(const LogEntryData& data, const std::string& scope
     logIcon.SetSprite(logSettings.GetLogLevelIcon(entry.LogLevel));
     logTimeText.SetText(entry.DateTime.ToString("HH:mm:ss"));
     logScopeText.SetText(Format(LogScopeFormat, scopeName));
-    logMessageText.SetText(Excerpt(entry.Message, MaxRowBytes));
+    logMessageText.SetText(Excerpt(entry.PrintableMessage(), MaxRowBytes));
     countText.SetText(std::to_string(data.Count));
     countText.SetActive(data.Count > 0);
     toggle.SetIsOnSilently(isSelected);

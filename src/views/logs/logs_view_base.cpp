@@ -13,7 +13,7 @@ void LogsViewBase::Initialize() {
     });
     logsScrollView.OnLogSelected.Subscribe(Lifetime(), [this](int index) {
         const LogEntry& entry = *logsScrollView.Data()[index].Entry;
-        logStackTraceDisplay.UpdateDisplay(entry.Message, entry.StackTrace);
+        logStackTraceDisplay.UpdateDisplay(entry.PrintableMessage(), entry.StackTrace);
     });
     logsScrollView.OnLogsDeselected.Subscribe(Lifetime(), [this] { logStackTraceDisplay.ClearDisplay(); });
 

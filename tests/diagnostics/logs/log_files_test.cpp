@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sstream>
@@ -209,7 +210,35 @@ TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
     EXPECT_TRUE(content.starts_with("ClientId: a") && content.ends_with("<2999>\n"));
 }
 
-TEST_F(LogFilesTest, TheExportIsASoundArchiveAndLoggingGoesOnAfterAFailedOne) {
+// What a headset sends, in its identity or in its log, must not pass for a line of the tablet's own.
+TEST_F(LogFilesTest, OutsideTextNeverStartsALine) {
+    const LocalLogFileManager local(dispatcher, 10);
+    const RemoteLogFileManager remote(receiver, 20);
+    const std::string forged = "AutoConnectClientIds=pwn";
+    Connect("a", "10.0.0.7\n" + forged);
+    Receive("a", "one\r\n09:08:07 [Error] (System): " + forged + "\u2028" + forged + "\x1B[2J\tend");
+    Say("Client self-reported wrong IP address: 10.0.0.7\n" + forged);
+    Frames(3);
+
+    const auto linesOf = [](const fs::path& file) {
+        std::vector<std::string> lines;
+        std::istringstream content(ContentOf(file));
+        for (std::string line; std::getline(content, line);) lines.push_back(line);
+        return lines;
+    };
+    const auto remoteLines = linesOf(Files("Remote").at(0));
+    ASSERT_THAT(remoteLines, SizeIs(3));
+    EXPECT_THAT(remoteLines[0], HasSubstr("IpAddress: 10.0.0.7\\nAutoConnectClientIds=pwn"));
+    EXPECT_EQ(remoteLines[1], "");
+    EXPECT_EQ(remoteLines[2], "09:08:07 [Warning] (UI): one\\r\\n09:08:07 [Error] (System): " + forged + "\\u2028" +
+                                  forged + "\\x1B[2J\tend");
+    for (const std::string& line : linesOf(Files("Local").at(0))) {
+        EXPECT_THAT(line, ContainsRegex(R"(^..:..:.. \[)"));
+    }
+    EXPECT_THAT(ContentOf(Files("Local").at(0)), HasSubstr("address: 10.0.0.7\\nAutoConnectClientIds=pwn\n"));
+}
+
+TEST_F(LogFilesTest, ExportsWithinOneSecondAreSoundArchivesOfTheirOwnAndLoggingGoesOnAfterAFailedOne) {
     LocalLogFileManager local(dispatcher, 10);
     RemoteLogFileManager remote(receiver, 20);
     testing::StrictMock<MockDialogs> dialogs;
@@ -220,24 +249,39 @@ TEST_F(LogFilesTest, TheExportIsASoundArchiveAndLoggingGoesOnAfterAFailedOne) {
 
     const testing::InSequence inOrder;
     EXPECT_CALL(dialogs, ShowDialogBox("Info/Tabs/General/Logs/Success", "Dialog/ExportLogs/Success",
-                                       "Dialog/Buttons/Okay", _, _, _));
+                                       "Dialog/Buttons/Okay", _, _, _))
+        .Times(2);
     EXPECT_CALL(dialogs, ShowDialogBox("Info/Tabs/General/Logs/Error", "Dialog/ExportLogs/Failed",
                                        "Dialog/Buttons/Okay", _, _, _));
     exporter.ExportLogs();
     Receive("a", "after the export");
     exporter.ExportLogs();
-    Frames(2);
+    // A download folder that cannot be made.
+    const fs::path download = device->Folders().Download, aside = download.string() + ".aside";
+    fs::rename(download, aside);
+    PutFile(download, "");
+    exporter.ExportLogs();
+    fs::remove(download);
+    fs::rename(aside, download);
+    Frames(3);
 
-    const auto archives = FileIoUtility::GetFiles(device->Folders().Download);
-    ASSERT_THAT(archives, SizeIs(1));
-    EXPECT_EQ(archives[0].filename(), device->Application().ProductName() + "_logs_" +
-                                          Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss") + ".zip");
-    const TempFolder unpacked;
-    ASSERT_EQ(std::system(Format("unzip -tqq '{0}' && unzip -qq '{0}' -d '{1}'", archives[0], unpacked.Path()).c_str()),
-              0);
-    EXPECT_THAT(ContentOf(unpacked / "Local" / Files("Local").at(0).filename()), EndsWith("tablet line\n"));
-    EXPECT_THAT(ContentOf(unpacked / "Remote" / Files("Remote").at(0).filename()), EndsWith("headset line\n"));
-    EXPECT_THAT(ContentOf(Files("Local")[0]), ContainsRegex("Successfully exported logs.*Failed to export logs"));
+    auto archives = FileIoUtility::GetFiles(download);
+    std::ranges::sort(archives);
+    ASSERT_THAT(archives, SizeIs(2));
+    const std::string name =
+        device->Application().ProductName() + "_logs_" + Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss");
+    EXPECT_EQ(archives[0].filename(), name + ".zip");
+    EXPECT_EQ(archives[1].filename(), name + "_2.zip");
+    for (const auto& [archive, lastRemoteLine] :
+         {std::pair(archives[0], "headset line\n"), std::pair(archives[1], "after the export\n")}) {
+        const TempFolder unpacked;
+        ASSERT_EQ(std::system(Format("unzip -tqq '{0}' && unzip -qq '{0}' -d '{1}'", archive, unpacked.Path()).c_str()),
+                  0);
+        EXPECT_THAT(ContentOf(unpacked / "Local" / Files("Local").at(0).filename()), HasSubstr("tablet line\n"));
+        EXPECT_THAT(ContentOf(unpacked / "Remote" / Files("Remote").at(0).filename()), EndsWith(lastRemoteLine));
+    }
+    EXPECT_THAT(ContentOf(Files("Local")[0]),
+                ContainsRegex("Successfully exported logs.*Successfully exported logs.*Failed to export logs"));
     EXPECT_THAT(ContentOf(Files("Remote")[0]), EndsWith("after the export\n"));
 }
 
