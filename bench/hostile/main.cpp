@@ -159,7 +159,8 @@ public:
             {"claim", fmt::format("a claim of each of the {} headsets' ids", headsets), headsets},
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
         };
-        // A short run shows that the benchmark works, on a build that may be slow; its verdicts are only printed.
+        // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
+        // holds back what is freed. Lines on the console are counted, but judged only in a full run.
         Report report;
         Report unjudged;
         Report& judged = scale.IsShort ? unjudged : report;
@@ -180,13 +181,13 @@ public:
                          figures.LatencyMs, calm.LatencyMs + (scale.IsShort ? 1000 : FrameMs));
             report.Below(fmt::format("  paused headset back, s (calm {:.1f})", calm.ComebackSeconds),
                          figures.ComebackSeconds, scale.IsShort ? ComebackPatience.count() : 5);
-            judged.Holds("  every headset stayed, at its own address" + figures.Lapse, figures.Lapse.empty());
-            judged.Holds("  all equal to the tablet afterwards" + figures.Disagreement, figures.Disagreement.empty());
+            report.Holds("  every headset stayed, at its own address" + figures.Lapse, figures.Lapse.empty());
+            report.Holds("  all equal to the tablet afterwards" + figures.Disagreement, figures.Disagreement.empty());
             judged.Below(fmt::format("  tablet: MiB more than {:.1f}", figures.Before.MemoryMiB),
                          figures.After.MemoryMiB - figures.Before.MemoryMiB, 16);
-            judged.Below(fmt::format("  tablet: threads more than {}", figures.Before.Threads),
+            report.Below(fmt::format("  tablet: threads more than {}", figures.Before.Threads),
                          figures.After.Threads - figures.Before.Threads, 1);
-            judged.Below(fmt::format("  tablet: open files more than {}", figures.Before.OpenFiles),
+            report.Below(fmt::format("  tablet: open files more than {}", figures.Before.OpenFiles),
                          figures.After.OpenFiles - figures.Before.OpenFiles, 1);
             std::fflush(stdout);
         }
@@ -198,11 +199,11 @@ public:
         for (const Attack& attack : attacks) {
             if (!attack.CarriesText) continue;
             const Forgeries forged = ForgedLines(attack);
-            judged.Below(
-                fmt::format("  by {} ({} in files, {} on the console)", attack.Title, forged.InFiles, forged.OnConsole),
-                forged.InFiles + forged.OnConsole, 1);
+            report.Below(fmt::format("  by {}, in files", attack.Title), forged.InFiles, 1);
+            judged.Below(fmt::format("  by {}, on the console", attack.Title), forged.OnConsole, 1);
         }
-        if (scale.IsShort) fmt::print("(a short run judges only the times, and generously)\n");
+        if (scale.IsShort)
+            fmt::print("(a short run judges neither memory nor the console, and times only generously)\n");
         return report.ExitStatus();
     }
 
