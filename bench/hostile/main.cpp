@@ -37,6 +37,8 @@ constexpr auto ChangePatience = 5s;
 constexpr auto PauseLength = 3s;
 constexpr auto ComebackPatience = 20s;
 constexpr auto SettlePatience = 25s;
+// Until all have loaded their vehicle, and the tablet has preloaded its own.
+constexpr auto WarmUp = 10s;
 constexpr int Markers = 300;
 // The hostile peer's own addresses, beside the one that its host has.
 constexpr int FirstPeerAddress = 100;
@@ -149,6 +151,7 @@ public:
         Require(Eventually([&] { return AnyHasEnded() || AllAgree(); }, 5min) && !AnyHasEnded(),
                 "all headsets at the start");
         FindHostedFiles();
+        std::this_thread::sleep_for(WarmUp);
     }
 
     int Run() {
