@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset.h"
+#include "engine/log/engine_log.h"
 #include "engine/text/format.h"
 #include "engine/tweens/ease.h"
 
@@ -19,6 +20,17 @@ TEST(Format, TakesOutsideTextAsData) {
     EXPECT_EQ(Format("{0} {1}", "{1}", "x"), "{1} x");
     EXPECT_EQ(Format("{{0}} { {a} {7} {0", "x"), "{0} { {a} {7} {0");
     EXPECT_LT(Format("{0,2000000000:F2000000000}", 1).size(), 1000u);
+}
+
+// Text from a headset or the network in a message must not start a line of its own on the console.
+TEST(EngineLog, KeepsEachMessageOnOneLineOfTheConsole) {
+    testing::internal::CaptureStderr();
+    EngineLog::Write(LogType::Message,
+                     "<color=#FFFFFF>Info <b>(Networking)</b>: name a\n09:00:00 Forged\r\u2028x</color>");
+    EngineLog::Write(LogType::Message, "plain\x1B[2J\tend");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Info (Networking): name a\\n09:00:00 Forged\\r\\u2028x\n"
+              "plain\\x1B[2J\tend\n");
 }
 
 TEST(DateTime, SpansTheYearsOneTo9999) {

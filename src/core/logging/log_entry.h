@@ -5,13 +5,10 @@
 #include <tuple>
 
 #include "core/logging/log_level.h"
+#include "engine/text/printable_line.h"
 #include "engine/time/date_time.h"
 
 namespace corvane {
-
-// The text on one line: a line break is written as \n, and other control characters as escapes too. Log messages
-// carry text from headsets and from the network, and none of it may start a line that passes for an entry of its own.
-std::string PrintableLine(std::string_view text);
 
 struct LogEntry {
     corvane::LogLevel LogLevel{};

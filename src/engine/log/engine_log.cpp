@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/text/printable_line.h"
+
 namespace corvane {
 namespace {
 
@@ -23,7 +25,7 @@ void EraseFirst(std::string& text, std::string_view tag) {
     if (const auto at = text.find(tag); at != std::string::npos) text.erase(at, tag.size());
 }
 
-// A terminal gets the line without the markup that frames it, and no control codes from outside text.
+// A terminal gets the line without the markup that frames it, and outside text cannot start a line of its own.
 std::string ForTerminal(std::string_view message) {
     constexpr std::string_view ColorEnd = "</color>";
     const bool isFramed = message.starts_with("<color=") && message.ends_with(ColorEnd);
@@ -36,10 +38,7 @@ std::string ForTerminal(std::string_view message) {
         EraseFirst(line, "<b>");
         EraseFirst(line, "</b>");
     }
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < ' ' && c != '\n' && c != '\t') c = ' ';
-    }
-    return line + '\n';
+    return PrintableLine(line) + '\n';
 }
 
 }  // namespace
