@@ -144,6 +144,9 @@ TEST_F(ContentImporterTest, AnArchiveWhoseBundlesAreNotTheCataloguesLeavesNothin
     const std::map<std::string, FileSet> spoilt{
         {"altered", {{"a.bundle", "altered"}, {"Videos/film.mp4", "film"}}},
         {"unknown", {{"a.bundle", "a"}, {"stray.bundle", "stray"}}},
+        // A catalogue of its own would describe whatever else the archive brings.
+        {"catalogue", {{"a.bundle", "a"}, {"stray.data", "stray"}, {"catalog_remote.json", "{\"bundles\": []}"}}},
+        {"installer", {{"a.bundle", "a"}, {"headset-apk.apk", "forged"}}},
         {"wrong key", {}},
     };
     Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
@@ -164,6 +167,8 @@ TEST_F(ContentImporterTest, AnArchiveWhoseBundlesAreNotTheCataloguesLeavesNothin
             EXPECT_TRUE(log.Contains(Format("Archive '{0}' is not imported", source / (FirstDomainId + ".zip"))));
             EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
             EXPECT_EQ(HostedFiles(), before);
+            EXPECT_EQ(Hosted("catalog_remote.json"), ContentOf(builtIn / "catalog_remote.json"));
+            EXPECT_EQ(Hosted("headset-apk.apk"), "installer");
         }
     }
     Deliver(FirstDomainId, 2000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});

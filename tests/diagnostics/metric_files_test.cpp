@@ -6,6 +6,7 @@
 namespace corvane {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -35,6 +36,19 @@ TEST_F(MetricFilesTest, ALineIsStoredAtOnceAndReadByTheNextSerializerEvenInTheSa
     const auto name = "App_Metrics_" + Clock::LocalNow().ToString("yyyy-MM-dd_HH-mm-ss") + ".dat";
     EXPECT_EQ(ContentOf(folder / "Metrics" / name), "2024;05;17;09:41:07;Session;session;73.25\n");
     EXPECT_THAT(LoadedValues(second), ElementsAre("73.25"));
+}
+
+TEST_F(MetricFilesTest, AFileThatCouldNotBeCreatedIsCreatedByTheNextEntryAndNotAfterTheEnd) {
+    PutFile(folder / "Metrics", "in the way");
+    MetricsStringSerializer serializer(folder / "Metrics", "App");
+    fs::remove(folder / "Metrics");
+    serializer.SaveEntry(session);
+    EXPECT_EQ(ContentOf(serializer.Files().CurrentFilePath), "2024;05;17;09:41:07;Session;session;73.25\n");
+
+    serializer.Dispose();
+    fs::remove_all(folder / "Metrics");
+    serializer.SaveEntry(session);
+    EXPECT_FALSE(exists(folder / "Metrics"));
 }
 
 TEST_F(MetricFilesTest, AnEntryIsOnTheDiskWhenItIsRecorded) {

@@ -52,12 +52,16 @@ std::map<std::string, CatalogBundle> DescribedBundles(const fs::path& hosting,
     return bundles;
 }
 
-// Why the first bundle of the unpacked archive is not one that a catalogue describes; empty if every one is.
+// Why the unpacked archive is not to be trusted, empty if it is: a bundle that no catalogue describes as it is, or a
+// file that only the package brings: a catalogue, which would describe whatever else the archive carries, or the
+// headsets' installer, which is exported only while it is missing.
 std::string FindUndescribedBundle(const fs::path& unpacked, const fs::path& hosting,
                                   const std::vector<std::string>& catalogs) {
     const auto described = DescribedBundles(hosting, catalogs);
     for (const auto& file : fs::recursive_directory_iterator(unpacked)) {
         const std::string name = file.path().lexically_relative(unpacked).generic_string();
+        if (std::ranges::count(catalogs, name) > 0 || name == AssetHostConstants::HeadsetApkFileName)
+            return Format("'{0}' would replace a file of the package", name);
         if (!file.is_regular_file() || !StringExtensions::ToLower(name).ends_with(BundleExtension)) continue;
         const auto bundle = described.find(name);
         if (bundle == described.end() || std::cmp_not_equal(file.file_size(), bundle->second.Size) ||

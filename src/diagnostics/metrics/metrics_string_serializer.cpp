@@ -123,13 +123,16 @@ MetricsStringSerializer::MetricsStringSerializer(const fs::path& metricsDirector
 }
 
 void MetricsStringSerializer::CreateCurrentFile() {
-    LogFailure("Failed to create metrics file. Error: {0}", [&] {
-        create_directories(files.FileDirectory);
-        constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
-        metricsWriter = FileDescriptor(::open(files.CurrentFilePath.c_str(), Flags, 0666));
-        if (!metricsWriter) ThrowFileError("Cannot create", files.CurrentFilePath);
-        SyncFolderOf(files.CurrentFilePath);
-    });
+    isDisposed = false;
+    LogFailure("Failed to create metrics file. Error: {0}", [&] { OpenCurrentFile(); });
+}
+
+void MetricsStringSerializer::OpenCurrentFile() {
+    create_directories(files.FileDirectory);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
+    metricsWriter = FileDescriptor(::open(files.CurrentFilePath.c_str(), Flags, 0666));
+    if (!metricsWriter) ThrowFileError("Cannot create", files.CurrentFilePath);
+    SyncFolderOf(files.CurrentFilePath);
 }
 
 void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
@@ -140,6 +143,8 @@ void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
 }
 
 void MetricsStringSerializer::Append(std::string_view line) {
+    // A file that could not be created, on a full storage say, is tried again with every entry.
+    if (!metricsWriter && !isDisposed) OpenCurrentFile();
     if (!metricsWriter) throw std::runtime_error("The file is closed");
     AppendWhole(metricsWriter.Get(), line, files.CurrentFilePath);
     // An entry counts as recorded only once it is on the disk.

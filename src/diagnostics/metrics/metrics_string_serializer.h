@@ -39,14 +39,19 @@ public:
     void SaveEntry(const MetricRawEntry& entry);
     // Deletes the context's files, and starts the current one anew.
     void ClearAllEntries();
-    void Dispose() { metricsWriter = {}; }
+    void Dispose() {
+        metricsWriter = {};
+        isDisposed = true;
+    }
 
 private:
     void CreateCurrentFile();
+    void OpenCurrentFile();
     void Append(std::string_view line);
 
     MetricFiles files;
     FileDescriptor metricsWriter;
+    bool isDisposed = false;
 };
 
 }  // namespace corvane
