@@ -8,7 +8,7 @@
 #include "model/settings/service_settings.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 namespace corvane {
 namespace {
