@@ -1,3 +1,5 @@
+// The frame loop and all that runs on it. One exists at a time; its end destroys the scene, ends its lifetime and
+// waits for the workers.
 #pragma once
 
 #include <array>
@@ -34,8 +36,6 @@ struct FrameInfo {
     Seconds Delta{0};
 };
 
-// The frame loop and all that runs on it. One exists at a time; its end destroys the scene, ends its lifetime and
-// waits for the workers.
 class Engine final : public LifetimeOwner {
 public:
     static constexpr Seconds FramePeriod{1.0 / 60};

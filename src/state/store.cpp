@@ -24,6 +24,9 @@ void Store::Publish() {
     published.Emit(copy);
 }
 
+// Only a creator that could not make its action gets here, and a missing action has no text to put between the
+// quotes. The warning means that nothing will be published, so it is left out once anything has been reduced since
+// the last publication.
 void Store::WarnOfMissingAction() const {
     if (!hasReduced) EngineLog::Write(LogType::Warning, "No reducer took the action ''.");
 }

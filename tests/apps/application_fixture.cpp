@@ -1,6 +1,6 @@
 #include "apps/application_fixture.h"
 
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 
 namespace corvane {
 

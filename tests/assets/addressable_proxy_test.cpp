@@ -2,8 +2,8 @@
 
 #include "core/scoped_service.h"
 #include "platform/bundles/bundle_error.h"
+#include "platform/bundles/bundle_samples.h"
 #include "platform/bundles/bundle_system.h"
-#include "platform_bundles/bundle_samples.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

@@ -10,8 +10,8 @@
 #include "content/asset_host_constants.h"
 #include "core/network/network_constants.h"
 #include "engine/io/file_descriptor.h"
+#include "platform/device/test_device.h"
 #include "platform/http/http.h"
-#include "platform_device/test_device.h"
 #include "state/show_fixture.h"
 
 namespace corvane {

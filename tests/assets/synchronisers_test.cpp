@@ -14,8 +14,8 @@
 #include "engine/io/file_system_calls.h"
 #include "model/settings/content_settings.h"
 #include "platform/bundles/bundle_system.h"
-#include "platform_device/test_device.h"
-#include "platform_http/scripted_server.h"
+#include "platform/device/test_device.h"
+#include "platform/http/scripted_server.h"
 #include "state/network/client_contracts.h"
 #include "state/show_fixture.h"
 

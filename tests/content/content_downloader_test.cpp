@@ -6,7 +6,7 @@
 #include "content/http/streaming_http_client.h"
 #include "engine/text/format.h"
 #include "model/settings/service_settings.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 #include "state/show_fixture.h"
 #include "support/files.h"
 #include "support/traced_saves.h"

@@ -13,7 +13,7 @@
 #include "model/settings/content_settings.h"
 #include "model/settings/service_settings.h"
 #include "platform/bundles/installer.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "state/show_fixture.h"
 
 namespace corvane {

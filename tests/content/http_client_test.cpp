@@ -3,8 +3,8 @@
 #include "content/http/internet_connectivity_watcher.h"
 #include "content/http/streaming_http_client.h"
 #include "content/http/web_request_http_client.h"
-#include "platform_device/test_device.h"
-#include "platform_http/scripted_server.h"
+#include "platform/device/test_device.h"
+#include "platform/http/scripted_server.h"
 #include "state/show_fixture.h"
 
 namespace corvane {

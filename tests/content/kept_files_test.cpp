@@ -11,7 +11,7 @@
 #include "engine/io/atomic_file.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/crypto.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 #include "support/traced_saves.h"

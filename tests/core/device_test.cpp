@@ -6,7 +6,7 @@
 #include "core/device/permissions_utility.h"
 #include "core/files/file_io_utility.h"
 #include "core/network/network_utils.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "support/log_capture.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel_components.h"
 #include "core/preferences/tessel_wrapper.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "support/engine_fixture.h"
 
 namespace corvane {

@@ -6,7 +6,7 @@
 #include "core/context/corvane_application_context.h"
 #include "diagnostics/metrics/app_metrics.h"
 #include "diagnostics/telemetry/vadedod_iot_hub_client.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "state/orin_redux.h"
 #include "state/show_fixture.h"
 

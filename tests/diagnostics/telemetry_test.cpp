@@ -4,7 +4,7 @@
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
 #include "diagnostics/metrics_fixture.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 namespace corvane {
 namespace {

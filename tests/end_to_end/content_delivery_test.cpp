@@ -8,7 +8,7 @@
 #include "engine/text/format.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 #include "support/files.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include "apps/bare_package.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "engine/text/format.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 #include "state/orin_redux.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/gestures/touch_gestures_detector.h"

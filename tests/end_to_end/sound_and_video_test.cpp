@@ -2,8 +2,8 @@
 
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "engine/text/format.h"
+#include "platform/audio/media_samples.h"
 #include "platform/window/window_system.h"
-#include "platform_audio/media_samples.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
 

@@ -7,7 +7,7 @@
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "end_to_end/harness/show_floor.h"
 #include "engine/text/format.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 namespace corvane {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_template.h"
 #include "fuzz/fuzzer.h"
+#include "platform/bundles/bundle_samples.h"
 #include "platform/bundles/decoded_bundle.h"
-#include "platform_bundles/bundle_samples.h"
 #include "presentation/presentation_components.h"
 
 namespace corvane {

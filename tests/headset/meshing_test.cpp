@@ -2,7 +2,7 @@
 #include "headset/meshing/wireframe_mesh_utility.h"
 #include "platform/device/simulator/headset/room_scan.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "state/show_fixture.h"
 
 namespace corvane {

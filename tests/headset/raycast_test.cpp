@@ -1,5 +1,5 @@
 #include "headset/raycast/gpu_raycaster.h"
-#include "platform_render/render_fixture.h"
+#include "platform/render/render_fixture.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "net/wire/wire_format.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 namespace corvane {
 namespace {

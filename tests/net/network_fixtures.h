@@ -11,8 +11,8 @@
 #include "net/scripted_peer.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
-#include "platform_device/test_device.h"
-#include "platform_transport/lossy_relay.h"
+#include "platform/device/test_device.h"
+#include "platform/transport/lossy_relay.h"
 #include "state/show_fixture.h"
 
 namespace corvane {

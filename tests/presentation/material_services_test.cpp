@@ -3,7 +3,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/tweens/tweens.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "presentation/materials/render_service.h"
 #include "presentation/materials/shader_service.h"
 #include "support/engine_fixture.h"

@@ -1,7 +1,7 @@
 #include "core/audio/audio_source_extensions.h"
 #include "engine/io/files.h"
 #include "model/headset/i_gesture_detection_service.h"
-#include "platform_audio/media_samples.h"
+#include "platform/audio/media_samples.h"
 #include "presentation/audio/audio_mixer_service.h"
 #include "presentation/audio/background_music_player.h"
 #include "presentation/audio/interaction_sounds.h"

@@ -7,7 +7,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/scene/scene_template.h"
 #include "platform/bundles/bundle.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "presentation/materials/shader_service.h"
 #include "state/orin_redux.h"
 #include "state/show_fixture.h"

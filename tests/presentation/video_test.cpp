@@ -4,7 +4,7 @@
 #include "engine/graphics/canvas/canvas_image.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/text/format.h"
-#include "platform_audio/media_samples.h"
+#include "platform/audio/media_samples.h"
 #include "presentation/recorded_triggers.h"
 #include "presentation/stage_fixture.h"
 

@@ -1,7 +1,7 @@
 // A sample vehicle's pixels, all the way from its glTF file through the packer to the renderer.
 #include "preview/studio.h"
 
-#include "platform_render/render_fixture.h"
+#include "platform/render/render_fixture.h"
 #include "presentation/materials/shader_service.h"
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "support/files.h"

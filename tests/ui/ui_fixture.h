@@ -7,7 +7,7 @@
 #include "content/domains/content_manager.h"
 #include "core/context/corvane_application_context.h"
 #include "model/settings/application_settings.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 #include "state/show_fixture.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/localization/localization_service.h"

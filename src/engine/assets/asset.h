@@ -1,3 +1,5 @@
+// Base of loaded content that objects share: meshes, textures, materials, sounds and templates.
+// An asset lives for as long as anything uses it.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +11,6 @@
 
 namespace corvane {
 
-// Base of loaded content that objects share: meshes, textures, materials, sounds and templates.
-// An asset lives for as long as anything uses it.
 class Asset : public LifetimeOwner {
 public:
     const std::string& Name() const { return name; }

@@ -1,3 +1,4 @@
+// A sound, as the bytes of the audio file that was authored. Whoever plays it decodes it.
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace corvane {
 
-// A sound, as the bytes of the audio file that was authored. Whoever plays it decodes it.
 class AudioClip final : public Asset {
 public:
     AudioClip(std::string encoded, std::string name) : Asset(std::move(name)), encoded(std::move(encoded)) {}

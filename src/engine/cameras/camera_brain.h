@@ -1,3 +1,4 @@
+// Makes the Camera of its object follow the virtual camera of highest priority, and blends from one to the next.
 #pragma once
 
 #include "engine/cameras/virtual_camera.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Makes the Camera of its object follow the virtual camera of highest priority, and blends from one to the next.
 class CameraBrain final : public Component {
 public:
     explicit CameraBrain(Seconds blendDuration) : blendDuration(blendDuration) {}

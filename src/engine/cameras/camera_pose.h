@@ -1,3 +1,4 @@
+// What a virtual camera wants to see.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// What a virtual camera wants to see.
 struct CameraPose {
     Vector3 Position{0};
     Quaternion Rotation = NoRotation;

@@ -1,3 +1,4 @@
+// A virtual camera that moves through a list of others, for ever. It starts afresh whenever it is enabled.
 #pragma once
 
 #include <vector>
@@ -7,7 +8,6 @@
 
 namespace corvane {
 
-// A virtual camera that moves through a list of others, for ever. It starts afresh whenever it is enabled.
 class SequencerCamera final : public VirtualCamera {
 public:
     struct Instruction {

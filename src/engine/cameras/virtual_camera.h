@@ -1,3 +1,5 @@
+// A point of view that competes for the real camera (see CameraBrain). It looks from its own transform, unless an
+// OrbitalFollow or a PanTilt on the same object says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 
 namespace corvane {
 
-// A point of view that competes for the real camera (see CameraBrain). It looks from its own transform, unless an
-// OrbitalFollow or a PanTilt on the same object says otherwise.
 class VirtualCamera : public Component {
 public:
     // Of all that are enabled; among equals, the one whose priority was raised last.

@@ -1,3 +1,5 @@
+// Checked reading of authored JSON. A record takes part with a member `void Read(JsonFields&)`, any other type with an
+// overload of ReadJson. Whatever is wrong becomes a JsonError that names the file and the field.
 #pragma once
 
 #include <concepts>
@@ -17,8 +19,6 @@
 #include "engine/text/enum_names.h"
 #include "engine/time/seconds.h"
 
-// Checked reading of authored JSON. A record takes part with a member `void Read(JsonFields&)`, any other type with an
-// overload of ReadJson. Whatever is wrong becomes a JsonError that names the file and the field.
 namespace corvane {
 
 using Json = nlohmann::json;

@@ -1,3 +1,5 @@
+// A weak reference to a scene object, a component or any other LifetimeOwner. It reads as empty once its target has
+// been destroyed, so test it again after every co_await; using an empty handle throws.
 #pragma once
 
 #include <concepts>
@@ -8,8 +10,6 @@
 
 namespace corvane {
 
-// A weak reference to a scene object, a component or any other LifetimeOwner. It reads as empty once its target has
-// been destroyed, so test it again after every co_await; using an empty handle throws.
 template <class T>
 class Handle final {
 public:

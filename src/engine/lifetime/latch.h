@@ -1,3 +1,5 @@
+// A flag that is set once and then runs its callbacks: what lifetimes and cancellation tokens are made of.
+// Any thread may read the flag; everything else belongs to the frame loop.
 #pragma once
 
 #include <atomic>
@@ -11,8 +13,6 @@ namespace corvane {
 
 class Registration;
 
-// A flag that is set once and then runs its callbacks: what lifetimes and cancellation tokens are made of.
-// Any thread may read the flag; everything else belongs to the frame loop.
 class Latch final : public std::enable_shared_from_this<Latch> {
 public:
     bool IsSet() const { return isSet; }

@@ -1,11 +1,11 @@
+// The span during which an owner wants its subscriptions, timers, tweens and coroutines to run.
+// Cheap to copy; a worker thread may poll HasEnded.
 #pragma once
 
 #include "engine/lifetime/latch.h"
 
 namespace corvane {
 
-// The span during which an owner wants its subscriptions, timers, tweens and coroutines to run.
-// Cheap to copy; a worker thread may poll HasEnded.
 class Lifetime final {
 public:
     bool HasEnded() const { return !latch || latch->IsSet(); }

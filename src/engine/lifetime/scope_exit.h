@@ -1,3 +1,4 @@
+// Runs an action however the scope is left; in a coroutine, also when it is abandoned while it waits.
 #pragma once
 
 #include <utility>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Runs an action however the scope is left; in a coroutine, also when it is abandoned while it waits.
 template <class Action>
 class [[nodiscard]] ScopeExit final {
 public:

@@ -1,3 +1,4 @@
+// Base of the application's services: disposing one ends everything that it started with its Lifetime.
 #pragma once
 
 #include "engine/lifetime/lifetime.h"
@@ -11,7 +12,6 @@ public:
     virtual void Dispose() = 0;
 };
 
-// Base of the application's services: disposing one ends everything that it started with its Lifetime.
 class Service : public LifetimeOwner, public IDisposable {
 public:
     void Dispose() final {

@@ -1,3 +1,4 @@
+// Wraps a callback for a callee that knows nothing of lifetimes: once the lifetime has ended, calling it does nothing.
 #pragma once
 
 #include <utility>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Wraps a callback for a callee that knows nothing of lifetimes: once the lifetime has ended, calling it does nothing.
 auto WhileAlive(Lifetime lifetime, auto callback) {
     return [lifetime = std::move(lifetime), callback = std::move(callback)](auto... arguments) {
         if (!lifetime.HasEnded()) callback(std::move(arguments)...);

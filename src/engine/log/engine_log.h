@@ -1,3 +1,4 @@
+// The process's one log. Any thread may write; each line goes to standard error and to every listener.
 #pragma once
 
 #include <exception>
@@ -9,7 +10,6 @@ namespace corvane {
 
 enum class LogType { Message, Warning, Error, Exception };
 
-// The process's one log. Any thread may write; each line goes to standard error and to every listener.
 namespace EngineLog {
 
 void Write(LogType type, std::string_view message, std::string_view stackTrace = {});

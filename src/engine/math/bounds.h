@@ -1,3 +1,4 @@
+// A box along the axes.
 #pragma once
 
 #include "engine/math/math.h"
@@ -6,7 +7,6 @@ namespace corvane {
 
 class JsonFields;
 
-// A box along the axes.
 struct Bounds {
     Vector3 Center{0};
     // Half the size.

@@ -1,3 +1,4 @@
+// A colour as authors and screens give it: sRGB channels and opacity, each from 0 to 1 (more for glowing things).
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// A colour as authors and screens give it: sRGB channels and opacity, each from 0 to 1 (more for glowing things).
 struct Color {
     float R = 0;
     float G = 0;

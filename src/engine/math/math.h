@@ -1,3 +1,4 @@
+// The engine's vectors, quaternions and matrices, and the geometry done with them.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// A ball around its object that casts can hit and other colliders can touch, while it is enabled.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,6 @@
 
 namespace corvane {
 
-// A ball around its object that casts can hit and other colliders can touch, while it is enabled.
 class SphereCollider final : public Component {
 public:
     struct Hit {

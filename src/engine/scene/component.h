@@ -1,3 +1,4 @@
+// A behaviour or a property of a scene object.
 #pragma once
 
 #include "engine/lifetime/handle.h"
@@ -8,7 +9,7 @@ class JsonFields;
 class SceneObject;
 class Transform;
 
-// A behaviour or a property of a scene object. Its life cycle, in order:
+// A component's life cycle, in order:
 //
 //   OnCreated    once, when its object is first active; the other components of that tree exist by then
 //   OnEnabled    whenever it becomes enabled on an active object

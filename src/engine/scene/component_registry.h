@@ -1,3 +1,4 @@
+// The closed list of component types that a template may name. Content can do nothing but combine these.
 #pragma once
 
 #include <functional>
@@ -10,7 +11,6 @@
 
 namespace corvane {
 
-// The closed list of component types that a template may name. Content can do nothing but combine these.
 class ComponentRegistry final {
 public:
     template <class T>

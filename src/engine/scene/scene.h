@@ -1,3 +1,4 @@
+// The tree of all objects, and the stepping of their components.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// The tree of all objects, and the stepping of their components.
 class Scene final {
 public:
     Scene();

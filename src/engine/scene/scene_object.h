@@ -1,3 +1,6 @@
+// A node of the scene tree, which owns its components and its children. Keep a Handle to one, not a pointer: pointers
+// and references stay usable only until the end of the frame in which it is destroyed.
+// To set a tree up before any of it runs, create its top inactive and activate it last.
 #pragma once
 
 #include <memory>
@@ -14,9 +17,6 @@ class Scene;
 enum class Activity { Active, Inactive };
 enum class Search { ActiveOnly, IncludeInactive };
 
-// A node of the scene tree, which owns its components and its children. Keep a Handle to one, not a pointer: pointers
-// and references stay usable only until the end of the frame in which it is destroyed.
-// To set a tree up before any of it runs, create its top inactive and activate it last.
 class SceneObject final : public LifetimeOwner {
 public:
     static constexpr int LayerCount = 32;

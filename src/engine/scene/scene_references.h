@@ -1,9 +1,9 @@
+// How a component of a template reads a Handle to another object or component of the same template.
 #pragma once
 
 #include "engine/json/json_reader.h"
 #include "engine/scene/scene_object.h"
 
-// How a component of a template reads a Handle to another object or component of the same template.
 // "." is the component's own object. Any other text is an object's name or the end of its path ("DoorLeft/Handle"),
 // looked for beneath the component's own object first, then beneath each ancestor in turn.
 namespace corvane {

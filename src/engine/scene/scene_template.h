@@ -1,3 +1,4 @@
+// The description of an object tree, from which any number of independent copies are made.
 #pragma once
 
 #include "engine/assets/asset.h"
@@ -5,7 +6,7 @@
 
 namespace corvane {
 
-// The description of an object tree, from which any number of independent copies are made:
+// A template is written as:
 //
 //   {"name": "Door", "active": true, "layer": 0, "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //    "components": [{"type": "Spawnable", "enabled": true, ...the component's own fields}], "children": [...]}

@@ -1,3 +1,4 @@
+// Where a scene object is, relative to its parent and in the world. The first component of every object.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 
 namespace corvane {
 
-// Where a scene object is, relative to its parent and in the world. The first component of every object.
 class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return position; }

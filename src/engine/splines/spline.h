@@ -1,3 +1,5 @@
+// A smooth path through points, in its object's space. Its parameter runs from 0 to 1 in step with the distance
+// covered, however unevenly the points are spaced.
 #pragma once
 
 #include <vector>
@@ -7,8 +9,6 @@
 
 namespace corvane {
 
-// A smooth path through points, in its object's space. Its parameter runs from 0 to 1 in step with the distance
-// covered, however unevenly the points are spaced.
 class Spline final : public Component {
 public:
     static constexpr std::size_t MaxPoints = 1024;

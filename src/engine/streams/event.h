@@ -1,3 +1,5 @@
+// Tells its listeners, at once and in the order they subscribed, that something happened. It replays nothing.
+// Hand out a const reference to let others listen but not emit.
 #pragma once
 
 #include "engine/streams/listener_list.h"
@@ -5,8 +7,6 @@
 
 namespace corvane {
 
-// Tells its listeners, at once and in the order they subscribed, that something happened. It replays nothing.
-// Hand out a const reference to let others listen but not emit.
 template <class... Args>
 class Event final {
 public:

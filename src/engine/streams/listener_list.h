@@ -1,3 +1,5 @@
+// The listeners of an Event, whatever its arguments. Listeners may come and go, and the event itself may be
+// destroyed, while they are being called.
 #pragma once
 
 #include <functional>
@@ -8,8 +10,6 @@
 
 namespace corvane {
 
-// The listeners of an Event, whatever its arguments. Listeners may come and go, and the event itself may be
-// destroyed, while they are being called.
 class ListenerList final {
 public:
     using Listener = Subscription::State;

@@ -1,3 +1,4 @@
+// A source of values that can be narrowed before it is subscribed to. Each subscription has its own filter state.
 #pragma once
 
 #include <concepts>
@@ -10,7 +11,6 @@
 
 namespace corvane {
 
-// A source of values that can be narrowed before it is subscribed to. Each subscription has its own filter state.
 template <class T>
 class Stream {
 public:

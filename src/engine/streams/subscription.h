@@ -1,3 +1,4 @@
+// Stops a listener or a timer before its lifetime ends. Dropping a subscription stops nothing.
 #pragma once
 
 #include <memory>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Stops a listener or a timer before its lifetime ends. Dropping a subscription stops nothing.
 class Subscription final {
 public:
     struct State {

@@ -1,3 +1,5 @@
+// A stream with a current value, which every new subscriber gets at once. Set emits also when nothing changes.
+// Hand out a const reference to let others read and listen but not set.
 #pragma once
 
 #include "engine/log/engine_log.h"
@@ -5,8 +7,6 @@
 
 namespace corvane {
 
-// A stream with a current value, which every new subscriber gets at once. Set emits also when nothing changes.
-// Hand out a const reference to let others read and listen but not set.
 template <class T>
 class ValueStream final : public Stream<T> {
 public:

@@ -1,3 +1,4 @@
+// Lets an owner ask an operation to give up, and the exception with which a cancelled wait ends.
 #pragma once
 
 #include <stdexcept>

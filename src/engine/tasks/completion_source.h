@@ -1,12 +1,12 @@
+// Turns a callback into something to await. Copies share one outcome, and the first outcome wins. Those who wait
+// resume before Complete, Fail or Cancel returns; if the last copy goes without an outcome, they are cancelled.
+// It belongs to the frame loop: other threads go through the Mailbox.
 #pragma once
 
 #include "engine/tasks/task.h"
 
 namespace corvane {
 
-// Turns a callback into something to await. Copies share one outcome, and the first outcome wins. Those who wait
-// resume before Complete, Fail or Cancel returns; if the last copy goes without an outcome, they are cancelled.
-// It belongs to the frame loop: other threads go through the Mailbox.
 template <class T = void>
 class CompletionSource final {
 public:

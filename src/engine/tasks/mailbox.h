@@ -1,3 +1,5 @@
+// Carries work from any thread to the frame loop. Copies share one queue and may outlive the engine; what is posted
+// after its end is dropped.
 #pragma once
 
 #include <functional>
@@ -7,8 +9,6 @@
 
 namespace corvane {
 
-// Carries work from any thread to the frame loop. Copies share one queue and may outlive the engine; what is posted
-// after its end is dropped.
 class Mailbox final {
 public:
     Mailbox();

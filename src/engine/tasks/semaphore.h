@@ -1,10 +1,10 @@
+// Lets a limited number of coroutines into a section, in the order they asked.
 #pragma once
 
 #include "engine/tasks/task.h"
 
 namespace corvane {
 
-// Lets a limited number of coroutines into a section, in the order they asked.
 class Semaphore final {
     struct State;
 

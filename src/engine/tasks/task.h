@@ -1,3 +1,4 @@
+// The outcome of a coroutine on the frame loop.
 #pragma once
 
 #include <type_traits>
@@ -6,8 +7,6 @@
 
 namespace corvane {
 
-// The outcome of a coroutine on the frame loop.
-//
 // A coroutine starts when it is called. It is abandoned, and nothing of it runs again but the destructors of its
 // locals, when its Task is dropped, or when the LifetimeOwner it is a member of ends; the same goes for a Lifetime or
 // a LifetimeOwner& among its parameters. Whoever awaits it then gets OperationCancelled.

@@ -1,3 +1,4 @@
+// What a Task shares with the coroutine or CompletionSource that produces its outcome. Use those, not this.
 #pragma once
 
 #include <coroutine>
@@ -12,7 +13,6 @@
 
 namespace corvane {
 
-// What a Task shares with the coroutine or CompletionSource that produces its outcome. Use those, not this.
 class TaskState : public std::enable_shared_from_this<TaskState> {
 public:
     bool IsDone() const { return isDone; }

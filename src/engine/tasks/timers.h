@@ -1,3 +1,4 @@
+// Timers that count frame time and fire on the frame loop, never within the call that starts them.
 #pragma once
 
 #include <functional>
@@ -5,7 +6,6 @@
 #include "engine/streams/subscription.h"
 #include "engine/time/seconds.h"
 
-// Timers that count frame time and fire on the frame loop, never within the call that starts them.
 namespace corvane::Timers {
 
 Subscription After(Lifetime lifetime, Seconds delay, std::function<void()> action);

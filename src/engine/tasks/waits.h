@@ -1,3 +1,4 @@
+// What coroutines wait for. A cancelled token makes a wait throw OperationCancelled.
 #pragma once
 
 #include <vector>
@@ -5,7 +6,6 @@
 #include "engine/streams/stream.h"
 #include "engine/tasks/completion_source.h"
 
-// What coroutines wait for. A cancelled token makes a wait throw OperationCancelled.
 namespace corvane {
 
 Task<> Delay(Seconds frameTime, CancellationToken token = {});

@@ -1,3 +1,4 @@
+// Hands work to the worker threads and brings its outcome back to the frame loop.
 #pragma once
 
 #include "engine/tasks/completion_source.h"

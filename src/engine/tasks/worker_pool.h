@@ -1,3 +1,4 @@
+// The threads behind RunOnWorker. They are started as needed, since jobs may block on files for long.
 #pragma once
 
 #include <condition_variable>
@@ -9,7 +10,6 @@
 
 namespace corvane {
 
-// The threads behind RunOnWorker. They are started as needed, since jobs may block on files for long.
 class WorkerPool final {
 public:
     ~WorkerPool() { Finish(); }

@@ -1,3 +1,5 @@
+// Gives an enumeration's members their names, for logs, JSON and stored text. Put it after the enumeration (after the
+// class, for a nested one) and list every member.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-// Gives an enumeration's members their names, for logs, JSON and stored text. Put it after the enumeration (after the
-// class, for a nested one) and list every member.
 #define CORVANE_ENUM_NAMES(Type, ...)                                                  \
     [[maybe_unused]] inline const ::corvane::EnumTable& EnumTableOf(Type) {            \
         using enum Type;                                                               \

@@ -1,3 +1,4 @@
+// Turns values into text, and fills them into the numbered placeholders of a log line or a translated text.
 #pragma once
 
 #include <array>

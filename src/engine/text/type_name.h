@@ -1,3 +1,4 @@
+// A type's name as the source spells it, with its namespace.
 #pragma once
 
 #include <string>
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// A type's name as the source spells it, with its namespace.
 std::string TypeName(std::type_index type);
 
 }  // namespace corvane

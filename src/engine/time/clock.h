@@ -1,3 +1,4 @@
+// The one source of time.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,6 @@
 
 namespace corvane {
 
-// The one source of time.
 namespace Clock {
 
 // These stand still during a frame and belong to the frame loop. Frame time is the sum of all frames' deltas, and a

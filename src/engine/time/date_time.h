@@ -1,3 +1,5 @@
+// A civil date and time from the year 1 to 9999; the default is the earliest. Leaving that range throws
+// std::out_of_range. Comparisons ignore the kind.
 #pragma once
 
 #include <chrono>
@@ -19,8 +21,6 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 CORVANE_ENUM_NAMES(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
-// A civil date and time from the year 1 to 9999; the default is the earliest. Leaving that range throws
-// std::out_of_range. Comparisons ignore the kind.
 class DateTime final {
 public:
     static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;

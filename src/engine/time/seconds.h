@@ -1,10 +1,11 @@
+// Durations in seconds, in double precision so that frame time still resolves microseconds after a day on the showroom
+// floor.
 #pragma once
 
 #include <chrono>
 
 namespace corvane {
 
-// Double precision, so that frame time still resolves microseconds after a day on the showroom floor.
 using Seconds = std::chrono::duration<double>;
 
 // Absorbs the rounding of summed frame times, so that sixty frames of a sixtieth make a second.

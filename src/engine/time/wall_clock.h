@@ -1,3 +1,4 @@
+// The civil time of the device, which a simulated device may run ahead of the machine's.
 #pragma once
 
 #include "engine/time/date_time.h"

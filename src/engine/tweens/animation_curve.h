@@ -1,3 +1,4 @@
+// A value over time, authored as [[seconds, value], ...] in rising order. It eases from each key to the next.
 #pragma once
 
 #include <vector>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// A value over time, authored as [[seconds, value], ...] in rising order. It eases from each key to the next.
 class AnimationCurve final {
 public:
     // After its last key it begins again. A curve without keys is 0.

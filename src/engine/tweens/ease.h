@@ -1,3 +1,4 @@
+// The curves along which a tween's progress runs from 0 to 1.
 #pragma once
 
 #include "engine/text/enum_names.h"

@@ -1,3 +1,4 @@
+// Controls a running tween (see tweens.h). Dropping it changes nothing, and once the tween has ended it does nothing.
 #pragma once
 
 #include <functional>
@@ -12,7 +13,6 @@ struct TweenState;
 
 enum class LoopType { Restart, Yoyo };
 
-// Controls a running tween (see tweens.h). Dropping it changes nothing, and once the tween has ended it does nothing.
 class Tween {
 public:
     static constexpr int Forever = -1;

@@ -1,10 +1,10 @@
+// Owns the running tweens and advances them once a frame, oldest first.
 #pragma once
 
 #include "engine/tweens/tween_state.h"
 
 namespace corvane {
 
-// Owns the running tweens and advances them once a frame, oldest first.
 class TweenRunner final {
 public:
     std::shared_ptr<TweenState> Add(const LifetimeOwner& target, Seconds duration);

@@ -1,3 +1,4 @@
+// One tween or sequence, behind its Tween handles. Use those, not this.
 #pragma once
 
 #include <vector>
@@ -8,7 +9,6 @@
 
 namespace corvane {
 
-// One tween or sequence, behind its Tween handles. Use those, not this.
 struct TweenState {
     struct Part {
         Seconds Start;

@@ -1,3 +1,4 @@
+// Starts tweens: changes of a value, a transform or a material over frame time.
 #pragma once
 
 #include "engine/math/math.h"

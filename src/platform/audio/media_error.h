@@ -1,10 +1,10 @@
+// A sound or a video could not be read, decoded, encoded or sent.
 #pragma once
 
 #include <stdexcept>
 
 namespace corvane {
 
-// A sound or a video could not be read, decoded, encoded or sent.
 class MediaError final : public std::runtime_error {
 public:
     using runtime_error::runtime_error;

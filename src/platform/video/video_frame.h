@@ -1,3 +1,4 @@
+// One picture of a video, laid out like a Texture's pixels.
 #pragma once
 
 #include <cstdint>
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// One picture of a video, laid out like a Texture's pixels.
 struct VideoFrame {
     int Width = 0;
     int Height = 0;

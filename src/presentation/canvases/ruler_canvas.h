@@ -1,3 +1,5 @@
+// A measuring tape on a canvas whose unit is the millimetre. It runs from its object along X, its marks hang down,
+// and it builds its picture and its numbers itself.
 #pragma once
 
 #include "engine/graphics/canvas/canvas_image.h"
@@ -5,8 +7,6 @@
 
 namespace corvane {
 
-// A measuring tape on a canvas whose unit is the millimetre. It runs from its object along X, its marks hang down,
-// and it builds its picture and its numbers itself.
 class RulerCanvas final : public Component {
 public:
     static constexpr int HeightInMm = 100;

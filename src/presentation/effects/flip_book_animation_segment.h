@@ -1,3 +1,4 @@
+// One step of a flip-book: a wipe from one colour to another, a blend between them, a fade or a pause.
 #pragma once
 
 #include "engine/graphics/texture.h"
@@ -10,7 +11,6 @@ CORVANE_ENUM_NAMES(FlipBookSegmentAnimationType, OverlayAnimation, ColorLerp, Fa
 enum class FlipBookOverlayAnimationOrientation { Horizontal, Vertical };
 CORVANE_ENUM_NAMES(FlipBookOverlayAnimationOrientation, Horizontal, Vertical)
 
-// One step of a flip-book: a wipe from one colour to another, a blend between them, a fade or a pause.
 struct FlipBookAnimationSegment {
     FlipBookSegmentAnimationType SegmentAnimationType = FlipBookSegmentAnimationType::OverlayAnimation;
     FlipBookOverlayAnimationOrientation OverlayAnimationOrientation = FlipBookOverlayAnimationOrientation::Horizontal;

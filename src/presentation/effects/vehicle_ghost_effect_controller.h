@@ -1,3 +1,5 @@
+// Gives renderers the ghost look that suits the illumination. A headset shows the real room, which is taken to be
+// light.
 #pragma once
 
 #include <map>
@@ -7,8 +9,6 @@
 
 namespace corvane {
 
-// Gives renderers the ghost look that suits the illumination. A headset shows the real room, which is taken to be
-// light.
 class VehicleGhostEffectController final : public Component {
 public:
     static constexpr auto DefaultEnvironmentIlluminationType = EnvironmentIlluminationType::Light;

@@ -1,3 +1,4 @@
+// Turns the environment of the show state into the scene's sky and reflection map.
 #pragma once
 
 #include "engine/graphics/material.h"
@@ -8,7 +9,6 @@ namespace corvane {
 class IDomain;
 struct EnvironmentState;
 
-// Turns the environment of the show state into the scene's sky and reflection map.
 class EnvironmentController final : public Component {
 private:
     void Start() override;

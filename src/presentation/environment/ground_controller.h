@@ -1,3 +1,4 @@
+// Shows the smallest of a ground's four sizes on which the active vehicle has room.
 #pragma once
 
 #include <array>
@@ -16,7 +17,6 @@ struct GroundVariantInfo {
     void Read(JsonFields& fields);
 };
 
-// Shows the smallest of a ground's four sizes on which the active vehicle has room.
 class GroundController final : public Component {
 public:
     // How far the plain ground moves up while this one is there.

@@ -1,3 +1,4 @@
+// Puts the active ground under the vehicle, and lowers the tablet's plain ground to make room for it.
 #pragma once
 
 #include "model/nullable_string.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Puts the active ground under the vehicle, and lowers the tablet's plain ground to make room for it.
 class GroundLoader final : public SceneryLoader {
 public:
     static constexpr Seconds LoadingAnimationDuration{1};

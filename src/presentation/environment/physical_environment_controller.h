@@ -1,10 +1,10 @@
+// Gives the infinite ground the material of the active illumination.
 #pragma once
 
 #include "engine/graphics/mesh_renderer.h"
 
 namespace corvane {
 
-// Gives the infinite ground the material of the active illumination.
 class PhysicalEnvironmentController final : public Component {
 public:
     static constexpr float InfiniteGroundHeight = 1000;

@@ -1,3 +1,4 @@
+// Takes the pictures of the reflection view: a ball in the vehicle's paint, under the sky that is active.
 #pragma once
 
 #include "engine/graphics/camera.h"
@@ -8,7 +9,6 @@ namespace corvane {
 
 struct VehicleExteriorElementMaterialSetting;
 
-// Takes the pictures of the reflection view: a ball in the vehicle's paint, under the sky that is active.
 class ReflectionThumbnailCaptureController final : public Component {
 public:
     static constexpr int Layer = 30;

@@ -1,3 +1,5 @@
+// What the loaders of the ground and of the virtual display have in common: one instance is on show, and at most one
+// other is on its way out.
 #pragma once
 
 #include "engine/scene/scene_template.h"
@@ -6,8 +8,6 @@
 
 namespace corvane {
 
-// What the loaders of the ground and of the virtual display have in common: one instance is on show, and at most one
-// other is on its way out.
 class SceneryLoader : public Component, public ISpawner {
 protected:
     // The text that is logged, with the instance's name, when a despawn is cut short.

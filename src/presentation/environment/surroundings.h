@@ -1,3 +1,4 @@
+// Builds what surrounds the show: its sky and its endless ground.
 #pragma once
 
 #include "engine/scene/scene_object.h"

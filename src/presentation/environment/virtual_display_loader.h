@@ -1,3 +1,4 @@
+// Shows the active picture on a large curved screen, which stands around the vehicle where the operator put it.
 #pragma once
 
 #include "engine/graphics/mesh_renderer.h"
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Shows the active picture on a large curved screen, which stands around the vehicle where the operator put it.
 class VirtualDisplayLoader final : public SceneryLoader {
 public:
     static constexpr Seconds AnimationDuration{0.5};

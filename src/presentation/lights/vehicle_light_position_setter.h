@@ -1,3 +1,4 @@
+// Marks a light source: it tells the flares and beams on and beneath its object where they are and where they point.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Marks a light source: it tells the flares and beams on and beneath its object where they are and where they point.
 class VehicleLightPositionSetter final : public Component {
 public:
     void SetMaterialTransformInputs();

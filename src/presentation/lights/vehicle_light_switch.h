@@ -1,3 +1,4 @@
+// Lights a set of lamps, and shows the light sources beneath its own object, for as long as it is enabled.
 #pragma once
 
 #include "engine/graphics/mesh_renderer.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Lights a set of lamps, and shows the light sources beneath its own object, for as long as it is enabled.
 class VehicleLightSwitch final : public Component {
 public:
     void ToggleLights(bool isOn);

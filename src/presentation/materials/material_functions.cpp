@@ -1,7 +1,6 @@
 #include "presentation/materials/material_functions.h"
 
 #include "engine/tweens/tweens.h"
-#include "model/materials/material_parameter_constants.h"
 #include "platform/bundles/built_in_assets.h"
 
 namespace corvane::MaterialFunctions {
@@ -18,10 +17,6 @@ void SetFloats(Material& material, const std::vector<MaterialParameter<T>>& para
 }
 
 }  // namespace
-
-std::optional<std::string_view> GetMaterialPropertyNameByFieldName(std::string_view propertyName) {
-    return Parameter::Find(propertyName);
-}
 
 void UpdateMaterialParametersFromPreset(Material& material, const MaterialPreset& preset,
                                         const VehicleExteriorElementMaterialSetting& setting, Seconds fadeDuration) {

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "engine/graphics/material.h"
+#include "model/materials/material_parameter_constants.h"
 #include "model/vehicle/exterior_material.h"
 
 namespace corvane::MaterialFunctions {
 
-// "NormalStrength" gives "_BumpScale"; none for anything but the name of one of the MaterialParameterConstants.
-std::optional<std::string_view> GetMaterialPropertyNameByFieldName(std::string_view propertyName);
+// "NormalStrength" gives "_BumpScale"; none for anything but the name of one of the MaterialParameterConstants. The
+// table lives with the constants, so that a preset's keys are checked as it is read; this is the name by which the
+// painting resolves them.
+inline constexpr auto GetMaterialPropertyNameByFieldName = &MaterialParameterConstants::Find;
 
 // The base colour fades over the duration, replacing the material's running tweens; all else changes at once.
 void UpdateMaterialParametersFromPreset(Material& material, const MaterialPreset& preset,

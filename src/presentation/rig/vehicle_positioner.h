@@ -1,3 +1,5 @@
+// Places the show: its own object follows the room's anchor on a headset, and the rig beneath it takes the origin and
+// the yaw that the operator chose.
 #pragma once
 
 #include "engine/scene/transform.h"
@@ -7,8 +9,6 @@ namespace corvane {
 
 struct SpatialAnchorStatus;
 
-// Places the show: its own object follows the room's anchor on a headset, and the rig beneath it takes the origin and
-// the yaw that the operator chose.
 class VehiclePositioner final : public Component {
 public:
     static constexpr Seconds AnimationTime{0.5};

@@ -1,10 +1,10 @@
+// The nest of objects that carries the show on either device, outermost first.
 #pragma once
 
 #include "presentation/rig/vehicle_rotation.h"
 
 namespace corvane {
 
-// The nest of objects that carries the show on either device, outermost first.
 struct VehicleRig {
     // Follows the room's anchor.
     SceneObject& Anchor;

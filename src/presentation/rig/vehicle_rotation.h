@@ -1,3 +1,4 @@
+// The turntable. Every device turns by itself towards the target angle that the tablet sends now and then.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,6 @@ namespace corvane {
 
 struct VehicleState;
 
-// The turntable. Every device turns by itself towards the target angle that the tablet sends now and then.
 class VehicleRotation final : public Component {
 public:
     // An icon turns about its forward axis, not its upward one.

@@ -1,3 +1,4 @@
+// Keeps the vehicle at the scale that the operator chose.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Keeps the vehicle at the scale that the operator chose.
 class VehicleScaleController final : public Component {
 public:
     static constexpr Seconds ScaleAnimationDuration{0.4};

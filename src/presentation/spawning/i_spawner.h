@@ -1,3 +1,4 @@
+// A loader that tells what it puts into the show, so that a headset can hide it until it may be seen.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// A loader that tells what it puts into the show, so that a headset can hide it until it may be seen.
 class ISpawner {
 public:
     virtual ~ISpawner() = default;

@@ -1,3 +1,5 @@
+// Plays the spawn and despawn animations of the Spawnable beside it, of the type that the show state selects.
+// An animation cancels the one that is still running.
 #pragma once
 
 #include "presentation/spawning/spawn_animators.h"
@@ -12,8 +14,6 @@ struct SpawnOptions {
     std::optional<Seconds> Duration;
 };
 
-// Plays the spawn and despawn animations of the Spawnable beside it, of the type that the show state selects.
-// An animation cancels the one that is still running.
 class SpawnAnimationController final : public Component {
 public:
     // False until the object has been active, and without a Spawnable. Playing does nothing then.

@@ -1,3 +1,5 @@
+// Marks the root of something that enters and leaves the show with an animation. What lies under a nested Spawnable
+// is that one's business.
 #pragma once
 
 #include <optional>
@@ -18,8 +20,6 @@ struct SpawnTargets {
     std::vector<Handle<CanvasGroup>> CanvasGroups;
 };
 
-// Marks the root of something that enters and leaves the show with an animation. What lies under a nested Spawnable
-// is that one's business.
 class Spawnable : public Component {
 public:
     virtual Seconds SpawnAnimationDuration() const { return spawnAnimationDuration; }

@@ -1,3 +1,5 @@
+// Fades a clip in and out, and switches its trigger off when a clip that does not loop has ended. The tablet keeps the
+// time but stays silent.
 #pragma once
 
 #include "platform/audio/audio_source.h"
@@ -5,8 +7,6 @@
 
 namespace corvane {
 
-// Fades a clip in and out, and switches its trigger off when a clip that does not loop has ended. The tablet keeps the
-// time but stays silent.
 class AudioSourceAnimatorToggle final : public BaseProgressAnimatorToggle {
 public:
     void Read(JsonFields& fields) override;

@@ -1,3 +1,5 @@
+// Marks the corners and edges of the box that a vehicle of other dimensions would fill. It places its own object at the
+// centre of that box, and builds the marks beneath it once.
 #pragma once
 
 #include "engine/math/bounds.h"
@@ -11,8 +13,6 @@ CORVANE_ENUM_NAMES(LengthAlignment, Front, Center, Rear)
 enum class WidthAlignment { Right, Center, Left };
 CORVANE_ENUM_NAMES(WidthAlignment, Right, Center, Left)
 
-// Marks the corners and edges of the box that a vehicle of other dimensions would fill. It places its own object at the
-// centre of that box, and builds the marks beneath it once.
 class DimensionsDifferenceToggle final : public BaseAnimatorToggle {
 public:
     static constexpr std::size_t CornersAmount = 8;

@@ -1,3 +1,5 @@
+// What content wants to happen on some occasion, as a list of {"target": "Horn", "action": "Restart"}.
+// It can only switch objects; what that looks or sounds like is up to the toggles on them.
 #pragma once
 
 #include <vector>
@@ -7,8 +9,6 @@
 
 namespace corvane {
 
-// What content wants to happen on some occasion, as a list of {"target": "Horn", "action": "Restart"}.
-// It can only switch objects; what that looks or sounds like is up to the toggles on them.
 class AuthoredEvent final {
 public:
     enum class Action { Activate, Deactivate, Restart };

@@ -1,3 +1,4 @@
+// Applies the triggers of the show state to its vehicle.
 #pragma once
 
 #include "model/triggers/trigger_list.h"
@@ -29,7 +30,6 @@ struct Trigger {
     void Read(JsonFields& fields);
 };
 
-// Applies the triggers of the show state to its vehicle.
 class TriggerProvider final : public Component {
 public:
     const std::vector<Trigger>& Triggers() const { return triggers; }

@@ -1,3 +1,4 @@
+// Writes the name of the active model variant on a number plate of its vehicle.
 #pragma once
 
 #include "engine/graphics/canvas/canvas_text.h"
@@ -7,7 +8,6 @@ namespace corvane {
 
 class VehicleDataProvider;
 
-// Writes the name of the active model variant on a number plate of its vehicle.
 class CarPlateDisplay final : public Component {
 public:
     void Read(JsonFields& fields) override;

@@ -1,3 +1,5 @@
+// The gate of a headset's show: what the ISpawners of its object announce is seen only while the headset has its
+// content, is connected and is calibrated.
 #pragma once
 
 #include "engine/streams/stream.h"
@@ -8,8 +10,6 @@
 
 namespace corvane {
 
-// The gate of a headset's show: what the ISpawners of its object announce is seen only while the headset has its
-// content, is connected and is calibrated.
 class HeadsetVehicleEnvironmentController final : public Component {
 public:
     struct Inputs {

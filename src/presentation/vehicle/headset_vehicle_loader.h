@@ -1,3 +1,4 @@
+// Puts the active vehicle into a headset's show, whenever the headset's content is synchronised.
 #pragma once
 
 #include "presentation/spawning/i_spawner.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Puts the active vehicle into a headset's show, whenever the headset's content is synchronised.
 class HeadsetVehicleLoader final : public VehicleLoaderBase, public ISpawner {
 public:
     using VehicleLoaderBase::VehicleLoaderBase;

@@ -1,3 +1,4 @@
+// Has its vehicle painted in the active colour, and asks for the next colour on a pinch or a key.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -8,7 +9,6 @@ namespace corvane {
 
 class VehicleDataProvider;
 
-// Has its vehicle painted in the active colour, and asks for the next colour on a pinch or a key.
 class VehicleExteriorColorController final : public Component {
 public:
     static constexpr Seconds PinchTimeout{1};

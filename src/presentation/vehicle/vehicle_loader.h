@@ -1,3 +1,5 @@
+// Puts the active vehicle into the tablet's show, once the tablet has synchronised its own content. It also preloads
+// the first vehicles of the picker, and keeps the show state's list of vehicles and their loading states.
 #pragma once
 
 #include "presentation/vehicle/vehicle_loader_base.h"
@@ -6,8 +8,6 @@ namespace corvane {
 
 class IDomain;
 
-// Puts the active vehicle into the tablet's show, once the tablet has synchronised its own content. It also preloads
-// the first vehicles of the picker, and keeps the show state's list of vehicles and their loading states.
 class VehicleLoader final : public VehicleLoaderBase {
 public:
     static constexpr Seconds LoadVehicleBatchTimeoutSeconds{20};

@@ -1,3 +1,5 @@
+// What the tablet's and the headset's vehicle loader have in common: the old vehicle fades out while the new one
+// loads, and each request cancels the one before.
 #pragma once
 
 #include "assets/bundles/addressable_cache.h"
@@ -8,8 +10,6 @@ namespace corvane {
 
 class SpawnAnimationController;
 
-// What the tablet's and the headset's vehicle loader have in common: the old vehicle fades out while the new one
-// loads, and each request cancels the one before.
 class VehicleLoaderBase : public Component {
 public:
     static constexpr int VehicleCacheSize = 4;

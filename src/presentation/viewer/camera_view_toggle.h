@@ -1,3 +1,4 @@
+// One choice in the viewer's row of views: the orbit, an interior anchor, a headset or the cinematic loop.
 #pragma once
 
 #include "model/viewer/viewer_records.h"
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// One choice in the viewer's row of views: the orbit, an interior anchor, a headset or the cinematic loop.
 class CameraViewToggle final : public Toggle {
 public:
     explicit CameraViewToggle(CameraViewMode view);

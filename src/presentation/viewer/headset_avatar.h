@@ -1,3 +1,5 @@
+// A visitor's head in the tablet's viewer. It glides after the pose that the headset reports, and the viewer can look
+// through its eyes.
 #pragma once
 
 #include "engine/cameras/virtual_camera.h"
@@ -6,8 +8,6 @@
 
 namespace corvane {
 
-// A visitor's head in the tablet's viewer. It glides after the pose that the headset reports, and the viewer can look
-// through its eyes.
 class HeadsetAvatar final : public Component {
 public:
     // With its body and its camera.

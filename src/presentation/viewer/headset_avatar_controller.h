@@ -1,3 +1,4 @@
+// Keeps one avatar for each headset whose pose is known.
 #pragma once
 
 #include <map>
@@ -7,7 +8,6 @@
 
 namespace corvane {
 
-// Keeps one avatar for each headset whose pose is known.
 class HeadsetAvatarController final : public Component {
 public:
     // Poses are taken as positions within the parent.

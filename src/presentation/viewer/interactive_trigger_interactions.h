@@ -1,3 +1,4 @@
+// Lets the operator press a vehicle's trigger spots in the viewer's picture, unless something is in front of them.
 #pragma once
 
 #include "headset/raycast/gpu_raycaster.h"
@@ -6,7 +7,6 @@
 
 namespace corvane {
 
-// Lets the operator press a vehicle's trigger spots in the viewer's picture, unless something is in front of them.
 class InteractiveTriggerInteractions final : public Component {
 public:
     static constexpr float SphereRaycastRadius = 0.08f;

@@ -1,3 +1,4 @@
+// Base of the viewer's cameras that the operator steers with fingers.
 #pragma once
 
 #include "engine/cameras/camera_rigs.h"
@@ -5,7 +6,6 @@
 
 namespace corvane {
 
-// Base of the viewer's cameras that the operator steers with fingers.
 class VehicleCameraController : public Component {
 public:
     static constexpr int ActiveCameraPriority = 1;

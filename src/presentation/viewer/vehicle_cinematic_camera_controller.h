@@ -1,10 +1,10 @@
+// Plays a loop of camera moves close around the vehicle.
 #pragma once
 
 #include "engine/cameras/sequencer_camera.h"
 
 namespace corvane {
 
-// Plays a loop of camera moves close around the vehicle.
 class VehicleCinematicCameraController final : public Component {
 public:
     static constexpr float ZoomOffset = 0.9f;

@@ -1,3 +1,4 @@
+// Looks around from one of the vehicle's interior anchors.
 #pragma once
 
 #include "engine/time/seconds.h"
@@ -6,7 +7,6 @@
 
 namespace corvane::Visualization {
 
-// Looks around from one of the vehicle's interior anchors.
 class VehicleInteriorCameraController final : public VehicleCameraController {
 public:
     static constexpr Vector2 DefaultGain{-0.85f, 0.85f};

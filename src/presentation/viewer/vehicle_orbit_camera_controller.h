@@ -1,3 +1,4 @@
+// Circles the vehicle, at most as far away as shows all of it.
 #pragma once
 
 #include "engine/tweens/tween.h"
@@ -7,7 +8,6 @@ namespace corvane {
 
 struct VehicleCameraSettings;
 
-// Circles the vehicle, at most as far away as shows all of it.
 class VehicleOrbitCameraController final : public VehicleCameraController {
 public:
     static constexpr float ZoomOffset = 0.6f;

@@ -1,3 +1,5 @@
+// Turns the view mode of the show state into a choice of camera, and hands the operator's gestures to that camera.
+// The camera and avatar controllers and a GpuRaycaster sit on the same object.
 #pragma once
 
 #include "presentation/viewer/headset_avatar_controller.h"
@@ -8,8 +10,6 @@
 
 namespace corvane {
 
-// Turns the view mode of the show state into a choice of camera, and hands the operator's gestures to that camera.
-// The camera and avatar controllers and a GpuRaycaster sit on the same object.
 class VehicleViewerContainer final : public Component {
 public:
     // It puts the VehicleViewerController on the layer when it starts.

@@ -1,3 +1,5 @@
+// The viewer as the operator sees it: the camera's picture, the row of views to choose from, and the black through
+// which it cuts. It only asks for views; VehicleViewerContainer switches the cameras.
 #pragma once
 
 #include "engine/cameras/camera_brain.h"
@@ -14,8 +16,6 @@ class IActionMap;
 struct NetworkClientInfoListState;
 struct VehicleCameraState;
 
-// The viewer as the operator sees it: the camera's picture, the row of views to choose from, and the black through
-// which it cuts. It only asks for views; VehicleViewerContainer switches the cameras.
 class VehicleViewerController final : public Control {
 public:
     // The camera has a CameraBrain. It is given a texture of the size that suits this device.

@@ -1,3 +1,4 @@
+// Puts the tablet's viewer together from its cameras and their controllers.
 #pragma once
 
 #include "presentation/viewer/vehicle_viewer_container.h"

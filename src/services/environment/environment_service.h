@@ -1,3 +1,5 @@
+// Lets the operator's environment survive a restart, and keeps ground and display among those that the active
+// vehicle's domain offers.
 #pragma once
 
 #include "engine/lifetime/service.h"
@@ -11,8 +13,6 @@ class IContentManager;
 class IDomain;
 struct EnvironmentState;
 
-// Lets the operator's environment survive a restart, and keeps ground and display among those that the active
-// vehicle's domain offers.
 class EnvironmentService final : public Service {
 public:
     EnvironmentService(IActionMap& actionMap, IContentManager& contentManager);

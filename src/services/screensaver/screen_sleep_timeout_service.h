@@ -1,3 +1,5 @@
+// Keeps the tablet's screen on while a headset is fetching its update from it, and while it plays the cinematic loop
+// on mains power.
 #pragma once
 
 #include "engine/lifetime/service.h"
@@ -6,8 +8,6 @@
 
 namespace corvane {
 
-// Keeps the tablet's screen on while a headset is fetching its update from it, and while it plays the cinematic loop
-// on mains power.
 class ScreenSleepTimeoutService final : public Service {
 public:
     static constexpr Seconds CheckBatteryStatusInterval{20};

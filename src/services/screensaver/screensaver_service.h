@@ -1,3 +1,5 @@
+// Turns an untouched tablet into a showroom loop of vehicles and colours, and gives the operator everything back at
+// the first touch.
 #pragma once
 
 #include "engine/lifetime/service.h"
@@ -24,8 +26,6 @@ struct CachedAppSettings {
     bool ChangeColorViaGestureEnabled = false;
 };
 
-// Turns an untouched tablet into a showroom loop of vehicles and colours, and gives the operator everything back at
-// the first touch.
 class ScreensaverService final : public Service {
 public:
     // Touches are ignored for this long after it starts and after it ends.

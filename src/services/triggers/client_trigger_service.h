@@ -1,3 +1,4 @@
+// A headset's trigger service: it asks the tablet, and applies what comes back to the vehicle.
 #pragma once
 
 #include "engine/lifetime/handle.h"
@@ -8,7 +9,6 @@ namespace corvane {
 
 class IActionMap;
 
-// A headset's trigger service: it asks the tablet, and applies what comes back to the vehicle.
 class ClientTriggerService final : public Service, public ITriggerService {
 public:
     explicit ClientTriggerService(IActionMap& actionMap);

@@ -1,3 +1,5 @@
+// The tablet's trigger service: it keeps the trigger list of the active vehicle and variant, and owns the rules by
+// which triggers switch.
 #pragma once
 
 #include "engine/lifetime/handle.h"
@@ -9,8 +11,6 @@ namespace corvane {
 
 class IContentManager;
 
-// The tablet's trigger service: it keeps the trigger list of the active vehicle and variant, and owns the rules by
-// which triggers switch.
 class ServerTriggerService final : public Service, public ITriggerService {
 public:
     // For how long a Callback trigger counts as active.

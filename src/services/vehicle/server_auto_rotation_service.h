@@ -1,3 +1,4 @@
+// Drives the turntable: while auto-rotation is on, it moves the target angle on at regular intervals.
 #pragma once
 
 #include "engine/lifetime/service.h"
@@ -8,7 +9,6 @@ namespace corvane {
 class IActionMap;
 struct VehicleState;
 
-// Drives the turntable: while auto-rotation is on, it moves the target angle on at regular intervals.
 class ServerAutoRotationService final : public Service {
 public:
     explicit ServerAutoRotationService(IActionMap& actionMap);

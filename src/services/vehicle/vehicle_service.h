@@ -1,3 +1,5 @@
+// Keeps the vehicle of the show state in line with the content: an existing vehicle, one of its variants, a colour
+// that this offers, and a camera that fits. It also remembers the spawn animation and the info boxes' switch.
 #pragma once
 
 #include "engine/lifetime/service.h"
@@ -9,8 +11,6 @@ class IActionMap;
 class IContentManager;
 struct VehicleSettings;
 
-// Keeps the vehicle of the show state in line with the content: an existing vehicle, one of its variants, a colour
-// that this offers, and a camera that fits. It also remembers the spawn animation and the info boxes' switch.
 class VehicleService final : public Service {
 public:
     VehicleService(IActionMap& actionMap, IContentManager& contentManager);

@@ -1,7 +1,7 @@
 #include "end_to_end/harness/show_floor.h"
 
 #include "engine/text/format.h"
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 
 namespace corvane {
 namespace fs = std::filesystem;

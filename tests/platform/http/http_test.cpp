@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/http/scripted_server.h"
 #include "platform/http/url.h"
-#include "platform_http/scripted_server.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

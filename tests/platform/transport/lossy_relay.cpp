@@ -1,4 +1,4 @@
-#include "platform_transport/lossy_relay.h"
+#include "platform/transport/lossy_relay.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform_bundles/bundle_samples.h"
+#include "platform/bundles/bundle_samples.h"
 
 #include "platform/bundles/asset_codecs.h"
 #include "platform/bundles/bundle.h"

@@ -1,7 +1,7 @@
 #include "engine/graphics/canvas/canvas_image.h"
 #include "engine/graphics/canvas/canvas_text.h"
 #include "engine/graphics/visual_effect.h"
-#include "platform_render/render_fixture.h"
+#include "platform/render/render_fixture.h"
 
 namespace corvane {
 namespace {

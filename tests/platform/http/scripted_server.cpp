@@ -1,4 +1,4 @@
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "platform/video/media_player.h"
 
-#include "platform_audio/media_samples.h"
+#include "platform/audio/media_samples.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

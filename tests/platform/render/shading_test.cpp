@@ -1,4 +1,4 @@
-#include "platform_render/render_fixture.h"
+#include "platform/render/render_fixture.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 
 namespace corvane {
 namespace {

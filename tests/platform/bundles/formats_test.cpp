@@ -2,12 +2,12 @@
 #include "engine/scene/scene_template.h"
 #include "platform/bundles/asset_codecs.h"
 #include "platform/bundles/asset_string_util.h"
+#include "platform/bundles/bundle_samples.h"
 #include "platform/bundles/byte_codec.h"
 #include "platform/bundles/catalog.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/decoded_bundle.h"
 #include "platform/bundles/installer.h"
-#include "platform_bundles/bundle_samples.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

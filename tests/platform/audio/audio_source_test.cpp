@@ -1,7 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "engine/graphics/camera.h"
-#include "platform_audio/media_samples.h"
+#include "platform/audio/media_samples.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

@@ -1,4 +1,4 @@
-#include "platform_device/test_device.h"
+#include "platform/device/test_device.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "platform_audio/media_samples.h"
+#include "platform/audio/media_samples.h"
 
 #include <complex>
 #include <numbers>

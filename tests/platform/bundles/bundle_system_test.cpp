@@ -1,7 +1,7 @@
 #include "platform/bundles/bundle_system.h"
 
 #include "platform/bundles/bundle_error.h"
-#include "platform_bundles/bundle_samples.h"
+#include "platform/bundles/bundle_samples.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 

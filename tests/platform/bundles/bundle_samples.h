@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform_http/scripted_server.h"
+#include "platform/http/scripted_server.h"
 
 namespace corvane {
 

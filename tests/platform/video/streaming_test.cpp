@@ -1,6 +1,6 @@
+#include "platform/audio/media_samples.h"
 #include "platform/video/live_stream_player.h"
 #include "platform/video/video_stream_server.h"
-#include "platform_audio/media_samples.h"
 #include "support/engine_fixture.h"
 
 namespace corvane {
