@@ -98,7 +98,7 @@ struct VeloraNetworkServer::MessageHandler {
     }
 
     void Identify(ClientIdentityMsg identity) const {
-        NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
+        NetworkLog::Info("Client identified itself: {0}", MessageText(identity));
         if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
             NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
         }
