@@ -355,8 +355,20 @@ TEST_F(ServerTest, ADatagramCannotPlantAnIdOrAnAddress) {
         EXPECT_EQ(Client("a")->IpAddress, "127.0.0.30");
     }
     Join("a");
-    Ask(SampleRequest("a", OwnVersion()));
+    // Nobody else may speak for a connected headset: neither its name nor its update offer change, and nothing is
+    // answered.
+    server.NetworkClientManagement().SetClientAutoConnectFlag("a", true);
+    DiscoveryRequest claim = SampleRequest("a", OwnVersion());
+    claim.ClientName = "Forged";
+    asker.Datagrams.clear();
+    asker.Broadcast(claim);
+    asker.Broadcast(SampleRequest("b", OwnVersion()));
+    Expect([&] { return !asker.Datagrams.empty(); });
+    EXPECT_EQ(log.Count("'a' is connected from '127.0.0.11'"), 1);
+    EXPECT_EQ(Client("a")->ClientName, "Visor");
     EXPECT_EQ(Client("a")->IpAddress, "127.0.0.11");
+    ASSERT_EQ(asker.Datagrams.size(), 1U);
+    EXPECT_FALSE(DiscoveryResponseExtensions::ReadDiscoveryResponse(asker.Datagrams[0].Bytes)->DoAutoConnectPlease);
 }
 
 TEST_F(ServerTest, SilentHeadsetsAgeOutUnlessFlaggedOrConnected) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "core/context/corvane_application_context.h"
 #include "core/device/device_info.h"
@@ -10,6 +11,7 @@
 #include "core/services/service_locator.h"
 #include "engine/engine.h"
 #include "engine/tasks/timers.h"
+#include "engine/text/format.h"
 #include "net/client/headset_hooks.h"
 #include "net/discovery/discovery_codec.h"
 #include "net/discovery/installer_urls.h"
@@ -42,6 +44,11 @@ void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
     if (!IsUsableClientId(request.ClientId)) request.ClientId.clear();
     const VeloraClientInfo* known = FindClient(request.ClientId);
     if (known != nullptr && known->ConnectionStatus == ConnectionStatus::Connected) {
+        // A connected headset does not search; a restarted one comes from its own address. Anyone else only claims
+        // its id, and is neither taken up nor answered.
+        if (sender.Address != known->IpAddress) {
+            throw std::runtime_error(Format("'{0}' is connected from '{1}'", request.ClientId, known->IpAddress));
+        }
         request.IpAddress = known->IpAddress;
     } else if (!IsDottedIpv4(request.IpAddress)) {
         request.IpAddress = sender.Address;
