@@ -354,6 +354,14 @@ TEST_F(ServerTest, ADatagramCannotPlantAnIdOrAnAddress) {
         Ask(request);
         EXPECT_EQ(Client("a")->IpAddress, "127.0.0.30");
     }
+    // A version as long as a datagram allows takes no more than a short line at each request.
+    request.BuildVersion = std::string(60'000, '9');
+    Ask(request);
+    for (const std::string& line : log.Lines()) {
+        if (line.find("Received DiscoveryRequest") != std::string::npos) EXPECT_LT(line.size(), 200U);
+    }
+    EXPECT_EQ(Client("a")->ClientVersion, request.BuildVersion);
+
     Join("a");
     // Nobody else may speak for a connected headset: neither its name nor its update offer change, and nothing is
     // answered.

@@ -39,6 +39,16 @@ const VeloraClientInfo* FindClient(const std::string& clientId) {
     return OrinRedux::State().NetworkClientInfoListState.GetClient(clientId);
 }
 
+// A version is outside text, as long as a datagram allows; its log line, at every request, shows only as much of it
+// as tells builds apart, so that a stranger's requests cannot fill the log files.
+std::string LoggedVersion(std::string_view version) {
+    constexpr std::size_t MaxBytes = 64;
+    if (version.size() <= MaxBytes) return std::string(version);
+    std::size_t end = MaxBytes;
+    while (end > 0 && (static_cast<unsigned char>(version[end]) & 0xC0) == 0x80) --end;
+    return std::string(version.substr(0, end)) + "…";
+}
+
 // Anyone can send a datagram, and its id and address go on into the preferences, a stream's URL and a file name.
 void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
     if (!IsUsableClientId(request.ClientId)) request.ClientId.clear();
@@ -154,8 +164,8 @@ void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
 }
 
 DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest request, const IpEndPoint& sender) {
-    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address, request.BuildVersion,
-                     request.ReqNumber);
+    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address,
+                     LoggedVersion(request.BuildVersion), request.ReqNumber);
     Sanitize(request, sender);
     trackedNetworkClients->AddOrUpdate(request, static_cast<float>(Clock::FrameTime().count()));
 
