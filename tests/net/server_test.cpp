@@ -354,9 +354,29 @@ TEST_F(ServerTest, ADatagramCannotPlantAnIdOrAnAddress) {
         Ask(request);
         EXPECT_EQ(Client("a")->IpAddress, "127.0.0.30");
     }
+    // A version as long as a datagram allows takes no more than a short line at each request.
+    request.BuildVersion = std::string(60'000, '9');
+    Ask(request);
+    for (const std::string& line : log.Lines()) {
+        if (line.find("Received DiscoveryRequest") != std::string::npos) EXPECT_LT(line.size(), 200U);
+    }
+    EXPECT_EQ(Client("a")->ClientVersion, request.BuildVersion);
+
     Join("a");
-    Ask(SampleRequest("a", OwnVersion()));
+    // Nobody else may speak for a connected headset: neither its name nor its update offer change, and nothing is
+    // answered.
+    server.NetworkClientManagement().SetClientAutoConnectFlag("a", true);
+    DiscoveryRequest claim = SampleRequest("a", OwnVersion());
+    claim.ClientName = "Forged";
+    asker.Datagrams.clear();
+    asker.Broadcast(claim);
+    asker.Broadcast(SampleRequest("b", OwnVersion()));
+    Expect([&] { return !asker.Datagrams.empty(); });
+    EXPECT_EQ(log.Count("'a' is connected from '127.0.0.11'"), 1);
+    EXPECT_EQ(Client("a")->ClientName, "Visor");
     EXPECT_EQ(Client("a")->IpAddress, "127.0.0.11");
+    ASSERT_EQ(asker.Datagrams.size(), 1U);
+    EXPECT_FALSE(DiscoveryResponseExtensions::ReadDiscoveryResponse(asker.Datagrams[0].Bytes)->DoAutoConnectPlease);
 }
 
 TEST_F(ServerTest, SilentHeadsetsAgeOutUnlessFlaggedOrConnected) {

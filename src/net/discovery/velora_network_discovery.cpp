@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "core/context/corvane_application_context.h"
 #include "core/device/device_info.h"
@@ -10,6 +11,7 @@
 #include "core/services/service_locator.h"
 #include "engine/engine.h"
 #include "engine/tasks/timers.h"
+#include "engine/text/format.h"
 #include "net/client/headset_hooks.h"
 #include "net/discovery/discovery_codec.h"
 #include "net/discovery/installer_urls.h"
@@ -37,11 +39,26 @@ const VeloraClientInfo* FindClient(const std::string& clientId) {
     return OrinRedux::State().NetworkClientInfoListState.GetClient(clientId);
 }
 
+// A version is outside text, as long as a datagram allows; its log line, at every request, shows only as much of it
+// as tells builds apart, so that a stranger's requests cannot fill the log files.
+std::string LoggedVersion(std::string_view version) {
+    constexpr std::size_t MaxBytes = 64;
+    if (version.size() <= MaxBytes) return std::string(version);
+    std::size_t end = MaxBytes;
+    while (end > 0 && (static_cast<unsigned char>(version[end]) & 0xC0) == 0x80) --end;
+    return std::string(version.substr(0, end)) + "…";
+}
+
 // Anyone can send a datagram, and its id and address go on into the preferences, a stream's URL and a file name.
 void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
     if (!IsUsableClientId(request.ClientId)) request.ClientId.clear();
     const VeloraClientInfo* known = FindClient(request.ClientId);
     if (known != nullptr && known->ConnectionStatus == ConnectionStatus::Connected) {
+        // A connected headset does not search; a restarted one comes from its own address. Anyone else only claims
+        // its id, and is neither taken up nor answered.
+        if (sender.Address != known->IpAddress) {
+            throw std::runtime_error(Format("'{0}' is connected from '{1}'", request.ClientId, known->IpAddress));
+        }
         request.IpAddress = known->IpAddress;
     } else if (!IsDottedIpv4(request.IpAddress)) {
         request.IpAddress = sender.Address;
@@ -147,8 +164,8 @@ void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
 }
 
 DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest request, const IpEndPoint& sender) {
-    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address, request.BuildVersion,
-                     request.ReqNumber);
+    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address,
+                     LoggedVersion(request.BuildVersion), request.ReqNumber);
     Sanitize(request, sender);
     trackedNetworkClients->AddOrUpdate(request, static_cast<float>(Clock::FrameTime().count()));
 
