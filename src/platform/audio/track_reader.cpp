@@ -1,5 +1,7 @@
 #include "platform/audio/track_reader.h"
 
+#include <span>
+
 namespace corvane {
 namespace {
 
