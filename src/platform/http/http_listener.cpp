@@ -215,16 +215,20 @@ private:
 
     void Serve(int socket, std::stop_token stop) const {
         const std::stop_callback cut(stop, [socket] { ::shutdown(socket, SHUT_RDWR); });
-        Connection connection(socket);
-        if (!connection.ReadHead()) return;
-        Responder().Respond(connection, handler);
-        connection.WaitForClientToClose();
+        ServeHttpConnection(socket, handler);
     }
 
     const HttpListener::Handler handler;
     const FileDescriptor listening;
     std::jthread acceptor;
 };
+
+void ServeHttpConnection(int socket, const HttpListener::Handler& handler) {
+    Connection connection(socket);
+    if (!connection.ReadHead()) return;
+    Responder().Respond(connection, handler);
+    connection.WaitForClientToClose();
+}
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler)
     : server(std::make_unique<Server>(address, port, std::move(handler))) {}

@@ -45,4 +45,8 @@ private:
     std::unique_ptr<Server> server;
 };
 
+// Answers the one request of a connection that has been accepted, as the listener does with each: reads the head,
+// answers, and waits for the client to close.
+void ServeHttpConnection(int socket, const HttpListener::Handler& handler);
+
 }  // namespace corvane
