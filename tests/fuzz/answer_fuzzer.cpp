@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t MaxBodyBytes = 1024;
 constexpr std::string_view PartOfFile = "12345";
 
-std::vector<std::uint8_t> Seed(char flags, std::string_view answer) {
+std::vector<std::uint8_t> Seed(char flags, const std::string& answer) {
     const std::string seed = flags + std::string(answer);
     return {seed.begin(), seed.end()};
 }
@@ -46,7 +46,10 @@ std::vector<std::vector<std::uint8_t>> FuzzSeeds() {
         Seed(0, "200\nETag: \"5f3c-1a2b\"\nContent-Length: 1048576\nLast-Modified: Tue, 29 Dec 2026 09:00:00 GMT\n\n"),
         Seed(1, "200\nContent-Length: 12\n\nPK\x03\x04 archive"),
         Seed(3, "206\nContent-Range: bytes 5-11/12\nContent-Length: 7\n\n6789abc"),
-        Seed(5, "200\nContent-Length: 100\n\nshort")};
+        Seed(5, "200\nContent-Length: 100\n\nshort"),
+        Seed(3, "206\nContent-Range: bytes 0-11/12\n\n123456789abc"),
+        Seed(1, "200\nContent-Length: -1\ncontent-length: 99999999999999999999\n\nbody"),
+        Seed(0, "503\nRetry-After: 5\n\n" + std::string(5000, 'e'))};
 }
 
 void Fuzz(std::span<const std::uint8_t> input) {

@@ -3,7 +3,9 @@
 #include "engine/io/atomic_file.h"
 #include "engine/log/engine_log.h"
 #include "fuzz/fuzzer.h"
+#include "platform/bundles/bundle.h"
 #include "platform/bundles/bundle_error.h"
+#include "platform/bundles/byte_codec.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/installer.h"
 
@@ -21,7 +23,16 @@ std::vector<std::vector<std::uint8_t>> FuzzSeeds() {
     WriteFileAtomically(package / "corvane-headset", "#!/bin/sh\n");
     WriteFileAtomically(package / "lib" / "settings.json", R"({"domains": []})");
     const std::string installer = Installer::Create(package, Installer::HeadsetApplicationId, SigningKey);
-    return {{installer.begin(), installer.end()}};
+    // Unsigned, with names that lead out of the package: the writer would never make them.
+    BundleWriter files;
+    files.Add("../escape", AssetKind::File, "out");
+    files.Add("/absolute", AssetKind::File, "out");
+    files.Add("lib/../../escape", AssetKind::File, "out");
+    ByteEncoder body;
+    body.WriteBlock(Installer::HeadsetApplicationId);
+    body.WriteRaw(files.Finish());
+    const std::string escaping = "CVINSTL1" + std::string(Crypto::SignatureSize, '\0') + body.Take();
+    return {{installer.begin(), installer.end()}, {escaping.begin(), escaping.end()}};
 }
 
 void Fuzz(std::span<const std::uint8_t> input) {

@@ -1,8 +1,20 @@
 #include "platform/audio/resampler.h"
 
+#include "platform/audio/media_error.h"
+
 namespace corvane {
+namespace {
+
+// A frame lasts a fraction of a second. A few samples at a made-up low rate would be stretched into minutes of sound,
+// all of it in one piece of memory.
+constexpr Seconds MaxFrameLength{10};
+
+}  // namespace
 
 void Resampler::Append(const AVFrame& frame, Sound& target) {
+    if (frame.sample_rate <= 0 || Seconds(double(frame.nb_samples) / frame.sample_rate) > MaxFrameLength) {
+        throw MediaError("The sound has a sample rate of " + std::to_string(frame.sample_rate) + " Hz");
+    }
     av_frame_unref(input.get());
     Ffmpeg::Check(av_frame_ref(input.get(), &frame));
     // A plain WAV file says how many channels it has, but not which.
