@@ -17,7 +17,13 @@ constexpr std::string_view Secret = "kept outside";
 }  // namespace
 
 std::vector<std::vector<std::uint8_t>> FuzzSeeds() {
-    return {};
+    // A head beyond the bound, and two requests on one connection.
+    std::string longHead = "GET /CorvaneAssets/catalog_remote.hash HTTP/1.1\r\n";
+    while (longHead.size() <= 33 << 10) longHead += "X-Padding: " + std::string(100, 'p') + "\r\n";
+    longHead += "\r\n";
+    const std::string twice =
+        "GET /CorvaneAssets/catalog_remote.hash HTTP/1.1\r\n\r\nGET /../secret.txt HTTP/1.1\r\n\r\n";
+    return {{longHead.begin(), longHead.end()}, {twice.begin(), twice.end()}};
 }
 
 void Fuzz(std::span<const std::uint8_t> input) {

@@ -2,9 +2,11 @@
 // formats only and with an allocator that refuses more than the picture at hand can need.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/graphics/texture.h"
 
@@ -54,11 +56,17 @@ bool HasSoundHuffmanTables(std::span<const std::uint8_t> tables, std::ptrdiff_t 
 }
 
 // The segments of a JPEG file are skipped by their lengths, as the decoder skips them; between them, where the scans
-// are, every marker counts. Other files pass unseen.
+// are, every marker counts. The decoder takes any file that is not a PNG file for a JPEG file, even one that begins
+// with fill bytes, and so is every such file walked.
 bool HasSoundJpegTables(std::span<const std::uint8_t> file) {
     constexpr std::uint8_t Mark = 0xFF, HuffmanTables = 0xC4;
-    if (file.size() < 2 || file[0] != Mark || file[1] != 0xD8) return true;
-    for (std::size_t at = 2; at + 1 < file.size();) {
+    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
+    const auto isSame = [](char expected, std::uint8_t byte) { return std::uint8_t(expected) == byte; };
+    if (file.size() >= PngSignature.size() &&
+        std::equal(PngSignature.begin(), PngSignature.end(), file.begin(), isSame)) {
+        return true;
+    }
+    for (std::size_t at = 0; at + 1 < file.size();) {
         const std::uint8_t marker = file[at + 1];
         const bool isStandAlone =
             marker == 0x00 || marker == 0x01 || marker == Mark || (marker >= 0xD0 && marker <= 0xD9);
@@ -81,8 +89,9 @@ bool HasSoundJpegTables(std::span<const std::uint8_t> file) {
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, TextureOptions options) {
     largestAllocation = RoomForTables + 2 * file.size();
     int width = 0, height = 0;
-    if (file.size() > INT_MAX || !HasSoundJpegTables(file) ||
-        !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr)) {
+    // Before the decoder reads even the header.
+    if (!HasSoundJpegTables(file)) throw std::invalid_argument("The picture is damaged.");
+    if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr)) {
         throw std::invalid_argument("The picture is neither a PNG nor a JPEG file.");
     }
     const std::size_t pixelCount = std::size_t(width) * height;
