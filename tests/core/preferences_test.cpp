@@ -69,6 +69,14 @@ TEST_F(PreferencesTest, AnEditFromOutsideIsNotOverwritten) {
     EXPECT_EQ(ContentOf(File()), "[A]\nb=ä🚗\n\n[Vehicle]\nScale=101\n");
 }
 
+TEST_F(PreferencesTest, ALineThatBeginsLikeAByteOrderMarkDoesNotChangeTheFilesEncoding) {
+    // Trimmed of its blank, the first line begins as a UTF-16 file does.
+    Given("\v\xFF\xFE\n");
+    Tessel::SetInt(Scale, 96);
+    device.Restart();
+    EXPECT_EQ(Tessel::GetInt(Scale, 0), 96);
+}
+
 TEST_F(PreferencesTest, AValueThatTheFileHoldsAlreadyLeavesTheFileAlone) {
     // Every save that writes replaces the file by another one.
     const auto fileIdentity = [&] {

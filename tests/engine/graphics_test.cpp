@@ -49,6 +49,15 @@ TEST_F(GraphicsTest, ASmallPictureFileCannotClaimMuchMemory) {
     EXPECT_THAT(errorForSide(4097), testing::HasSubstr("more than 4096 x 4096"));
 }
 
+TEST_F(GraphicsTest, AJpegFileWithMoreHuffmanSymbolsThanATableHoldsIsRefused) {
+    // Sixteen code lengths of 17 symbols each, where a table has room for 256.
+    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+    jpeg.insert(jpeg.end(), 16, 17);
+    jpeg.resize(jpeg.size() + 16 * 17, 1);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    EXPECT_THAT([&] { Texture::Decode(jpeg); }, ThrowsMessage<std::invalid_argument>(HasSubstr("damaged")));
+}
+
 TEST_F(GraphicsTest, PrefilteringAnEvenSkyNeitherAddsNorLosesLight) {
     const CubemapData data = Cubemap::Prefilter(8, 4, std::vector<float>(8 * 4 * 3, 2), 32);
     for (const auto& level : data.Levels) EXPECT_THAT(level, testing::Each(testing::AnyOf(180, 255)));

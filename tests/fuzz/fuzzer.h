@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -12,5 +13,11 @@ std::vector<std::vector<std::uint8_t>> FuzzSeeds();
 
 // Handles one input. A crash, a sanitizer report, a huge allocation or an exception that escapes is a finding.
 void Fuzz(std::span<const std::uint8_t> input);
+
+// An empty folder of this process's own, for readers that take files. Each call empties it again.
+std::filesystem::path ScratchFolder();
+
+// The bytes of a file, as a seed.
+std::vector<std::uint8_t> SeedFile(const std::filesystem::path& file);
 
 }  // namespace corvane

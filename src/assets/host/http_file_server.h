@@ -19,8 +19,10 @@ public:
     void Start();
     void Stop();
 
-private:
+    // What each listener answers.
     HttpListenerResponse HandleRequest(const HttpListenerRequest& request) const;
+
+private:
     std::optional<std::filesystem::path> FindFile(std::string_view urlPath) const;
 
     const std::filesystem::path path;

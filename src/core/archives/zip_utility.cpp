@@ -1,5 +1,6 @@
 #include "core/archives/zip_utility.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <list>

@@ -108,6 +108,15 @@ private:
     std::string output;
 };
 
+// A text that begins like a byte order mark would be read back in another encoding, unless a real mark goes first.
+std::string AsFileContent(std::string text) {
+    constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+    for (const std::string_view mark : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF"), Utf8Mark}) {
+        if (text.starts_with(mark)) return std::string(Utf8Mark) + text;
+    }
+    return text;
+}
+
 bool CanHold(std::string_view section, std::string_view name) {
     return !section.empty() && section.find_first_of("\r\n") == std::string_view::npos && !name.empty() &&
            name == Trim(name) && !name.starts_with('[') && name.find_first_of("\r\n=") == std::string_view::npos;
@@ -144,7 +153,7 @@ void IniFile::Save() {
         std::string rewritten = Rewriter(changes).Rewrite(text);
         // Values that the file holds already cost no rewrite, for which the file system may wait on the disk.
         // Owner-only, because the preferences hold an access token.
-        if (!exists || rewritten != text) WriteFileAtomically(path, rewritten, FileAccess::OwnerOnly);
+        if (!exists || rewritten != text) WriteFileAtomically(path, AsFileContent(rewritten), FileAccess::OwnerOnly);
         text = std::move(rewritten);
         changes.clear();
     }

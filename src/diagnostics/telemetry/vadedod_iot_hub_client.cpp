@@ -20,19 +20,6 @@ constexpr std::string_view TelemetryEndpoint = "telemetry";
 constexpr std::string_view SessionKey = "usageDurationSeconds";
 constexpr std::string_view SuccessStatus = "SUCCESS";
 
-struct ProvisionDeviceResponse {
-    std::string CredentialsValue;
-    std::string Status;
-    std::string ErrorMsg;
-
-    void Read(JsonFields& fields) {
-        fields.IgnoreUnknown();
-        fields.Optional("credentialsValue", CredentialsValue);
-        fields.Optional("status", Status);
-        fields.Optional("errorMsg", ErrorMsg);
-    }
-};
-
 bool IsUsableToken(std::string_view token) {
     const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
     return !StringExtensions::IsBlank(token) && std::ranges::none_of(token, isControl);
@@ -47,6 +34,13 @@ Payload TelemetryPayload(const MetricRawEntry& session) {
 }
 
 }  // namespace
+
+void ProvisionDeviceResponse::Read(JsonFields& fields) {
+    fields.IgnoreUnknown();
+    fields.Optional("credentialsValue", CredentialsValue);
+    fields.Optional("status", Status);
+    fields.Optional("errorMsg", ErrorMsg);
+}
 
 VadedodIotHubClient::VadedodIotHubClient(IHttpClient& httpClient, const ServiceSettings& settings)
     : httpClient(httpClient),

@@ -13,6 +13,15 @@ public:
     using TelemetryClientException::TelemetryClientException;
 };
 
+// The hub's answer to a provisioning.
+struct ProvisionDeviceResponse {
+    std::string CredentialsValue;
+    std::string Status;
+    std::string ErrorMsg;
+
+    void Read(JsonFields& fields);
+};
+
 class VadedodIotHubClient final : public ITelemetryClient {
 public:
     VadedodIotHubClient(IHttpClient& httpClient, const ServiceSettings& settings);

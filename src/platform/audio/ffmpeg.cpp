@@ -16,6 +16,13 @@ void Silence() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+void BoundAllocations() {
+    // 8192 x 4320 pixels of four bytes, with room to spare.
+    constexpr std::size_t MaxAllocationBytes = 192 << 20;
+    static std::once_flag once;
+    std::call_once(once, [] { av_max_alloc(MaxAllocationBytes); });
+}
+
 AVIOInterruptCB InterruptOn(std::stop_token& stop) {
     return {[](void* token) { return static_cast<std::stop_token*>(token)->stop_requested() ? 1 : 0; }, &stop};
 }

@@ -33,6 +33,10 @@ int Check(int result);
 // FFmpeg would write to standard error by itself. Whatever matters comes back as a result.
 void Silence();
 
+// A file's header can declare tables of any length, which FFmpeg would set aside before it reads them. Bounds every
+// single allocation to what one picture of the largest size that a decoder accepts can need.
+void BoundAllocations();
+
 // Makes FFmpeg's blocking calls give up once a stop is requested. The token must outlive those calls.
 AVIOInterruptCB InterruptOn(std::stop_token& stop);
 

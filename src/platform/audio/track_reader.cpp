@@ -1,5 +1,7 @@
 #include "platform/audio/track_reader.h"
 
+#include <span>
+
 namespace corvane {
 namespace {
 
@@ -38,6 +40,7 @@ TrackReader::TrackReader(const RtmpUrl& url, AVMediaType type, std::stop_token s
 
 void TrackReader::Open(const std::string& url, Ffmpeg::Options options, AVMediaType type) {
     Ffmpeg::Silence();
+    Ffmpeg::BoundAllocations();
     AVFormatContext* opened = avformat_alloc_context();
     opened->pb = memoryInput.get();
     opened->interrupt_callback = Ffmpeg::InterruptOn(stop);

@@ -35,10 +35,9 @@ Task<std::string> FetchCatalogHash(std::string url, CancellationToken token) {
     if (!Url::IsHttp(url) || !url.ends_with(CatalogSuffix))
         throw BundleError(fmt::format("'{}' is not the address of a catalogue", url));
     url.replace(url.size() - CatalogSuffix.size(), url.npos, HashSuffix);
-    std::string hash = co_await Fetch({.Url = url}, token);
-    hash.erase(hash.find_last_not_of("\r\n") + 1);
-    if (!Crypto::IsHash(hash)) throw BundleError(fmt::format("'{}' holds no hash", url));
-    co_return hash;
+    auto hash = Catalog::ReadHash(co_await Fetch({.Url = url}, token));
+    if (!hash) throw BundleError(fmt::format("'{}' holds no hash", url));
+    co_return std::move(*hash);
 }
 
 void RemoveQuietly(const fs::path& file) {

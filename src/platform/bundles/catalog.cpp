@@ -33,6 +33,12 @@ Catalog Catalog::Parse(std::string_view text, std::string source) {
     return JsonDocument(text, {.Source = std::move(source)}).Root().As<Catalog>();
 }
 
+std::optional<std::string> Catalog::ReadHash(std::string_view text) {
+    text = text.substr(0, text.find_last_not_of("\r\n") + 1);
+    if (!Crypto::IsHash(text)) return std::nullopt;
+    return std::string(text);
+}
+
 std::string Catalog::ToJson() const {
     Json bundles = Json::array();
     for (const CatalogBundle& bundle : Bundles)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ struct Catalog {
 
     // Throws JsonError, also for a bundle whose name is more than a plain file name.
     static Catalog Parse(std::string_view text, std::string source);
+    // The hash in the text of NAME.hash, which may end in a line break; none if it holds anything else.
+    static std::optional<std::string> ReadHash(std::string_view text);
     std::string ToJson() const;
 
     void Read(JsonFields& fields);

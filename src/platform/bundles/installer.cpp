@@ -48,15 +48,22 @@ std::string Create(const std::filesystem::path& packageFolder, std::string_view 
 }
 
 void Verify(const std::filesystem::path& file, std::string_view applicationId, std::string_view publicKey) {
-    const std::string bytes = ReadFile(file);
-    const Parts parts = Split(bytes);
+    VerifyBytes(ReadFile(file), applicationId, publicKey);
+}
+
+void VerifyBytes(std::string_view installer, std::string_view applicationId, std::string_view publicKey) {
+    const Parts parts = Split(installer);
     if (!Crypto::IsSignedBy(parts.Signed, parts.Signature, publicKey))
         throw BundleError("The installer is not signed with the configured key");
     if (parts.ApplicationId != applicationId) throw BundleError("The installer belongs to another application");
 }
 
 void Extract(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    const Bundle files = Bundle::Parse(std::string(Split(ReadFile(file)).Files));
+    ExtractBytes(ReadFile(file), folder);
+}
+
+void ExtractBytes(std::string_view installer, const std::filesystem::path& folder) {
+    const Bundle files = Bundle::Parse(std::string(Split(installer).Files));
     std::filesystem::create_directories(folder);
     for (const auto& [name, entry] : files.Entries()) {
         const auto target = ResolveInside(folder, name);

@@ -22,8 +22,11 @@ std::string Create(const std::filesystem::path& packageFolder, std::string_view 
 
 // Throws BundleError unless the file is that application's installer, signed by the owner of `publicKey`.
 void Verify(const std::filesystem::path& file, std::string_view applicationId, std::string_view publicKey);
+// The same for the bytes of the file.
+void VerifyBytes(std::string_view installer, std::string_view applicationId, std::string_view publicKey);
 
 // Writes the package's files into `folder`. It does not look at the signature: verify a downloaded file first.
 void Extract(const std::filesystem::path& file, const std::filesystem::path& folder);
+void ExtractBytes(std::string_view installer, const std::filesystem::path& folder);
 
 }  // namespace corvane::Installer
