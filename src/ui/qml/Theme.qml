@@ -35,8 +35,11 @@ QtObject {
     readonly property int fontTitle: 28
     readonly property int fontHero: 36
 
-    // One pixel at any zoom; the window keeps it so.
-    property real hairlineWidth: 1
+    // Canvas units in one pixel of the window; the window keeps it so.
+    property real pixel: 1
+    readonly property real hairlineWidth: pixel
+    // Whatever takes a finger is this large or larger, and never under 48 pixels of the window, at any zoom.
+    readonly property int touchTarget: Math.max(48, Math.ceil(48 * pixel))
     readonly property int gap: 8
     readonly property int spacing: 16
     readonly property int padding: 24

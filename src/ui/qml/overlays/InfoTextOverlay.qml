@@ -38,8 +38,8 @@ Element {
             Item { id: body; anchors.fill: parent }
             Tappable {
                 anchors { top: parent.top; right: parent.right; margins: Theme.gap }
-                width: 48
-                height: 48
+                width: Theme.touchTarget
+                height: Theme.touchTarget
                 control: overlay.control.minimizeButton
 
                 Icon { anchors.centerIn: parent; name: "close_fullscreen"; size: 22; color: Theme.textMuted }
