@@ -31,6 +31,7 @@ struct Zoom {
 
 constexpr std::array Zooms{Zoom{"largest", ScaleManager::LargestStep}, Zoom{"default", 0},
                            Zoom{"smallest", ScaleManager::SmallestStep}};
+constexpr std::array HeadsetCounts{2, 16};
 // Enough to see the worst of them without filling the disk.
 constexpr std::size_t PicturesKept = 12;
 
@@ -157,10 +158,14 @@ protected:
         auto& dialogs = Get<DialogBoxController>();
         for (std::size_t i = 0; i < Questions.size(); ++i) {
             const auto& [header, description, deny, accept] = Questions[i];
+            dialogs.Hide();
+            Settle();
             dialogs.ShowDialogBox(header, description, deny, accept, {}, {});
             Settle();
             InspectInEveryLanguage(Format("{0}-dialog{1}", where, i));
         }
+        dialogs.Hide();
+        Settle();
         dialogs.ShowDialogBoxValue("Dialog/Safety/Header", "Dialog/Description/Quit", "Dialog/Buttons/Deny",
                                    "Dialog/Buttons/Accept", 1.7f, 1, 2.2f, 0.05f, {}, {});
         Settle();
@@ -168,10 +173,55 @@ protected:
         dialogs.Hide();
     }
 
+    // The views in the row that its edges cut through.
+    std::vector<std::string> PartlyShownViews() {
+        std::vector<std::string> cut;
+        const auto* orbit = screen->Find("observerToggle");
+        const auto* row = orbit ? orbit->parentItem() : nullptr;
+        const auto* area = row && row->parentItem() ? row->parentItem()->parentItem() : nullptr;
+        if (!area || !area->inherits("QQuickFlickable")) return {"the row of views"};
+        const auto shown = area->mapRectToScene(area->boundingRect());
+        for (const auto* view : row->childItems()) {
+            const auto bounds = view->mapRectToScene(view->boundingRect());
+            if (view->isVisible() && bounds.intersects(shown) && !shown.contains(bounds.adjusted(1, 1, -1, -1)))
+                cut.push_back(view->objectName().toStdString());
+        }
+        return cut;
+    }
+
     std::map<std::string, std::vector<std::string>> found;
     std::size_t inspected = 0;
     std::size_t pictures = 0;
 };
+
+// A process for each zoom and number of headsets, so that they run side by side; the languages share one.
+class EveryScreenTest : public ScreenSweepTest, public testing::WithParamInterface<std::tuple<Zoom, int>> {};
+
+TEST_P(EveryScreenTest, NothingIsCutOverlaidOrTooSmall) {
+    const auto& [zoom, headsets] = GetParam();
+    Start();
+    Actions().RequestSetActiveVehicle("torvik");
+    ASSERT_TRUE(screen->WaitUntil(
+        [] { return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; }));
+    ListHeadsets(headsets);
+    SetZoom(zoom.Step);
+    const auto where = Format("{0}-{1}headsets", zoom.Name, headsets);
+    SweepTabsAndViews(where);
+    SweepDialogs(where);
+
+    EXPECT_GT(inspected, 150u);
+    std::string report;
+    for (const auto& [fault, cases] : found) {
+        report += Format("\n{0}\n    in {1} cases, such as {2}", fault, cases.size(), cases.front());
+    }
+    EXPECT_TRUE(found.empty()) << found.size() << " faults; pictures in screenshots/sweep:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoomsAndHeadsets, EveryScreenTest,
+                         testing::Combine(testing::ValuesIn(Zooms), testing::ValuesIn(HeadsetCounts)),
+                         [](const auto& info) {
+                             return Format("{0}With{1}Headsets", std::get<0>(info.param).Name, std::get<1>(info.param));
+                         });
 
 TEST_F(ScreenSweepTest, TheRowOfViewsShowsWholeNamesAndReachesEveryViewWithManyHeadsets) {
     Start();
@@ -187,6 +237,7 @@ TEST_F(ScreenSweepTest, TheRowOfViewsShowsWholeNamesAndReachesEveryViewWithManyH
                 if (fault.find("viewModesContainer") != std::string::npos) faults.push_back(std::move(fault));
             }
             EXPECT_THAT(faults, testing::IsEmpty()) << zoom.Name << " " << Format("{0}", locale.LocaleType);
+            EXPECT_THAT(PartlyShownViews(), testing::IsEmpty()) << zoom.Name << " " << Format("{0}", locale.LocaleType);
         }
         // The row does not fit: it says so at its end.
         ASSERT_TRUE(screen->IsShown("nextViewsButton")) << zoom.Name;

@@ -118,11 +118,12 @@ private:
         const auto box = item.mapRectToScene(item.boundingRect());
         const auto drawn = DrawnBounds(item);
         if (item.property("truncated").toBool()) faults.push_back(name + " is cut short");
-        if (ReachesPast(drawn, box, true)) {
+        if (drawn.width() > box.width() + Tolerance) {
             faults.push_back(Format("{0} is {1:F0} px wider than its place", name, drawn.width() - box.width()));
         }
+        // A single line may stand taller than its place: only its leading reaches past.
         const int lines = std::max(1, item.property("lineCount").toInt());
-        if (lines > 1 && ReachesPast(drawn, box, false)) {
+        if (lines > 1 && drawn.height() > box.height() + Tolerance) {
             faults.push_back(Format("{0} is {1:F0} px taller than its place", name, drawn.height() - box.height()));
         }
 
@@ -134,9 +135,9 @@ private:
                 faults.push_back(Format("{0} is hidden by {1}", name, clip.Name));
                 return;
             }
-            // A row that scrolls sideways shows whole words or none; a list that scrolls down may show half a line.
-            const bool isCut =
-                ReachesPast(seen, clip.Bounds, true) || (ReachesPast(seen, clip.Bounds, false) && !clip.ScrollsY);
+            // What reaches past a scrolling area's edge is brought in by scrolling.
+            const bool isCut = (ReachesPast(seen, clip.Bounds, true) && !clip.ScrollsX) ||
+                               (ReachesPast(seen, clip.Bounds, false) && !clip.ScrollsY);
             if (isCut) faults.push_back(Format("{0} is cut off by {1}", name, clip.Name));
             seen = seen.intersected(clip.Bounds);
         }

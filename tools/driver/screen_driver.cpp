@@ -152,7 +152,8 @@ void ScreenDriver::WaitUntilStill() {
         std::string now;
         VisitShown(*window.contentItem(), [&](const QQuickItem& item) {
             const auto bounds = item.mapRectToScene(item.boundingRect());
-            now += Format("{0:F1} {1:F1} {2:F1} {3:F1};", bounds.x(), bounds.y(), bounds.width(), bounds.height());
+            now += Format("{0:F1} {1:F1} {2:F1} {3:F1} {4:F2};", bounds.x(), bounds.y(), bounds.width(),
+                          bounds.height(), item.opacity());
             if (item.inherits("QQuickText")) now += item.property("text").toString().toStdString();
         });
         return std::exchange(last, now) == now;

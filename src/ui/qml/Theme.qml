@@ -44,15 +44,15 @@ QtObject {
     readonly property int spacing: 16
     readonly property int padding: 24
     readonly property int margin: 32
-    readonly property int controlHeight: 56
-    readonly property int rowHeight: 64  // Three of them and a heading fill a view.
+    readonly property int controlHeight: Math.max(56, touchTarget)
+    readonly property int rowHeight: Math.max(64, touchTarget)  // Three of them and a heading fill a view.
     readonly property int iconSize: 26
     readonly property int radius: 10
     readonly property int radiusLarge: 18
 
     readonly property int railWidth: 106
     readonly property int headerHeight: 96
-    readonly property int statusBarHeight: 48
+    readonly property int statusBarHeight: touchTarget
 
     readonly property int quick: 120
     readonly property int calm: 260

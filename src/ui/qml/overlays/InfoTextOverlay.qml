@@ -9,7 +9,7 @@ Element {
     property real panelHeight
     // Between the status bar and the row of views.
     readonly property real room: height - frame.anchors.bottomMargin - Theme.statusBarHeight - 2 * Theme.spacing
-    readonly property real buttonSize: 70
+    readonly property real buttonSize: Math.max(70, Theme.touchTarget)
 
     Item {
         id: frame
