@@ -118,15 +118,18 @@ protected:
 
     QQuickItem& Root() { return *Get<OperatorWindow>().Window()->contentItem(); }
 
-    // Looks at what is shown in every language, and keeps a picture of each case that has faults.
-    void InspectInEveryLanguage(const std::string& where) {
+    // Looks at what is shown in every language, and keeps a picture of each case that has faults, and one in German,
+    // whose words run longest, when asked.
+    void InspectInEveryLanguage(const std::string& where, bool keepsPicture = false) {
         for (const auto& locale : std::vector(OrinRedux::State().LocalizationState.AvailableLocales)) {
             Actions().RequestSetLocale(locale);
             Settle();
             const auto faults = LayoutInspector(*Get<OperatorWindow>().Window()).Faults();
             ++inspected;
-            if (faults.empty()) continue;
             const auto name = Format("{0}-{1}", where, locale.LocaleType);
+            if (keepsPicture && locale.LocaleType == VeloraLocaleType::DE)
+                screen->SaveScreenshot(BuildFolder() / "screenshots/sweep" / (name + ".png"));
+            if (faults.empty()) continue;
             for (const auto& fault : faults) found[fault].push_back(name);
             if (pictures++ < PicturesKept)
                 screen->SaveScreenshot(BuildFolder() / "screenshots/sweep" / (name + ".png"));
@@ -135,7 +138,7 @@ protected:
 
     void SweepTabsAndViews(const std::string& where) {
         Open("minimizeButton");
-        InspectInEveryLanguage(where + "-fullscreen");
+        InspectInEveryLanguage(where + "-fullscreen", true);
         Open("maximizeButton");
         // The minimise button goes while the hidden tabs are shown.
         screen->Click("toggleHiddenTabsButton", 3);
@@ -144,10 +147,11 @@ protected:
             Open(tab);
             const auto* panel = screen->Find("primaryPanel");
             const auto views = panel ? NamesOfType(*panel, "TabGroupItemButton") : std::vector<std::string>{};
-            if (views.empty()) InspectInEveryLanguage(Format("{0}-{1}", where, tab));
+            if (views.empty()) InspectInEveryLanguage(Format("{0}-{1}", where, tab), true);
             for (const auto& view : views) {
                 Open(view);
-                InspectInEveryLanguage(Format("{0}-{1}-{2}", where, tab, view));
+                InspectInEveryLanguage(Format("{0}-{1}-{2}", where, tab, view),
+                                       view == views.front() || view == "HeadsetsViewButton");
             }
         }
         screen->Click("toggleHiddenTabsButton", 3);
@@ -162,14 +166,14 @@ protected:
             Settle();
             dialogs.ShowDialogBox(header, description, deny, accept, {}, {});
             Settle();
-            InspectInEveryLanguage(Format("{0}-dialog{1}", where, i));
+            InspectInEveryLanguage(Format("{0}-dialog{1}", where, i), i == 0);
         }
         dialogs.Hide();
         Settle();
         dialogs.ShowDialogBoxValue("Dialog/Safety/Header", "Dialog/Description/Quit", "Dialog/Buttons/Deny",
                                    "Dialog/Buttons/Accept", 1.7f, 1, 2.2f, 0.05f, {}, {});
         Settle();
-        InspectInEveryLanguage(where + "-valueDialog");
+        InspectInEveryLanguage(where + "-valueDialog", true);
         dialogs.Hide();
     }
 

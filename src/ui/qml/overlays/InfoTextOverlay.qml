@@ -14,7 +14,7 @@ Element {
     Item {
         id: frame
 
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.spacing; bottomMargin: 104 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.spacing; bottomMargin: Theme.touchTarget + 56 }
         width: 400
         height: Math.min(overlay.panelHeight, overlay.room)
         visible: background.opacity > 0
