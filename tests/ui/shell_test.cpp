@@ -132,6 +132,31 @@ TEST_F(ZoomTest, StepsWithinItsLimitsAndIgnoresAnUnusableStoredValue) {
     EXPECT_NEAR(scaler.ScaleFactor(), 0.7027, 1e-4);
 }
 
+TEST_F(ZoomTest, EveryStepComesBackExactlyFromEitherLimit) {
+    ScaleManager zoom;
+    const std::vector<Vector2> steps{{1728, 972},          {1920, 1080},         {2133.33f, 1200},
+                                     {2370.37f, 1333.33f}, {2633.74f, 1481.48f}, {2926.38f, 1646.09f},
+                                     {3240.6f, 1822.84f}};
+    for (int lap = 0; lap < 2; ++lap) {
+        for (int i = 0; i < 3; ++i) zoom.IncreaseUi();
+        for (const auto& expected : steps) {
+            const auto size = ScaleManager::ReferenceResolution();
+            EXPECT_NEAR(size.x, expected.x, 0.01) << lap;
+            EXPECT_NEAR(size.y, expected.y, 0.01) << lap;
+            if (expected.x == 1920) EXPECT_EQ(size, ScaleManager::DefaultScaleReferenceResolution) << lap;
+            zoom.DecreaseUi();
+        }
+        EXPECT_EQ(ScaleManager::ReferenceResolution().x, ScaleManager::MaxXResolution);
+        for (int i = 0; i < 5; ++i) zoom.IncreaseUi();
+        EXPECT_EQ(ScaleManager::ReferenceResolution(), ScaleManager::DefaultScaleReferenceResolution) << lap;
+    }
+    // A size left between the steps joins the nearest one.
+    Tessel::SetVector2(PreferenceKeyConstants::UIScale, {1913.54f, 1076.37f});
+    zoom.DecreaseUi();
+    zoom.IncreaseUi();
+    EXPECT_EQ(ScaleManager::ReferenceResolution(), ScaleManager::DefaultScaleReferenceResolution);
+}
+
 using TriggersTabTest = UiTest;
 
 TEST_F(TriggersTabTest, TheDomainOrdersTheGroups) {

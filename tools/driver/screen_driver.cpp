@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/text/format.h"
 #include "engine/time/clock.h"
 
 namespace corvane {
@@ -34,6 +35,12 @@ QQuickItem* FindWithin(const QQuickItem& parent, const QStringList& names) {
         if (auto* found = FindWithin(*child, rest)) return found;
     }
     return nullptr;
+}
+
+void VisitShown(const QQuickItem& item, const std::function<void(const QQuickItem&)>& visit) {
+    if (!item.isVisible()) return;
+    visit(item);
+    for (const auto* child : item.childItems()) VisitShown(*child, visit);
 }
 
 void VisitTexts(const QQuickItem& item, const std::function<void(const QQuickItem&, std::string)>& visit) {
@@ -125,6 +132,33 @@ void ScreenDriver::WaitFor(const std::string& path) {
 
 void ScreenDriver::WaitUntilGone(const std::string& path) {
     Require([&] { return !IsShown(path); }, "for the end of " + path);
+}
+
+void ScreenDriver::WaitForPaint(int times) {
+    int painted = 0;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++painted; });
+    const bool isDone = WaitUntil([&] {
+        window.update();
+        return painted >= times;
+    });
+    QObject::disconnect(connection);
+    if (!isDone) throw std::runtime_error("The screen was not painted");
+}
+
+void ScreenDriver::WaitUntilStill() {
+    std::string last;
+    const auto still = [&] {
+        WaitForPaint();
+        std::string now;
+        VisitShown(*window.contentItem(), [&](const QQuickItem& item) {
+            const auto bounds = item.mapRectToScene(item.boundingRect());
+            now += Format("{0:F1} {1:F1} {2:F1} {3:F1} {4:F2};", bounds.x(), bounds.y(), bounds.width(),
+                          bounds.height(), item.opacity());
+            if (item.inherits("QQuickText")) now += item.property("text").toString().toStdString();
+        });
+        return std::exchange(last, now) == now;
+    };
+    Require(still, "for the screen to come to rest");
 }
 
 void ScreenDriver::WaitForText(const std::string& text, const std::string& path) {

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
     void WaitFor(const std::string& path);
     void WaitUntilGone(const std::string& path);
+    // Until Qt has laid out and painted the screen that many times more.
+    void WaitForPaint(int times = 1);
+    // Until two paintings in a row show every item in the same place with the same text.
+    void WaitUntilStill();
     // Until a text within the item, or anywhere for an empty path, contains this.
     void WaitForText(const std::string& text, const std::string& path = {});
 

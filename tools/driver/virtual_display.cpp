@@ -16,15 +16,24 @@ std::string AnnouncedDisplay(const std::string& output) {
     return "";
 }
 
+// Servers that start side by side now and then fail to compile their keymap and quit; another try succeeds.
+constexpr int Tries = 3;
+
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& outputFile)
-    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten", "tcp", "-noreset"}, outputFile) {
-    const bool settled = Eventually([this] {
-        name = AnnouncedDisplay(server.Output());
-        return !name.empty() || !server.IsRunning();
-    });
-    if (!settled || name.empty()) throw std::runtime_error("Xvfb did not start:\n" + server.Output());
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& outputFile) {
+    for (int attempt = 1; attempt <= Tries && name.empty(); ++attempt) {
+        server.reset();
+        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1200x24", "-nolisten",
+                                                "tcp", "-noreset"},
+                       outputFile);
+        const bool settled = Eventually([this] {
+            name = AnnouncedDisplay(server->Output());
+            return !name.empty() || !server->IsRunning();
+        });
+        if (!settled) break;
+    }
+    if (name.empty()) throw std::runtime_error("Xvfb did not start:\n" + server->Output());
 }
 
 }  // namespace corvane

@@ -1,6 +1,8 @@
 // An X server of the test's own, for applications that open a window.
 #pragma once
 
+#include <optional>
+
 #include "driver/child_process.h"
 
 namespace corvane {
@@ -13,7 +15,7 @@ public:
     const std::string& Name() const { return name; }
 
 private:
-    ChildProcess server;
+    std::optional<ChildProcess> server;
     std::string name;
 };
 

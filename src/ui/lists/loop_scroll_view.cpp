@@ -1,5 +1,6 @@
 #include "ui/lists/loop_scroll_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,7 +9,7 @@
 namespace corvane {
 
 LoopScrollViewBase::LoopScrollViewBase(Control* parent, std::string name, LoopScrollLayout layout)
-    : ScrollRect(parent, std::move(name), layout.Orientation), layout(layout) {
+    : ScrollRect(parent, std::move(name), layout.Orientation), layout(layout), authoredItemSize(layout.ItemSize) {
     Engine::Current().On(FramePhase::EndOfFrame).Subscribe(Lifetime(), [this] {
         if (std::exchange(isUpdatePending, false)) Rebuild();
     });
@@ -20,6 +21,30 @@ void LoopScrollViewBase::SetItemCount(std::size_t count) {
     sizes.assign(count, layout.ItemSize);
     offsets.assign(count, 0);
     LayOutFrom(0);
+}
+
+void LoopScrollViewBase::SetMinimumItemSize(float size) {
+    const float itemSize = std::max(authoredItemSize, size);
+    if (!std::isfinite(itemSize) || itemSize == layout.ItemSize) return;
+    // Items that took a size of their own keep it.
+    for (auto& each : sizes) {
+        if (each == layout.ItemSize) each = itemSize;
+    }
+    layout.ItemSize = itemSize;
+    LayOutFrom(0);
+    isUpdatePending = true;
+}
+
+void LoopScrollViewBase::GrowItems(float by) {
+    for (auto& each : sizes) each += by;
+    layout.ItemSize += by;
+    LayOutFrom(0);
+    isUpdatePending = true;
+}
+
+void LoopScrollViewBase::Receive(std::string_view command, const Json& argument) {
+    if (command == "minimumItemSize") return SetMinimumItemSize(argument.get<float>());
+    ScrollRect::Receive(command, argument);
 }
 
 void LoopScrollViewBase::LayOutFrom(std::size_t dataIndex) {

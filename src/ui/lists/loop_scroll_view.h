@@ -31,10 +31,17 @@ class LoopScrollViewBase : public ScrollRect {
 public:
     std::size_t PoolSize() const { return items.Size(); }
 
+    // Items of the authored size grow to this, in canvas units: the layout asks for a fingertip at the present zoom.
+    void SetMinimumItemSize(float size);
+    void Receive(std::string_view command, const Json& argument) override;
+
 protected:
     LoopScrollViewBase(Control* parent, std::string name, LoopScrollLayout layout);
 
     void SetItemCount(std::size_t count);
+    float ItemSize() const { return layout.ItemSize; }
+    // Every item, and the authored size, grow by the same amount: for items that all hold one part that grew.
+    void GrowItems(float by);
 
     ItemList<ScrollItem> items{this, "items"};
 
@@ -50,6 +57,7 @@ private:
     void LayOutFrom(std::size_t dataIndex);
 
     LoopScrollLayout layout;
+    float authoredItemSize;
     std::vector<float> sizes;
     std::vector<float> offsets;
     std::map<std::size_t, ScrollItem*> bound;  // By data index.

@@ -35,21 +35,24 @@ QtObject {
     readonly property int fontTitle: 28
     readonly property int fontHero: 36
 
-    // One pixel at any zoom; the window keeps it so.
-    property real hairlineWidth: 1
+    // Canvas units in one pixel of the window; the window keeps it so.
+    property real pixel: 1
+    readonly property real hairlineWidth: pixel
+    // Whatever takes a finger is this large or larger, and never under 48 pixels of the window, at any zoom.
+    readonly property int touchTarget: Math.max(48, Math.ceil(48 * pixel))
     readonly property int gap: 8
     readonly property int spacing: 16
     readonly property int padding: 24
     readonly property int margin: 32
-    readonly property int controlHeight: 56
-    readonly property int rowHeight: 64  // Three of them and a heading fill a view.
+    readonly property int controlHeight: Math.max(56, touchTarget)
+    readonly property int rowHeight: Math.max(64, touchTarget)  // Three of them and a heading fill a view.
     readonly property int iconSize: 26
     readonly property int radius: 10
     readonly property int radiusLarge: 18
 
     readonly property int railWidth: 106
     readonly property int headerHeight: 96
-    readonly property int statusBarHeight: 48
+    readonly property int statusBarHeight: touchTarget
 
     readonly property int quick: 120
     readonly property int calm: 260

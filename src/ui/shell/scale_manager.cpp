@@ -14,9 +14,19 @@ Vector2 ScaleManager::ReferenceResolution() {
     return isUsable(stored.x) && isUsable(stored.y) ? stored : DefaultScaleReferenceResolution;
 }
 
-void ScaleManager::SetScaleSize(Vector2 size) {
+Vector2 ScaleManager::SizeOfStep(int step) {
+    const auto size = DefaultScaleReferenceResolution * static_cast<float>(std::pow(double{ScaleFactor}, step));
     const float width = std::clamp(size.x, MinXResolution, MaxXResolution);
-    Tessel::SetVector2(PreferenceKeyConstants::UIScale, {width, width / (size.x / size.y)});
+    return {width, width * (DefaultScaleReferenceResolution.y / DefaultScaleReferenceResolution.x)};
+}
+
+int ScaleManager::CurrentStep() {
+    const double steps = std::log(ReferenceResolution().x / DefaultScaleReferenceResolution.x) / std::log(ScaleFactor);
+    return std::clamp(static_cast<int>(std::lround(steps)), SmallestStep, LargestStep);
+}
+
+void ScaleManager::SetStep(int step) {
+    Tessel::SetVector2(PreferenceKeyConstants::UIScale, SizeOfStep(std::clamp(step, SmallestStep, LargestStep)));
 }
 
 GlobalCanvasScaler::GlobalCanvasScaler(Control* parent, std::string name) : Control(parent, std::move(name)) {

@@ -36,9 +36,9 @@ void VehiclesGroupCollapsable::OnHidden() {
 }
 
 float VehiclesGroupCollapsable::Height() const {
-    if (!vehiclesData->IsExpanded) return HeaderHeight;
+    if (!vehiclesData->IsExpanded) return headerHeight.Get();
     const auto rows = (vehicleItems.Size() + Columns - 1) / Columns;
-    return HeaderHeight + rows * (ItemHeight + ItemSpacing) + BottomPadding;
+    return headerHeight.Get() + rows * (ItemHeight + ItemSpacing) + BottomPadding;
 }
 
 VehicleScrollView::VehicleScrollView(Control* parent, std::string name)
@@ -66,6 +66,15 @@ void VehicleScrollView::Bind(VehiclesGroupCollapsable& item, const std::shared_p
     item.Initialize(data, *toggleGroup);
     item.SetExpanded(opensItself || data->IsExpanded, opensItself);
     item.SetDividerActive(dataIndex + 1 < Data().size());
+}
+
+void VehicleScrollView::Receive(std::string_view command, const Json& argument) {
+    if (command != "minimumItemSize") return LoopScrollView::Receive(command, argument);
+    const float height = std::max(VehiclesGroupCollapsable::HeaderHeight, argument.get<float>());
+    if (!std::isfinite(height) || height == headerHeight) return;
+    GrowItems(height - std::exchange(headerHeight, height));
+    for (std::size_t i = 0; i < items.Size(); ++i)
+        static_cast<VehiclesGroupCollapsable&>(items[i]).SetHeaderHeight(height);
 }
 
 }  // namespace corvane

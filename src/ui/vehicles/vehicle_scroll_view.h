@@ -22,6 +22,7 @@ public:
     VehiclesGroupCollapsable();
 
     void Initialize(std::shared_ptr<VehiclesData> data, InteractiveToggleGroup& group);
+    void SetHeaderHeight(float height) { headerHeight.Set(height); }
     void SetExpanded(bool isExpanded, bool notify);
 
 private:
@@ -51,13 +52,20 @@ public:
     // The brand of the active vehicle opens when it first comes into view.
     void SetVehiclesData(std::vector<std::shared_ptr<VehiclesData>> groups, InteractiveToggleGroup& group);
 
+    // The headers stay a fingertip tall: "minimumItemSize" gives the height that the zoom asks for.
+    void Receive(std::string_view command, const Json& argument) override;
+
 private:
-    void SetupItem(VehiclesGroupCollapsable& item) override { item.SetScrollView(*this); }
+    void SetupItem(VehiclesGroupCollapsable& item) override {
+        item.SetScrollView(*this);
+        item.SetHeaderHeight(headerHeight);
+    }
     void Bind(VehiclesGroupCollapsable& item, const std::shared_ptr<VehiclesData>& data,
               std::size_t dataIndex) override;
 
     InteractiveToggleGroup* toggleGroup = nullptr;
     std::optional<std::size_t> initialItemIndex;
+    float headerHeight = VehiclesGroupCollapsable::HeaderHeight;
 };
 
 }  // namespace corvane

@@ -56,7 +56,7 @@ ViewPage {
             }
             ImageSwitchToggle {
                 Layout.preferredWidth: Theme.controlHeight
-                Layout.preferredHeight: 48
+                Layout.preferredHeight: Theme.touchTarget
                 control: volume.control.muteToggle
                 isOnSprite: "volume_off"
                 isOffSprite: "volume_up"

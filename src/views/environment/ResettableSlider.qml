@@ -32,7 +32,7 @@ Rectangle {
         id: resetButton
 
         anchors { top: parent.top; right: parent.right; margins: Theme.gap / 2 }
-        implicitHeight: 48
+        implicitHeight: Theme.touchTarget
         control: setting.reset
         icon: "restart_alt"
         flat: true

@@ -29,7 +29,7 @@ Element {
         }
         RowLayout {
             Layout.leftMargin: Theme.gap
-            Layout.minimumHeight: 48
+            Layout.minimumHeight: Theme.touchTarget
 
             Rectangle {
                 implicitWidth: badge.implicitWidth + Theme.padding
@@ -50,7 +50,7 @@ Element {
             Item { Layout.fillWidth: true }
             ButtonWithResponsiveText {
                 control: item.control.updateFirmwareButton
-                implicitHeight: 48
+                implicitHeight: Theme.touchTarget
                 icon: "system_update_alt"
                 key: "Settings/Tabs/General/Headsets/UpdateFirmware"
             }
@@ -91,7 +91,7 @@ Element {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        implicitHeight: 72
+        implicitHeight: Math.max(72, Theme.touchTarget)
 
         Icon { id: symbol; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 24; color: command.ink }
         Caption {

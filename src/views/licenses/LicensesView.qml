@@ -11,6 +11,7 @@ ViewPage {
         width: 320
         height: parent.height
         control: page.control.licensesScrollView
+        fingertipItems: true
 
         delegate: Element {
             id: row

@@ -8,7 +8,7 @@ Tappable {
 
     control: entry
     implicitWidth: content.width + 2 * 20
-    implicitHeight: 48
+    implicitHeight: Theme.touchTarget
 
     Rectangle {
         anchors.fill: parent

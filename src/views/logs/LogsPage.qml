@@ -58,6 +58,7 @@ ViewPage {
                 // The indicator runs in the page's margin.
                 anchors { fill: parent; rightMargin: -Theme.spacing }
                 control: page.control.logsScrollView
+                fingertipItems: true
                 delegate: LogEntryItem { width: list.width - Theme.spacing }
             }
             EmptyState {

@@ -11,7 +11,6 @@ namespace corvane {
 namespace {
 
 constexpr LoopScrollLayout RowLayout{.ItemSize = 48, .StartSpacing = 0, .EndSpacing = 0, .ItemsSpacing = 4};
-constexpr float RowPitch = RowLayout.ItemSize + RowLayout.ItemsSpacing;
 constexpr std::size_t MaxRowBytes = 400;
 
 }  // namespace
@@ -59,9 +58,10 @@ void LogsScrollView::SetLogItemsData(std::vector<LogEntryData> rows) {
 
 void LogsScrollView::UpdateLogItemsData(std::vector<LogEntryData> rows) {
     const bool follows = IsFollowing();
-    const int topRow = static_cast<int>(Offset() / RowPitch);
+    const float rowPitch = ItemSize() + RowLayout.ItemsSpacing;
+    const int topRow = static_cast<int>(Offset() / rowPitch);
     const int droppedAbove = topRow - std::max(0, IndexAmong(rows, topRow));
-    const float keptOffset = Offset() - static_cast<float>(droppedAbove) * RowPitch;
+    const float keptOffset = Offset() - static_cast<float>(droppedAbove) * rowPitch;
 
     if (selectedDataItemIndex != DeselectedLogIndex) {
         selectedDataItemIndex = IndexAmong(rows, selectedDataItemIndex);

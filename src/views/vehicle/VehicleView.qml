@@ -6,7 +6,7 @@ ViewPage {
 
     tools: ButtonWithResponsiveText {
         control: page.control.resetPositionButton2
-        implicitHeight: 48
+        implicitHeight: Theme.touchTarget
         icon: "restart_alt"
         key: "Settings/Tabs/General/Vehicle/ResetPosition"
     }

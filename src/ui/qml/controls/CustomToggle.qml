@@ -10,7 +10,7 @@ Tappable {
     property alias text: name.text
     property bool collapsible: true
 
-    implicitHeight: 64
+    implicitHeight: Theme.rowHeight
     opacity: control.alpha
 
     RowLayout {

@@ -6,6 +6,12 @@ ScrollRect {
     id: list
 
     property alias delegate: pool.delegate
+    // Rows that are touch targets stay a fingertip tall at any zoom.
+    property bool fingertipItems: false
+    readonly property real minimumItemSize: fingertipItems ? Theme.touchTarget : 0
+
+    onMinimumItemSizeChanged: control.send("minimumItemSize", minimumItemSize)
+    Component.onCompleted: control.send("minimumItemSize", minimumItemSize)
 
     contentWidth: horizontal ? control.contentSize : width
     contentHeight: horizontal ? height : control.contentSize

@@ -5,7 +5,7 @@ Tile {
     id: toggle
 
     implicitWidth: label.implicitWidth + 2 * Theme.padding
-    implicitHeight: 48
+    implicitHeight: Theme.touchTarget
     radius: height / 2
     flat: true
 

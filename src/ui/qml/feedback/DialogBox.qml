@@ -65,6 +65,6 @@ Element {
     component DialogButton: ButtonWithResponsiveText {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.preferredHeight: 64
+        Layout.preferredHeight: Theme.rowHeight
     }
 }

@@ -7,7 +7,7 @@ DialogBox {
     RowLayout {
         Layout.topMargin: Theme.spacing
 
-        ButtonWithResponsiveText { control: dialog.control.decreaseButton; icon: "remove"; implicitHeight: 80 }
+        ButtonWithResponsiveText { control: dialog.control.decreaseButton; icon: "remove"; implicitHeight: Math.max(80, Theme.touchTarget) }
         Label {
             Layout.fillWidth: true
             control: dialog.control.valueText
@@ -16,6 +16,6 @@ DialogBox {
             font.pixelSize: 64
             font.weight: Font.Light
         }
-        ButtonWithResponsiveText { control: dialog.control.increaseButton; icon: "add"; implicitHeight: 80 }
+        ButtonWithResponsiveText { control: dialog.control.increaseButton; icon: "add"; implicitHeight: Math.max(80, Theme.touchTarget) }
     }
 }

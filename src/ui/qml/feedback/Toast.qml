@@ -42,8 +42,8 @@ Element {
         }
         ButtonWithResponsiveText {
             anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-            height: 48
-            width: 48
+            height: Theme.touchTarget
+            width: Theme.touchTarget
             control: toast.control.closeButton
             icon: "close"
             flat: true

@@ -9,12 +9,12 @@ Element {
     property real panelHeight
     // Between the status bar and the row of views.
     readonly property real room: height - frame.anchors.bottomMargin - Theme.statusBarHeight - 2 * Theme.spacing
-    readonly property real buttonSize: 70
+    readonly property real buttonSize: Math.max(70, Theme.touchTarget)
 
     Item {
         id: frame
 
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.spacing; bottomMargin: 104 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.spacing; bottomMargin: Theme.touchTarget + 56 }
         width: 400
         height: Math.min(overlay.panelHeight, overlay.room)
         visible: background.opacity > 0
@@ -38,8 +38,8 @@ Element {
             Item { id: body; anchors.fill: parent }
             Tappable {
                 anchors { top: parent.top; right: parent.right; margins: Theme.gap }
-                width: 48
-                height: 48
+                width: Theme.touchTarget
+                height: Theme.touchTarget
                 control: overlay.control.minimizeButton
 
                 Icon { anchors.centerIn: parent; name: "close_fullscreen"; size: 22; color: Theme.textMuted }

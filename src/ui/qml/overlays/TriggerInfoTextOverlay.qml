@@ -72,7 +72,7 @@ InfoTextOverlay {
         property alias icon: arrow.name
         property alias iconScale: arrow.scale
 
-        width: 48
+        width: Theme.touchTarget
         height: parent.height
 
         Icon { id: arrow; anchors.centerIn: parent }

@@ -17,7 +17,7 @@ Window {
     onHeightChanged: control.canvasScaler.send("resize", { width: width, height: height })
     Component.onCompleted: control.canvasScaler.send("resize", { width: width, height: height })
 
-    Binding { target: Theme; property: "hairlineWidth"; value: 1 / window.control.canvasScaler.scaleFactor }
+    Binding { target: Theme; property: "pixel"; value: 1 / window.control.canvasScaler.scaleFactor }
     Item {
         objectName: "canvas"
         width: window.width / scale

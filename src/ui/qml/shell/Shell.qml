@@ -8,7 +8,8 @@ Element {
 
     Tile {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-        width: shell.control.hiddenOffsetMinX
+        // Never narrower than a finger, even where the zoom makes the strip beside the viewer narrower.
+        width: Math.max(shell.control.hiddenOffsetMinX, Theme.touchTarget)
         control: shell.control.maximizeButton
         flat: true
         radius: 0

@@ -4,23 +4,33 @@ import QtQuick
 Element {
     id: bar
 
-    height: Math.max(tablet.height, headsets.visible ? headsets.height : 0)
+    height: tablet.height
 
-    Flow {
+    // One row however many headsets there are, so that the picture stays free; it scrolls when they do not fit.
+    ScrollArea {
         id: headsets
 
         anchors { left: parent.left; right: tablet.left; rightMargin: Theme.gap }
         objectName: bar.control.clientStatusDisplay.name
         visible: bar.control.clientStatusDisplay.active
-        spacing: Theme.gap
+        height: tablet.height
+        horizontal: true
+        contentWidth: pills.width
+        interactive: contentWidth > width
 
-        Repeater {
-            model: bar.control.clientStatusDisplay.clients.entries
+        Row {
+            id: pills
 
-            ClientStatus {
-                required property var entry
+            spacing: Theme.gap
 
-                control: entry
+            Repeater {
+                model: bar.control.clientStatusDisplay.clients.entries
+
+                ClientStatus {
+                    required property var entry
+
+                    control: entry
+                }
             }
         }
     }

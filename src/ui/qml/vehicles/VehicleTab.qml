@@ -6,6 +6,7 @@ TabPage {
 
     primary: [
         LoopScrollView {
+            fingertipItems: true
             anchors.fill: parent
             control: tab.control.vehicleScrollView
             delegate: VehiclesGroupCollapsable {

@@ -19,62 +19,9 @@ Element {
         color: "black"
         opacity: viewer.control.fadeToColor.alpha
     }
-    Element {
+    ViewModeBar {
         anchors { bottom: parent.bottom; bottomMargin: Theme.spacing; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(views.width + Theme.gap, parent.width - 2 * Theme.margin)
-        height: views.height + Theme.gap
+        room: parent.width - 2 * Theme.margin
         control: viewer.control.viewModesContainer
-
-        Rectangle { anchors.fill: parent; radius: Theme.radius + Theme.gap / 2; color: Theme.glass }
-        InputShield {}
-        Flickable {
-            anchors { fill: parent; margins: Theme.gap / 2 }
-            contentWidth: views.width
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-
-            Row {
-                id: views
-
-                spacing: Theme.gap / 2
-
-                Repeater {
-                    model: viewer.control.viewModesContainer.cameraViewsParent.entries
-
-                    ViewToggle {}
-                }
-            }
-        }
-    }
-
-    component ViewToggle: Tile {
-        id: toggle
-
-        required property var entry
-
-        control: entry
-        width: content.width + 2 * Theme.spacing
-        height: 48
-        flat: true
-
-        Row {
-            id: content
-
-            anchors.centerIn: parent
-            spacing: Theme.gap
-
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: toggle.entry.icon
-                size: 22
-                color: toggle.mutedInk
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                control: toggle.entry.nameText
-                defaultColor: toggle.ink
-                font.pixelSize: Theme.fontSmall + 2
-            }
-        }
     }
 }
