@@ -105,7 +105,8 @@ TEST_F(ServiceToolsTest, BothLogViewsFilterCollapseAndShowDetails) {
     EXPECT_THAT(screen->TextOf("LocalLogsView/logsScrollView"), Not(HasSubstr("[Networking]")));
     screen->Click("LocalLogsView/clearButton");
     DebugConsole::LogError(LogScope::Vehicle, "Too long\n" + std::string(300, 'W'));
-    screen->WaitForText("Too long WWW", "LocalLogsView/logsScrollView");
+    // The row keeps the line break as an escape, so that no text starts a row of its own.
+    screen->WaitForText("Too long\\nWWW", "LocalLogsView/logsScrollView");
     screen->Click("LocalLogsView/logsScrollView/toggle");
     screen->Click("LocalLogsView/maximizeButton");
     screen->WaitForText(std::string(300, 'W'), "LocalLogsView/stackTraceText");
