@@ -1,7 +1,7 @@
 # Generates the LicenseDatabase from the copyright files of the Debian packages that the applications link or embed.
 
 set(licensed_packages
-    "cpp-httplib=libcpp-httplib-dev" "curl=libcurl4-openssl-dev" "ENet=libenet-dev" "FFmpeg=libavcodec-dev"
+    "curl=libcurl4-openssl-dev" "GNU libmicrohttpd=libmicrohttpd-dev" "ENet=libenet-dev" "FFmpeg=libavcodec-dev"
     "fmt=libfmt-dev" "FreeType=libfreetype-dev" "GLM=libglm-dev" "Inter=fonts-inter"
     "JSON for Modern C++=nlohmann-json3-dev" "libglvnd=libegl-dev" "libzip=libzip-dev"
     "Material Icons=fonts-material-design-icons-iconfont" "OpenAL Soft=libopenal-dev" "OpenSSL=libssl-dev"
