@@ -203,6 +203,10 @@ constexpr int MeasuredRounds = 50;
 // A few pages for each size class of the allocator that the rounds touch.
 constexpr long AllocatorNoiseKilobytes = 192;
 
+// The smaller growth of two equal stretches of rounds. A leak grows both alike, where the allocator takes a fresh
+// block for one of its caches now and then, in one stretch or the other.
+long LeastGrowth(long start, long middle, long end) { return std::min(middle - start, end - middle); }
+
 // How many lines of the device's own log files have the text.
 int CountInLogFiles(const std::filesystem::path& device, std::string_view text) {
     int count = 0;
@@ -310,10 +314,11 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
     const int linesPerRound = std::ssize(packets) + 2;
     // The tablet's log view also keeps the latest few thousand lines.
     const long warm = run(std::max<int>(WarmUpRounds, LogHistory::MaxEntries / linesPerRound + 1));
+    const long middle = run(MeasuredRounds);
     const long after = run(MeasuredRounds);
     EXPECT_TRUE(control->Process().IsRunning());
     EXPECT_EQ(control->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
-    EXPECT_LT(after - warm, AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
+    EXPECT_LT(LeastGrowth(warm, middle, after), AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 
 TEST_F(VisitorTest, AHeadsetShrugsOffBadMessages) {
@@ -349,10 +354,11 @@ TEST_F(VisitorTest, AHeadsetShrugsOffBadMessages) {
     EXPECT_EQ(headset->CountInLog("a sub-state is null"), 2);
 
     const long warm = run(WarmUpRounds);
+    const long middle = run(MeasuredRounds);
     const long after = run(MeasuredRounds);
     EXPECT_TRUE(headset->Process().IsRunning());
     EXPECT_EQ(headset->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
-    EXPECT_LT(after - warm, AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
+    EXPECT_LT(LeastGrowth(warm, middle, after), AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 
 }  // namespace
