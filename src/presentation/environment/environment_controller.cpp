@@ -7,7 +7,7 @@
 #include "core/services/service_locator.h"
 #include "engine/graphics/cubemap.h"
 #include "engine/graphics/render_settings.h"
-#include "model/environment/environment_defaults.h"
+#include "model/environment/environment_constants.h"
 #include "platform/bundles/built_in_assets.h"
 #include "state/orin_redux.h"
 
@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::string_view Tint = "_Tint";
 constexpr std::string_view Exposure = "_Exposure";
-constexpr float NeutralExposure = EnvironmentDefaults::SkyboxExposure;
-constexpr int NeutralTemperature = EnvironmentDefaults::SkyboxColorTemperature;
+constexpr float NeutralExposure = EnvironmentConstants::DefaultSkyboxExposure;
+constexpr int NeutralTemperature = EnvironmentConstants::DefaultSkyboxColorTemperature;
 
 }  // namespace
 

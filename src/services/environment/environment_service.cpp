@@ -4,7 +4,7 @@
 #include "content/domains/i_content_manager.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
-#include "model/environment/environment_defaults.h"
+#include "model/environment/environment_constants.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
 
@@ -12,6 +12,9 @@ namespace corvane {
 namespace {
 
 namespace Keys = PreferenceKeyConstants;
+
+// Before the operator has turned the display; the debug view's reset turns it to the shared default instead.
+constexpr float FirstVirtualDisplayAngle = 180;
 
 std::string ChooseSkybox(const IDomain& domain) {
     const auto* skybox = domain.GetSkyboxById(Tessel::GetString(Keys::ActiveSkyboxId, ""));
@@ -42,16 +45,16 @@ EnvironmentService::EnvironmentService(IActionMap& actionMap, IContentManager& c
 void EnvironmentService::OnDomainChanged(const IDomain& domain) {
     auto state = OrinRedux::State().EnvironmentState;
     state.EnvironmentIlluminationType =
-        Tessel::GetEnum(Keys::EnvironmentIlluminationType, EnvironmentDefaults::Illumination);
-    state.SkyboxExposure = Tessel::GetFloat(Keys::SkyboxExposure, EnvironmentDefaults::SkyboxExposure);
+        Tessel::GetEnum(Keys::EnvironmentIlluminationType, EnvironmentConstants::DefaultEnvironmentIlluminationType);
+    state.SkyboxExposure = Tessel::GetFloat(Keys::SkyboxExposure, EnvironmentConstants::DefaultSkyboxExposure);
     state.SkyboxColorTemperature =
-        Tessel::GetInt(Keys::SkyboxColorTemperature, EnvironmentDefaults::SkyboxColorTemperature);
+        Tessel::GetInt(Keys::SkyboxColorTemperature, EnvironmentConstants::DefaultSkyboxColorTemperature);
     state.ActiveSkyboxId = ChooseSkybox(domain);
-    state.VirtualDisplayAngle = Tessel::GetFloat(Keys::VirtualDisplayAngle, EnvironmentDefaults::VirtualDisplayAngle);
+    state.VirtualDisplayAngle = Tessel::GetFloat(Keys::VirtualDisplayAngle, FirstVirtualDisplayAngle);
     state.VirtualDisplayDistance =
-        Tessel::GetFloat(Keys::VirtualDisplayDistance, EnvironmentDefaults::VirtualDisplayDistance);
+        Tessel::GetFloat(Keys::VirtualDisplayDistance, EnvironmentConstants::DefaultVirtualDisplayDistance);
     state.VirtualDisplaySizeRatio =
-        Tessel::GetFloat(Keys::VirtualDisplaySizeRatio, EnvironmentDefaults::VirtualDisplaySizeRatio);
+        Tessel::GetFloat(Keys::VirtualDisplaySizeRatio, EnvironmentConstants::DefaultVirtualDisplaySizeRatio);
     state.IsUpdatingReflectionThumbnails = false;
     actionMap.RequestEnvironmentSetAll(state);
 

@@ -10,7 +10,7 @@
 #include "core/preferences/tessel.h"
 #include "core/preferences/tessel_wrapper.h"
 #include "core/services/service_locator.h"
-#include "model/environment/environment_defaults.h"
+#include "model/environment/environment_constants.h"
 #include "model/vehicle/vehicle_constants.h"
 #include "state/i_action_map.h"
 #include "state/network/server_contracts.h"
@@ -71,14 +71,14 @@ void ResetAudio(IActionMap& actions, const IDomain& domain) {
 
 void ResetEnvironment(IActionMap& actions, const IDomain& domain) {
     actions.RequestSetActiveSkybox(domain.DefaultSkyboxId());
-    actions.RequestSetSkyboxColorTemperature(EnvironmentDefaults::SkyboxColorTemperature);
-    actions.RequestSetSkyboxExposure(EnvironmentDefaults::SkyboxExposure);
-    actions.RequestSetEnvironmentIlluminationType(EnvironmentDefaults::Illumination);
-    actions.RequestSetActiveVirtualDisplay("");
-    actions.RequestSetVirtualDisplayAngle(0);
-    actions.RequestSetVirtualDisplayDistance(EnvironmentDefaults::VirtualDisplayDistance);
-    actions.RequestSetVirtualDisplaySizeRatio(EnvironmentDefaults::VirtualDisplaySizeRatio);
-    actions.RequestSetActiveGround("");
+    actions.RequestSetSkyboxColorTemperature(EnvironmentConstants::DefaultSkyboxColorTemperature);
+    actions.RequestSetSkyboxExposure(EnvironmentConstants::DefaultSkyboxExposure);
+    actions.RequestSetEnvironmentIlluminationType(EnvironmentConstants::DefaultEnvironmentIlluminationType);
+    actions.RequestSetActiveVirtualDisplay(EnvironmentConstants::DefaultVirtualDisplayId);
+    actions.RequestSetVirtualDisplayAngle(EnvironmentConstants::DefaultVirtualDisplayAngle);
+    actions.RequestSetVirtualDisplayDistance(EnvironmentConstants::DefaultVirtualDisplayDistance);
+    actions.RequestSetVirtualDisplaySizeRatio(EnvironmentConstants::DefaultVirtualDisplaySizeRatio);
+    actions.RequestSetActiveGround(EnvironmentConstants::DefaultGroundId);
 }
 
 }  // namespace

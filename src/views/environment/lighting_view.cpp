@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "model/environment/environment_defaults.h"
+#include "model/environment/environment_constants.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
 namespace {
 
-constexpr int NeutralTemperature = EnvironmentDefaults::SkyboxColorTemperature;
+constexpr int NeutralTemperature = EnvironmentConstants::DefaultSkyboxColorTemperature;
 
 // Both sliders read from -10 to +10, whatever they stand for.
 std::string RemapToSliderRange(float value, SliderRange range) {
@@ -35,7 +35,7 @@ void LightingView::Initialize() {
                                                  static_cast<int>(steps) * SkyboxColorTemperatureStep);
     });
     resetExposureButton.OnClick.Subscribe(
-        Lifetime(), [&] { actions.RequestSetSkyboxExposure(EnvironmentDefaults::SkyboxExposure); });
+        Lifetime(), [&] { actions.RequestSetSkyboxExposure(EnvironmentConstants::DefaultSkyboxExposure); });
     resetColorTemperatureButton.OnClick.Subscribe(
         Lifetime(), [&] { actions.RequestSetSkyboxColorTemperature(NeutralTemperature); });
 

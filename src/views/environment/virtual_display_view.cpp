@@ -2,7 +2,7 @@
 
 #include "content/domains/i_content_manager.h"
 #include "core/services/service_locator.h"
-#include "model/environment/environment_defaults.h"
+#include "model/environment/environment_constants.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
 
@@ -33,9 +33,9 @@ void VirtualDisplayView::SetupSliders(IActionMap& actions) {
         reset.OnClick.Subscribe(Lifetime(), [=, &actions] { (actions.*request)(initial); });
     };
     bind(distanceSlider, resetDistanceButton, &IActionMap::RequestSetVirtualDisplayDistance,
-         EnvironmentDefaults::VirtualDisplayDistance);
+         EnvironmentConstants::DefaultVirtualDisplayDistance);
     bind(sizeSlider, resetSizeButton, &IActionMap::RequestSetVirtualDisplaySizeRatio,
-         EnvironmentDefaults::VirtualDisplaySizeRatio);
+         EnvironmentConstants::DefaultVirtualDisplaySizeRatio);
 }
 
 void VirtualDisplayView::OnEnvironmentStateChanged(const EnvironmentState& state) {
