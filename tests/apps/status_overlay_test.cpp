@@ -3,8 +3,10 @@
 
 #include "apps/application_fixture.h"
 #include "apps/headset/headset_scene.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/canvas/canvas_image.h"
 #include "engine/graphics/canvas/canvas_text.h"
+#include "headset/tracking/tracked_head.h"
 #include "platform/device/simulator/headset/simulated_headset.h"
 #include "presentation/status/spatial_overlay_controller.h"
 #include "state/actions/localization_state_actions.h"
@@ -135,6 +137,22 @@ TEST_F(StatusOverlayTest, ThePanelStaysWhileItCanBeReadAndOtherwiseComesBack) {
         const Vector3 expected = eye + (comesBack ? step : Vector3(0)) + ahead * 1.2f;
         EXPECT_LT(glm::distance(Overlay().Transform().Position(), expected), 0.01f) << step.y << step.z << turn;
         EXPECT_GT(glm::dot(Overlay().Transform().Forward(), ahead), 0.99f);
+    }
+}
+
+// Tracking that points the head exactly up or down leaves no way in front of the wearer to bring the panel to.
+TEST_F(StatusOverlayTest, ThePanelStaysWhileTheWearerLooksStraightUpOrDown) {
+    const Vector3 eye(0, 1.7, 0);
+    app->Device().HeadsetSimulator().Tracking().MoveHead({eye});
+    Frames();
+    Overlay().OnCalibrationStatusChanged(CalibrationPhase::Success);
+    Advance(0.4s);
+    SceneObject& head = Camera::Main()->Object();
+    head.GetComponent<TrackedHead>()->SetEnabled(false);
+    for (const float pitch : {90.f, -90.f}) {
+        head.Transform().SetRotation(FromEuler({pitch, 0, 0}));
+        Advance(1.4s);
+        EXPECT_LT(glm::distance(Overlay().Transform().Position(), eye + Directions::Forward * 1.2f), 0.01f) << pitch;
     }
 }
 

@@ -163,9 +163,12 @@ void SpatialOverlayController::RepositionOverlay() {
     if (bearing == Vector3(0)) return;
 
     const float distance = glm::length(offset);
-    const float alignment = glm::dot(Normalized(Level(camera->Transform().Forward())), bearing);
-    if (distance > RepositionMaxDistance || distance < RepositionMinDistance ||
-        alignment < std::cos(glm::radians(MaxHorizontalAngle)) || std::abs(offset.y) > VerticalThreshold) {
+    // A wearer who looks straight up or down faces no way round: in front of them would be inside their head.
+    const Vector3 facing = Normalized(Level(camera->Transform().Forward()));
+    const bool turnedAway =
+        facing != Vector3(0) && glm::dot(facing, bearing) < std::cos(glm::radians(MaxHorizontalAngle));
+    if (distance > RepositionMaxDistance || distance < RepositionMinDistance || turnedAway ||
+        std::abs(offset.y) > VerticalThreshold) {
         PlaceInFrontOfCamera();
     }
 }
