@@ -67,5 +67,18 @@ TEST(StagingFolderTest, AMoveThatIsStoppedAtAnyStepIsUndoneAtTheNextStart) {
     }
 }
 
+TEST(StagingFolderTest, AFileNeverTakesThePlaceOfAFolder) {
+    const TempFolder hosting;
+    const StagingFolder staging(hosting.Path());
+    const FileSet old{{"Videos/film.mp4", "film"}};
+    Lay(hosting.Path(), old);
+    Lay(staging.Unpacked(), {{"a.bundle", "a"}, {"Videos", "a file"}});
+
+    EXPECT_THROW(staging.MoveIn({}), std::runtime_error);
+    staging.Clear();
+
+    EXPECT_EQ(FilesIn(hosting.Path()), old);
+}
+
 }  // namespace
 }  // namespace corvane

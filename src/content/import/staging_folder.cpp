@@ -1,6 +1,7 @@
 #include "content/import/staging_folder.h"
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,9 @@ void StagingFolder::MoveIn(const CancellationToken& token) const {
         for (const fs::path& file : move.Files) {
             token.ThrowIfCancelled();
             if (Exists(hosting / file)) {
+                // A file never takes the place of a whole folder, such as that of the videos.
+                if (fs::is_directory(fs::symlink_status(hosting / file)))
+                    throw std::runtime_error(Format("'{0}' would replace a folder", file));
                 fs::create_directories((replaced / file).parent_path());
                 Rename(hosting / file, replaced / file);
             }
