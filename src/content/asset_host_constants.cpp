@@ -1,5 +1,7 @@
 #include "content/asset_host_constants.h"
 
+#include <algorithm>
+
 #include "platform/device/device.h"
 
 namespace corvane::AssetHostConstants {
@@ -10,6 +12,11 @@ std::filesystem::path HostingPath() {
 
 std::filesystem::path VideoClipsPath() {
     return Device::Current().Folders().Persistent / VideoClipsDirectory;
+}
+
+bool IsFinished(const std::filesystem::path& relativePath) {
+    return std::ranges::none_of(relativePath,
+                                [](const std::filesystem::path& name) { return name.native().starts_with('.'); });
 }
 
 }  // namespace corvane::AssetHostConstants

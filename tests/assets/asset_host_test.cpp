@@ -160,6 +160,26 @@ TEST_F(AssetHostTest, NothingButFilesOfTheHostingFolderIsServed) {
     }
 }
 
+// What a kill or a power cut can leave behind: an import's staging folder, whose archive was never checked, and the
+// partial files of a save.
+TEST_F(AssetHostTest, WorkInProgressIsNeitherServedNorCountedNorListed) {
+    const std::string staging(AssetHostConstants::StagingSubDirectory);
+    PutFile(HostingPath() / staging / "archive/a.bundle", "unchecked");
+    PutFile(HostingPath() / staging / "archive/Videos/film.mp4", "unchecked");
+    PutFile(HostingPath() / ".catalog.json.partial", "half");
+    PutFile(HostingPath() / "Videos/.download-1-0", "half");
+    PutFile(HostingPath() / "catalog.json", "whole");
+    Import();
+    EXPECT_THAT(Host().VideoAssetUrls, ElementsAre("http://127.0.0.5:16187/Videos/intro film.mp4"));
+    EXPECT_TRUE(log.Contains("hosting 1 files"));
+    for (const std::string& path : std::vector<std::string>{
+             "/" + staging + "/archive/a.bundle", "/Videos/..%2F" + staging + "/archive/a.bundle",
+             "/%2Eimport/archive/Videos/film.mp4", "/.catalog.json.partial", "/Videos/.download-1-0"}) {
+        EXPECT_THAT(Exchange("GET " + path), StartsWith("HTTP/1.1 404")) << path;
+    }
+    EXPECT_THAT(Exchange("GET /catalog.json"), EndsWith("whole"));
+}
+
 // A stranger opens far more connections than any headset would, and feeds each a byte now and then.
 TEST_F(AssetHostTest, ClientsThatTrickleTheirRequestsHoldUpNobodyElse) {
     constexpr std::size_t Strangers = 600;

@@ -283,8 +283,9 @@ TEST_F(VideoMediaSyncerTest, AVideoThatKeepsBreakingOffFailsAndLeavesTheOldFile)
 
 TEST_F(VideoMediaSyncerTest, OnlyHttpAddressesOfPlainFilesAreFetched) {
     PutFile(hosted / "good.mp4", "good");
-    for (const std::string& url :
-         {"file://" + (hosted / "good.mp4").string(), HostUrl + "/..", HostUrl + "/", HostUrl + "/..\\a"}) {
+    // A name with a leading dot would be taken for one of the folder's partial downloads.
+    for (const std::string& url : {"file://" + (hosted / "good.mp4").string(), HostUrl + "/..", HostUrl + "/",
+                                   HostUrl + "/..\\a", HostUrl + "/.download-1-0"}) {
         EXPECT_EQ(Sync({url, "/good.mp4"}), Failed) << url;
     }
     EXPECT_TRUE(RunUntil([&] { return exists(local / "good.mp4"); }));

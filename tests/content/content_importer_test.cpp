@@ -15,6 +15,8 @@
 #include "platform/bundles/installer.h"
 #include "platform/device/test_device.h"
 #include "state/show_fixture.h"
+#include "support/files.h"
+#include "support/traced_saves.h"
 
 namespace corvane {
 namespace {
@@ -54,6 +56,16 @@ protected:
         for (const auto& file : fs::recursive_directory_iterator(HostingPath()))
             if (file.is_regular_file()) files.insert(file.path().lexically_relative(HostingPath()));
         return files;
+    }
+
+    // What the hosting folder holds besides the catalogues, which every import copies anew.
+    FileSet HostedContents() const {
+        FileSet contents;
+        for (const fs::path& file : HostedFiles()) {
+            if (std::ranges::count(fileRegister.CatalogNames, file.string()) == 0)
+                contents[file.string()] = Hosted(file.string());
+        }
+        return contents;
     }
 
     ContentImportStatus Import() {
@@ -200,6 +212,47 @@ TEST_F(ContentImporterTest, AnArchiveThatDoesNotFitLeavesNoHalfFileAndIsTriedAga
     Import();
     EXPECT_THAT(ActiveIds(), testing::UnorderedElementsAre(FirstDomainId, SecondDomainId));
     EXPECT_TRUE(Hosted("large.bundle") == large);
+}
+
+TEST_F(ContentImporterTest, AnArchiveWhoseMoveFailsHalfWayLeavesWhatWasThere) {
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "old a"}, {"Videos/film.mp4", "old film"}, {"kept.bundle", "kept"}});
+    Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});
+    Import();
+    const FileSet before = HostedContents();
+    const FileSet newer{
+        {"a.bundle", "new a"}, {"Videos/film.mp4", "new film"}, {"c.bundle", "c"}, {"Videos/extra/clip.mp4", "clip"}};
+    Deliver(FirstDomainId, 2000, newer);
+
+    const auto isStaged = [](std::string_view path) {
+        return path.find(Format("/{0}/", AssetHostConstants::StagingSubDirectory)) != std::string_view::npos;
+    };
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(Format("rename {0} fails", failing));
+        const FailingRename fault(failing, [&](auto from, auto to) { return isStaged(from) || isStaged(to); });
+        EXPECT_EQ(Import(), Done);
+        if (!fault.HasFailed()) break;
+        EXPECT_TRUE(log.Contains(Format("Archive '{0}' is not imported", source / (FirstDomainId + ".zip"))));
+        EXPECT_THAT(ActiveIds(), ElementsAre(SecondDomainId));
+        EXPECT_EQ(HostedContents(), before);
+        EXPECT_FALSE(exists(HostingPath() / "Videos/extra"));
+    }
+    FileSet after = HostedContents();
+    for (const auto& [path, content] : newer) EXPECT_EQ(after[path], content);
+    EXPECT_EQ(after["kept.bundle"], "kept");
+    EXPECT_THAT(ActiveIds(), testing::UnorderedElementsAre(FirstDomainId, SecondDomainId));
+}
+
+TEST_F(ContentImporterTest, WhatAnImportLeftHalfDoneIsGoneBeforeTheHostStarts) {
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}});
+    Import();
+    const fs::path staging = HostingPath() / AssetHostConstants::StagingSubDirectory;
+    PutFile(staging / "archive/a.bundle", "unchecked");
+
+    EXPECT_EQ(Import(), Done);
+
+    EXPECT_TRUE(log.Contains("0/1 archives imported"));
+    EXPECT_FALSE(exists(staging));
+    EXPECT_EQ(Hosted("a.bundle"), "a");
 }
 
 TEST_F(ContentImporterTest, ABuiltInDomainIsCopiedOnceAndFailsWhileItsFilesAreMissing) {

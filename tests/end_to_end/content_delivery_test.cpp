@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/content_files.h"
+#include "content/import/staging_folder.h"
 #include "end_to_end/harness/show_floor.h"
 #include "engine/io/atomic_file.h"
 #include "engine/text/format.h"
@@ -314,7 +315,7 @@ TEST_F(ContentDeliveryTest, AKilledImportAndAKilledSynchronisationHeal) {
     Catalogue();
     WriteArchive(download / (FirstDomainId + ".zip"), Current, FilesOf(FirstDomainId));
 
-    KillOnceItWritesTo(*floor.StartControl(), hosting / ".import/Videos");
+    KillOnceItWritesTo(*floor.StartControl(), StagingFolder(hosting).Unpacked() / "Videos");
     const auto control = StartUntilHosting();
     EXPECT_TRUE(Holds(hosting, FirstDomainId, ""));
 

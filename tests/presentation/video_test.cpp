@@ -110,10 +110,12 @@ TEST_F(VideoTest, AMeshLoadsItsVideoByItselfAndARewindReportsAStop) {
     EXPECT_THAT(events, ElementsAre("loaded", "started 2", "stopped"));
 }
 
-TEST_F(VideoTest, ANameCannotLeadOutOfTheVideoFolder) {
+TEST_F(VideoTest, ANameCannotLeadOutOfTheVideoFolderNorToADownloadUnderWay) {
     Synchronise();
     const auto outside = WriteRedThenBlueVideo(AssetHostConstants::VideoClipsPath().parent_path() / "private.mp4");
-    for (const std::string& name : {std::string("../private.mp4"), outside.string()}) {
+    copy_file(AssetHostConstants::VideoClipsPath() / "film.mp4",
+              AssetHostConstants::VideoClipsPath() / ".download-1-0");
+    for (const std::string& name : {std::string("../private.mp4"), outside.string(), std::string(".download-1-0")}) {
         log.Clear();
         auto& player = AddCanvasPlayer(name);
         Frames();

@@ -118,6 +118,29 @@ void TracedSaves::Record(FileCall call) {
     calls.push_back(std::move(call));
 }
 
+FailingRename::FailingRename(int failing, Filter counts, int error)
+    : failing(failing), counts(std::move(counts)), error(error) {}
+
+ssize_t FailingRename::Write(int descriptor, const void* bytes, size_t count) {
+    return next.Write(descriptor, bytes, count);
+}
+
+int FailingRename::Sync(int descriptor) {
+    return next.Sync(descriptor);
+}
+
+int FailingRename::Rename(const char* from, const char* to) {
+    if ((!counts || counts(from, to)) && ++count == failing) {
+        errno = error;
+        return -1;
+    }
+    return next.Rename(from, to);
+}
+
+int FailingRename::SyncFolder(const char* folder) {
+    return next.SyncFolder(folder);
+}
+
 int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& save,
                     const std::function<void(int step)>& check) {
     for (int step = 1;; ++step) {

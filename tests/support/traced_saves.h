@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/file_system_calls.h"
@@ -46,6 +49,31 @@ private:
 
     mutable std::mutex mutex;
     std::vector<FileCall> calls;
+    Replacement replacement{*this};
+};
+
+// Makes the `failing`th of the renames that `counts` picks fail with `error`, as a missing permission or a second
+// file system would, and passes every call on to the calls that were in force before it.
+class FailingRename final : public FileSystemCalls {
+public:
+    using Filter = std::function<bool(std::string_view from, std::string_view to)>;
+
+    explicit FailingRename(int failing, Filter counts = {}, int error = EXDEV);
+
+    // Whether the failing rename has come.
+    bool HasFailed() const { return count >= failing; }
+
+    ssize_t Write(int descriptor, const void* bytes, size_t count) override;
+    int Sync(int descriptor) override;
+    int Rename(const char* from, const char* to) override;
+    int SyncFolder(const char* folder) override;
+
+private:
+    FileSystemCalls& next = Current();
+    const int failing;
+    const Filter counts;
+    const int error;
+    std::atomic<int> count = 0;
     Replacement replacement{*this};
 };
 

@@ -6,7 +6,6 @@
 #include "core/network/network_constants.h"
 #include "core/network/network_utils.h"
 #include "core/services/service_locator.h"
-#include "engine/io/atomic_file.h"
 #include "engine/tasks/waits.h"
 #include "engine/text/format.h"
 #include "state/i_action_map.h"
@@ -70,9 +69,11 @@ Task<std::string> AssetHost::RetryWaitGetLocalIpAddress() {
 
 void AssetHost::StartHttpServer() {
     httpServer.emplace(targetDirectory, NetworkConstants::AssetHostPort).Start();
-    DebugConsole::LogSuccess(LogScope::Assets,
-                             Format("HttpServer '{0}' started, hosting {1} files in '{2}'", GetHttpUrl(),
-                                    FileIoUtility::GetFiles(targetDirectory).size(), targetDirectory));
+    const auto hosted = std::ranges::count_if(FileIoUtility::GetFiles(targetDirectory), [](const auto& file) {
+        return AssetHostConstants::IsFinished(file.filename());
+    });
+    DebugConsole::LogSuccess(LogScope::Assets, Format("HttpServer '{0}' started, hosting {1} files in '{2}'",
+                                                      GetHttpUrl(), hosted, targetDirectory));
 }
 
 void AssetHost::StopHost() {
@@ -91,7 +92,8 @@ std::vector<std::string> AssetHost::GetVideoAssetUrls(const std::string& baseUrl
     std::vector<std::string> urls;
     if (!is_directory(folder)) return urls;
     for (const auto& video : FileIoUtility::GetFiles(folder)) {
-        if (!AtomicFile::IsTemporary(video)) urls.push_back(Format(VideoAssetUrlFormat, baseUrl, video.filename()));
+        if (AssetHostConstants::IsFinished(video.filename()))
+            urls.push_back(Format(VideoAssetUrlFormat, baseUrl, video.filename()));
     }
     return urls;
 }

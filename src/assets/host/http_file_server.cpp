@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "content/asset_host_constants.h"
 #include "core/logging/debug_console.h"
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
@@ -62,7 +63,13 @@ std::optional<std::filesystem::path> HttpFileServer::FindFile(std::string_view u
     if (!urlPath.starts_with('/')) return std::nullopt;
     for (const std::string& name : Url::DecodePath(urlPath.substr(1))) {
         std::error_code missing;
-        if (auto file = ResolveInside(path, name); file && is_regular_file(*file, missing)) return file;
+        auto file = ResolveInside(path, name);
+        if (!file || !is_regular_file(*file, missing)) continue;
+        // Judged where the name leads, so that neither a way round nor a link reaches work under way.
+        std::error_code unresolved, unresolvedFolder;
+        const auto way =
+            weakly_canonical(*file, unresolved).lexically_relative(weakly_canonical(path, unresolvedFolder));
+        if (!unresolved && !unresolvedFolder && AssetHostConstants::IsFinished(way)) return file;
     }
     return std::nullopt;
 }

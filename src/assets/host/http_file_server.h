@@ -1,4 +1,4 @@
-// Answers every HTTP request, whatever its method, with a whole file of one folder.
+// Answers every HTTP request, whatever its method, with a whole finished file of the hosting folder.
 #pragma once
 
 #include <filesystem>

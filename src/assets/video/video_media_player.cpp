@@ -57,7 +57,9 @@ void VideoMediaPlayer::LoadVideo() {
     }
     UnloadVideo();
     const auto path = ResolveInside(AssetHostConstants::VideoClipsPath(), videoName);
-    if (!path || !mediaPlayer.Open(*path)) DebugConsole::LogError(LogScope::Multimedia, "Failed to open media.");
+    if (!path || !AssetHostConstants::IsFinished(path->lexically_relative(AssetHostConstants::VideoClipsPath())) ||
+        !mediaPlayer.Open(*path))
+        DebugConsole::LogError(LogScope::Multimedia, "Failed to open media.");
 }
 
 void VideoMediaPlayer::PlayVideo(bool loop) {

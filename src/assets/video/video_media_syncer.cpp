@@ -28,11 +28,12 @@ struct Video {
     fs::path Target;
 };
 
-// The host lists its videos unescaped, and without its own address when it has none.
+// The host lists its videos unescaped, and without its own address when it has none. A name that is not that of a
+// finished file could be taken for one of the folder's partial downloads.
 Video Locate(std::string url) {
     const std::string name(Url::LastSegment(url));
     if (url.starts_with('/')) url = NetworkUtils::CombineUrlPath(CorvaneApplicationContext::AssetHostUri(), url);
-    if (!Url::IsHttp(url) || !Url::IsPlainFileName(name)) {
+    if (!Url::IsHttp(url) || !Url::IsPlainFileName(name) || !AssetHostConstants::IsFinished(name)) {
         throw std::runtime_error(Format("'{0}' is not the HTTP address of a file", url));
     }
     return {url.substr(0, url.rfind('/') + 1) + Url::EncodeSegment(name), VideoClipsPath() / name};

@@ -5,6 +5,7 @@
 #include "content/import/bundled_files.h"
 #include "content/import/domain_archives.h"
 #include "content/import/imported_content.h"
+#include "content/import/staging_folder.h"
 #include "core/archives/zip_utility.h"
 #include "core/files/file_io_utility.h"
 #include "core/logging/debug_console.h"
@@ -35,9 +36,6 @@ fs::path GetBundledFileDirectory() {
     return folder;
 }
 
-// Where an archive is unpacked before it has passed: inside the hosting folder, so that its files are on the same
-// file system and move into place by renaming; the host serves nothing before the import has ended.
-constexpr std::string_view StagingSubDirectory = ".import";
 constexpr std::string_view BundleExtension = ".bundle";
 
 // The bundles that the hosting folder's catalogues describe, by name.
@@ -70,19 +68,6 @@ std::string FindUndescribedBundle(const fs::path& unpacked, const fs::path& host
         }
     }
     return "";
-}
-
-// Renames every unpacked file into its place in the hosting folder.
-void MoveInto(const fs::path& unpacked, const fs::path& hosting, const CancellationToken& token) {
-    std::vector<fs::path> files;
-    for (const auto& file : fs::recursive_directory_iterator(unpacked)) {
-        if (file.is_regular_file()) files.push_back(file.path().lexically_relative(unpacked));
-    }
-    for (const fs::path& file : files) {
-        token.ThrowIfCancelled();
-        fs::create_directories((hosting / file).parent_path());
-        PublishFile(unpacked / file, hosting / file);
-    }
 }
 
 void ForgetDownloadedContent() {
@@ -133,6 +118,9 @@ Task<> ContentImporter::Import(fs::path source, CancellationToken token) {
         bundledDomainId = files.front().stem();
     }
 
+    // Before anything is served: what a kill left in the staging folder is undone, so that no file of an archive
+    // that was never checked, nor a half of one, stays among the hosted files.
+    co_await RunOnWorker([folder = HostingPath()] { StagingFolder(folder).Clear(); });
     const bool cleared = co_await CleanDirectoryIfRequired(bundledDomainId);
     const CopyTally tally = co_await RunOnWorker([bundled, cleared, token] {
         bundled.RemoveIfOfAnotherCatalog();
@@ -219,17 +207,16 @@ Task<bool> ContentImporter::Unpack(DomainArchive archive, CancellationToken toke
     try {
         problem = co_await RunOnWorker([archive, folder = HostingPath(),
                                         catalogs = assetBundleFileRegister.CatalogNames, key = contentKey, token] {
-            const fs::path staging = folder / StagingSubDirectory;
-            const ScopeExit removeStaging([&] {
-                std::error_code ignored;
-                fs::remove_all(staging, ignored);
-            });
-            fs::remove_all(staging);
-            if (const int failed = ZipUtility::UnzipEncrypted(archive.Path, staging, key, token); failed != 0)
+            const StagingFolder staging(folder);
+            const ScopeExit clear([&] { staging.Clear(); });
+            staging.Clear();
+            if (const int failed = ZipUtility::UnzipEncrypted(archive.Path, staging.Unpacked(), key, token);
+                failed != 0) {
                 return Format("{0} of its files could not be written", failed);
-            if (std::string mismatch = FindUndescribedBundle(staging, folder, catalogs); !mismatch.empty())
+            }
+            if (std::string mismatch = FindUndescribedBundle(staging.Unpacked(), folder, catalogs); !mismatch.empty())
                 return mismatch;
-            MoveInto(staging, folder, token);
+            staging.MoveIn(token);
             return std::string();
         });
         if (problem.empty()) co_return true;
