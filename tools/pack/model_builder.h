@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pack/bundle_builder.h"
+#include "pack/show_texts.h"
 
 namespace corvane {
 
@@ -16,6 +17,8 @@ struct ModelContext {
     BundleBuilder Bundle;
     // The models being built, outermost first.
     std::vector<std::string> Nesting;
+    // Notes the keys that components refer to; none when no show is packed.
+    ShowTexts* Texts = nullptr;
 };
 
 class ModelBuilder {

@@ -6,13 +6,15 @@
 #include <map>
 #include <set>
 
+#include "pack/show_texts.h"
 #include "pack/source_tree.h"
 
 namespace corvane {
 
 class PackageAssets {
 public:
-    PackageAssets(SourceTree& source, std::filesystem::path package, std::set<std::string> videos);
+    // The texts note the keys that the models of grounds refer to.
+    PackageAssets(SourceTree& source, std::filesystem::path package, std::set<std::string> videos, ShowTexts& texts);
 
     // Authored settings, with each field that takes an asset naming its file in the package.
     Json Import(const JsonNode& value, const std::string& fieldName = {});
@@ -40,6 +42,7 @@ private:
     SourceTree& source;
     std::filesystem::path package;
     std::set<std::string> videos;
+    ShowTexts& texts;
     std::set<std::string> placed;
     std::vector<std::future<void>> filtering;
 };
