@@ -5,6 +5,7 @@
 #include "engine/graphics/shader.h"
 #include "pack/gltf/gltf_file.h"
 #include "pack/gltf/gltf_materials.h"
+#include "pack/show_texts.h"
 
 namespace corvane {
 namespace {

@@ -5,9 +5,10 @@
 #include <set>
 
 #include "pack/bundle_builder.h"
-#include "pack/show_texts.h"
 
 namespace corvane {
+
+class ShowTexts;
 
 // What all models of one bundle share.
 struct ModelContext {

@@ -6,10 +6,11 @@
 #include <map>
 #include <set>
 
-#include "pack/show_texts.h"
 #include "pack/source_tree.h"
 
 namespace corvane {
+
+class ShowTexts;
 
 class PackageAssets {
 public:
