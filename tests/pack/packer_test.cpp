@@ -111,7 +111,7 @@ protected:
 
     // Packs, and imports the archive as the tablet would.
     ApplicationSettings PackAndImport() {
-        Pack(options, [](const std::string&) {});
+        notes = Pack(options, [](const std::string&) {});
         ApplicationSettings settings = LoadApplicationSettings(output / "control");
         const auto key = ContentKey::FromHex(settings.ServiceSettings.ContentKey);
         EXPECT_EQ(ZipUtility::UnzipEncrypted(output / "archives/first.zip", hosted, key), 0);
@@ -131,6 +131,7 @@ protected:
     fs::path output = folder / "packed";
     fs::path hosted = folder / "hosted";
     PackOptions options{{folder / "show"}, SourceFolder() / "data", folder / "secrets.json", output};
+    std::vector<std::string> notes;
 };
 
 TEST_F(PackerTest, ModelKeepsItsSidesAndFacesAndOnlyItsPaintTakesTheColour) {
@@ -334,6 +335,51 @@ TEST_F(PackerTest, ShowTextsLieOverTheApplicationsAndEveryKeyThatTheContentNames
     EXPECT_EQ(help.Resolve(VeloraLocaleType::EN, "Help/Tabs/QuickStart"), "First steps");
     EXPECT_EQ(help.Resolve(VeloraLocaleType::DE, "Help/Tabs/QuickStart"), "Erste Schritte");
     EXPECT_EQ(help.Resolve(VeloraLocaleType::FR, "Help/Tabs/Safety"), "Sécurité et entretien");
+}
+
+TEST_F(PackerTest, ShipsEveryReferredKeyInEveryLanguageAndTellsWhatElseItDropped) {
+    Edit("car/vehicle.json", "/interiorCameraAnchors",
+         R"([{"pointId": "driver", "localizationKey": "Seats/Driver", "anchorTransform": "Body"}])");
+    Edit("parts/spot.json", "/children/1", R"({"name": "Title", "components": [{"type": "CanvasText"},
+        {"type": "LocalizedCanvasText", "key": "Spot/Title", "storeType": "Misc"}]})");
+    Edit("show.json", "/virtualDisplays", R"([{"name": "Wall", "virtualDisplayId": "wall", "virtualDisplayTexture":
+        "car/icon.png", "localizedNameKey": "Displays/Wall", "localizedStoreType": "Misc"}])");
+    const std::string everyLanguage = R"({"de": "T", "en": "T", "fr": "T", "it": "T", "es": "T"})";
+    PutFile(folder / "show/texts/Generic/seats.json", R"({"Seats/Driver": )" + everyLanguage + "}");
+    PutFile(folder / "show/texts/Misc/displays.json",
+            R"({"Displays/Wall": {"de": "Wand", "en": "Wall"}, "Displays/Old": {"en": "Old"}, "Spot/Title": )" +
+                everyLanguage + "}");
+    PutFile(folder / "show/texts/Misc/more.json", R"({"Displays/Wall": {"fr": "Mur"}})");
+    PutFile(folder / "show/texts/Brand09/names.json", R"({"Spot/Title": {"en": "Spot"}})");
+
+    PackAndImport();
+    EXPECT_THAT(notes, testing::ElementsAre(
+                           "texts/Brand09/names.json: 'Spot/Title' is not shipped: the application has no such store",
+                           "texts/Misc/displays.json: 'Displays/Old' is not shipped: nothing refers to it",
+                           "texts/Misc/displays.json: 'Displays/Wall' has no FR text, and shows the EN one",
+                           "texts/Misc/displays.json: 'Displays/Wall' has no IT text, and shows the EN one",
+                           "texts/Misc/displays.json: 'Displays/Wall' has no ES text, and shows the EN one",
+                           "texts/Misc/more.json: 'Displays/Wall' is not shipped: texts/Misc/displays.json has this "
+                           "key already"));
+    for (const char* package : {"control", "headset"}) {
+        const fs::path texts = output / package / "texts";
+        EXPECT_EQ(LoadJson(texts / "Misc/displays.json"),
+                  Json::parse(R"({"Displays/Wall": {"de": "Wand", "en": "Wall", "fr": "", "it": "", "es": ""},
+                                  "Spot/Title": )" +
+                              everyLanguage + "}"));
+        EXPECT_FALSE(exists(texts / "Misc/more.json"));
+        EXPECT_FALSE(exists(texts / "Brand09/names.json"));
+        EXPECT_EQ(ContentOf(texts / "Generic/help.json"), ContentOf(SourceFolder() / "data/texts/Generic/help.json"));
+        EXPECT_TRUE(exists(texts / "Generic/seats.json"));
+    }
+
+    Edit("car/vehicle.json", "/interiorCameraAnchors/0/localizationKey", R"("Seats/Rear")");
+    Edit("parts/spot.json", "/children/1/components/1/key", R"("Spot/Name")");
+    EXPECT_THAT([&] { PackAndImport(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                    "car/vehicle.json: interiorCameraAnchors[0].localizationKey: the store Generic has no EN text "
+                    "'Seats/Rear'\n"
+                    "parts/spot.json: children[1].components[1].key: the store Misc has no EN text 'Spot/Name'")));
 }
 
 TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {

@@ -148,6 +148,38 @@ TEST(KeyReferenceDictionaryTest, KeepsARepeatedKeyUnderItsPositionInTheStoredLis
     }
 }
 
+TEST(LocalizationTextTableTest, SanitizingLeavesExactlyTheKeysOfTheKeyStore) {
+    using Entries = std::map<std::string, std::string>;
+    const struct {
+        Entries Table;
+        std::vector<std::string> KeyStore;
+        Entries Sanitized;
+        std::vector<std::string> Removed;
+        std::vector<std::string> Added;
+    } cases[] = {
+        {{{"A", "a"}, {"B", "b"}}, {"A", "B"}, {{"A", "a"}, {"B", "b"}}, {}, {}},
+        // An empty text is there already; only a lacking key gets one.
+        {{{"A", ""}, {"Stray", "s"}}, {"A", "C"}, {{"A", ""}, {"C", ""}}, {"Stray"}, {"C"}},
+        {{{"B", "b"}, {"Z", "z"}}, {}, {}, {"B", "Z"}, {}},
+        {{}, {"Y", "X"}, {{"X", ""}, {"Y", ""}}, {}, {"X", "Y"}},
+    };
+    for (const auto& [entries, keys, sanitized, removed, added] : cases) {
+        LocalizationTextTable table(EN);
+        for (const auto& [key, text] : entries) table.AddKey(key, text);
+        LocalizationKeyStore keyStore;
+        for (const auto& key : keys) keyStore.AddKey(key);
+        const auto changes = table.SanitizeKeys(keyStore);
+        EXPECT_EQ(changes.Removed, removed);
+        EXPECT_EQ(changes.Added, added);
+        EXPECT_EQ(Entries(table.Entries().begin(), table.Entries().end()), sanitized);
+    }
+
+    LocalizationTextTable table(EN);
+    table.AddKey("A", "a");
+    EXPECT_TRUE(table.RemoveKey("A"));
+    EXPECT_FALSE(table.RemoveKey("A"));
+}
+
 TEST(RichTextTest, OnlyAuthoredTagsBecomeMarkup) {
     const auto text = RichText::Parse("<color=#FF000080>{0}</color> <img src=x> &").WithArgument("<b>{1}");
     EXPECT_EQ(text.Plain, "<b>{1} <img src=x> &");

@@ -57,7 +57,8 @@ void Run(const std::vector<std::string>& words) {
         fmt::print("{}\n", step);
         std::fflush(stdout);
     };
-    Pack(options, progress);
+    // Even a quiet run tells what it changed.
+    for (const std::string& note : Pack(options, progress)) fmt::print(stderr, "{}\n", note);
     progress("Packed into " + options.Output.string());
 }
 

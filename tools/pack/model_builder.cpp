@@ -5,6 +5,7 @@
 #include "engine/graphics/shader.h"
 #include "pack/gltf/gltf_file.h"
 #include "pack/gltf/gltf_materials.h"
+#include "pack/show_texts.h"
 
 namespace corvane {
 namespace {
@@ -156,6 +157,7 @@ void ModelBuilder::Amend(Json& object, JsonFields& fields) {
     for (const auto& [path, amendment] : MembersOf(fields, "nodes")) AmendNode(object, path, amendment);
     for (const JsonNode& component : ElementsOf(fields, "components")) {
         JsonFields(component).Get("type").As<std::string>();
+        if (context.Texts) context.Texts->ReferComponent(component);
         object["components"].push_back(ImportFields(component));
     }
     for (const JsonNode& child : ElementsOf(fields, "children")) object["children"].push_back(BuildChild(child));

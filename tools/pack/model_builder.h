@@ -8,6 +8,8 @@
 
 namespace corvane {
 
+class ShowTexts;
+
 // What all models of one bundle share.
 struct ModelContext {
     SourceTree& Source;
@@ -16,6 +18,8 @@ struct ModelContext {
     BundleBuilder Bundle;
     // The models being built, outermost first.
     std::vector<std::string> Nesting;
+    // Notes the keys that components refer to; none when no show is packed.
+    ShowTexts* Texts = nullptr;
 };
 
 class ModelBuilder {

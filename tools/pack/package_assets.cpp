@@ -26,8 +26,8 @@ CubemapData Prefilter(const SourceFile& file) {
 
 }  // namespace
 
-PackageAssets::PackageAssets(SourceTree& source, fs::path package, std::set<std::string> videos)
-    : source(source), package(std::move(package)), videos(std::move(videos)) {}
+PackageAssets::PackageAssets(SourceTree& source, fs::path package, std::set<std::string> videos, ShowTexts& texts)
+    : source(source), package(std::move(package)), videos(std::move(videos)), texts(texts) {}
 
 Json PackageAssets::Import(const JsonNode& value, const std::string& fieldName) {
     static const std::map<std::string, std::string (PackageAssets::*)(const JsonNode&)> importers{
@@ -86,6 +86,7 @@ std::string PackageAssets::ImportCubeMap(const JsonNode& field) {
 std::string PackageAssets::ImportMaterial(const JsonNode& field) {
     return Place(SourceTree::KeyOf(source.Expand(field)), ".bundle", [&](const fs::path& target) {
         ModelContext context{source, videos};
+        context.Texts = &texts;
         WriteFileAtomically(target, context.Bundle.Finish(ModelBuilder::AddMaterial(context, field)));
     });
 }
@@ -96,6 +97,7 @@ std::string PackageAssets::ImportGround(const JsonNode& field) {
     if (!FindComponent(written, "GroundController")) model.Fail("a ground needs a GroundController on its root");
     return Place(SourceTree::KeyOf(model), ".bundle", [&](const fs::path& target) {
         ModelContext context{source, videos};
+        context.Texts = &texts;
         WriteFileAtomically(target, context.Bundle.Finish(ModelBuilder::AddTemplate(context, field)));
     });
 }

@@ -10,9 +10,12 @@
 
 namespace corvane {
 
+class ShowTexts;
+
 class PackageAssets {
 public:
-    PackageAssets(SourceTree& source, std::filesystem::path package, std::set<std::string> videos);
+    // The texts note the keys that the models of grounds refer to.
+    PackageAssets(SourceTree& source, std::filesystem::path package, std::set<std::string> videos, ShowTexts& texts);
 
     // Authored settings, with each field that takes an asset naming its file in the package.
     Json Import(const JsonNode& value, const std::string& fieldName = {});
@@ -40,6 +43,7 @@ private:
     SourceTree& source;
     std::filesystem::path package;
     std::set<std::string> videos;
+    ShowTexts& texts;
     std::set<std::string> placed;
     std::vector<std::future<void>> filtering;
 };

@@ -74,7 +74,7 @@ void WriteCatalog(const Catalog& catalog, const fs::path& content) {
         WriteFileAtomically(content / name, name.ends_with(".json") ? text : Crypto::Hash(text));
 }
 
-void PackInto(const fs::path& output, const PackOptions& options, const Progress& progress) {
+std::vector<std::string> PackInto(const fs::path& output, const PackOptions& options, const Progress& progress) {
     const fs::path headset = output / "headset";
     const fs::path control = output / "control";
     const fs::path content = control / "CorvaneAssets";
@@ -111,6 +111,7 @@ void PackInto(const fs::path& output, const PackOptions& options, const Progress
 
     remove_all(scratch);
     LoadApplicationSettings(control);
+    return std::move(show.Notes);
 }
 
 // Packing replaces the whole folder, so it must hold nothing that somebody else put there.
@@ -128,16 +129,17 @@ void CheckIsReplaceable(const fs::path& output) {
 
 }  // namespace
 
-void Pack(const PackOptions& options, const Progress& progress) {
+std::vector<std::string> Pack(const PackOptions& options, const Progress& progress) {
     const fs::path output = (weakly_canonical(absolute(options.Output)) / "").parent_path();
     CheckIsReplaceable(output);
 
     const fs::path staging = output.string() + ".packing";
     remove_all(staging);
     const ScopeExit tidyUp([&] { remove_all(staging); });
-    PackInto(staging / "new", options, progress);
+    std::vector<std::string> notes = PackInto(staging / "new", options, progress);
     if (exists(output)) rename(output, staging / "old");
     rename(staging / "new", output);
+    return notes;
 }
 
 }  // namespace corvane

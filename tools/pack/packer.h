@@ -21,7 +21,8 @@ struct PackOptions {
     std::string BuiltInDomain;
 };
 
-// Needs an Engine that knows the content's component types. When it throws, the output is as it was before.
-void Pack(const PackOptions& options, const Progress& progress);
+// Needs an Engine that knows the content's component types. When it throws, the output is as it was before. Returns
+// one line for each change that it made to what the show wrote.
+std::vector<std::string> Pack(const PackOptions& options, const Progress& progress);
 
 }  // namespace corvane

@@ -49,13 +49,13 @@ public:
             domains.push_back(source.Expand(field));
 
         for (const JsonNode& domain : domains) built.Domains.push_back(DeclareDomain(JsonFields(domain)));
-        assets.emplace(source, package, NamesOf(built.Domains));
+        assets.emplace(source, package, NamesOf(built.Domains), texts);
         ImportPresets();
         Json settings{{"baseDomainSettings", BuildBase()}, {"domains", Json::array()}};
         const auto base = assets->Check<BaseDomainSettings>(settings["baseDomainSettings"], source.ShowFiles().back());
         for (std::size_t index = 0; index < domains.size(); ++index)
             settings["domains"].push_back(BuildDomain(domains[index], base, built.Domains[index]));
-        texts.Check();
+        built.Notes = texts.Finish();
         assets->Finish();
         WriteFileAtomically(package / "settings/domains.json", settings.dump(2));
         return built;

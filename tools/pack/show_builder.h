@@ -19,6 +19,8 @@ struct BuiltDomain {
 struct BuiltShow {
     std::vector<BuiltDomain> Domains;
     corvane::Catalog Catalog;
+    // One line for each change that the build made to what the show wrote.
+    std::vector<std::string> Notes;
 };
 
 using Progress = std::function<void(const std::string&)>;

@@ -177,6 +177,7 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     if (Url::EncodeSegment(packed.GroupName) != packed.GroupName || packed.GroupName.find("apk") != std::string::npos)
         vehicle.Fail("vehicleId", "may hold only Latin letters, digits, blanks, '-', '_' and '.', and never \"apk\"");
     ModelContext context{surroundings.Source, surroundings.Videos};
+    context.Texts = &surroundings.Texts;
     ModelBuilder model(context, vehicle);
     CheckIds(vehicle, model.Triggers());
     surroundings.Texts.ReferVehicle(description, model.Triggers());

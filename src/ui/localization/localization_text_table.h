@@ -5,6 +5,7 @@
 
 #include "model/localization/locale.h"
 #include "ui/localization/key_reference_dictionary.h"
+#include "ui/localization/localization_key_store.h"
 
 namespace corvane {
 
@@ -22,6 +23,20 @@ public:
     void AddKey(std::string key, std::string value);
     // Adds the key if it is not there.
     void UpdateLocalizationText(std::string key, std::string updatedText);
+    // False if the key is not there.
+    bool RemoveKey(std::string_view key);
+
+    // What SanitizeKeys changed, each in the order of the keys.
+    struct SanitizedKeys {
+        std::vector<std::string> Removed;
+        std::vector<std::string> Added;
+    };
+
+    // Removes every key that the store does not have, then gives each of its keys that the table lacks an empty
+    // text, which the service treats as missing: so the table holds exactly the store's keys.
+    SanitizedKeys SanitizeKeys(const LocalizationKeyStore& referenceKeySet);
+    std::vector<std::string> RemoveKeysNotIn(const LocalizationKeyStore& referenceKeySet);
+    std::vector<std::string> AddMissingKeys(const LocalizationKeyStore& referenceKeySet);
 
     // The stored form is Entries().List; see KeyReferenceDictionary.
     KeyReferenceDictionary<std::string>& Entries() { return entries; }

@@ -11,15 +11,6 @@
 namespace corvane {
 namespace {
 
-std::set<std::filesystem::path> TopicFiles(const std::filesystem::path& folder) {
-    std::set<std::filesystem::path> files;
-    if (!std::filesystem::is_directory(folder)) return files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json") files.insert(entry.path());
-    }
-    return files;
-}
-
 VeloraLocaleType LocaleOf(std::string code, const JsonNode& text) {
     std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::toupper(letter); });
     const auto locale = ParseEnum<VeloraLocaleType>(code);
@@ -28,6 +19,15 @@ VeloraLocaleType LocaleOf(std::string code, const JsonNode& text) {
 }
 
 }  // namespace
+
+std::set<std::filesystem::path> TextLocalizationResolver::TopicFiles(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(folder)) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".json") files.insert(entry.path());
+    }
+    return files;
+}
 
 std::vector<KeyReferencePair<Translations>> TextLocalizationResolver::ReadTopic(const std::filesystem::path& file) {
     std::vector<KeyReferencePair<Translations>> entries;

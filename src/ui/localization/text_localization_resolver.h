@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     // with a warning. Throws JsonError.
     static TextLocalizationResolver Load(const std::filesystem::path& folder);
 
+    // The topic files of a store's folder, in the order in which Load reads them.
+    static std::set<std::filesystem::path> TopicFiles(const std::filesystem::path& folder);
     // The entries of one topic file, in their order.
     static std::vector<KeyReferencePair<Translations>> ReadTopic(const std::filesystem::path& file);
 
