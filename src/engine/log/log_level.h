@@ -1,8 +1,8 @@
-// How grave a log line is, and which area of the system wrote it. Both are bit values so that views can filter by mask.
+// How grave a log line is, and which area of the system wrote it: the one pair of enumerations of every log of the
+// system, from the engine's log up. Both are bit values so that views can filter by mask.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/text/enum_names.h"
 
@@ -26,13 +26,5 @@ enum class LogScope : int32_t {
 };
 CORVANE_ENUM_NAMES(LogScope, Assets, BuildPipeline, Deployment, Localization, Multimedia, Networking, System, Testing,
                    UI, Unknown, Vehicle)
-
-namespace LogLevelExtensions {
-std::string ToLocalizationKey(LogLevel level);
-}
-
-namespace LogScopeExtensions {
-std::string ToLocalizationKey(LogScope scope);
-}
 
 }  // namespace corvane
