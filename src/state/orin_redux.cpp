@@ -24,7 +24,7 @@ OrinRedux::~OrinRedux() {
 Store& OrinRedux::Store() {
     if (holder) return holder->store;
     constexpr auto Problem = "The scene has no OrinRedux to hold the store.";
-    EngineLog::Write(LogType::Warning, Problem);
+    EngineLog::Write(LogLevel::Warning, Problem);
     throw std::logic_error(Problem);
 }
 

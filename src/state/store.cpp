@@ -28,7 +28,7 @@ void Store::Publish() {
 // quotes. The warning means that nothing will be published, so it is left out once anything has been reduced since
 // the last publication.
 void Store::WarnOfMissingAction() const {
-    if (!hasReduced) EngineLog::Write(LogType::Warning, "No reducer took the action ''.");
+    if (!hasReduced) EngineLog::Write(LogLevel::Warning, "No reducer took the action ''.");
 }
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
+#include "core/logging/log_level.h"
 #include "engine/time/clock.h"
 #include "support/log_capture.h"
 
@@ -56,11 +57,16 @@ TEST(ParseLog, ReadsThreePiecesAndKeepsAllElseAsItIs) {
         {"", LogLevel::Warning, LogScope::Unknown, AsReceived},
     };
     for (const auto& [line, level, scope, message] : cases) {
-        const ParsedLog parsed = ParseLog(line, LogType::Warning);
+        const ParsedLog parsed = ParseLog(line, LogLevel::Warning);
         EXPECT_EQ(std::tie(parsed.Level, parsed.Scope, parsed.Message),
                   std::tie(level, scope, message.empty() ? line : message));
     }
-    EXPECT_EQ(ParseLog("boom", LogType::Exception).Level, LogLevel::Error);
+    // A success line that does not read back falls to the plain messages' level, as does any other level.
+    for (const auto& [written, kept] : {std::pair{LogLevel::Success, LogLevel::Info},
+                                        {LogLevel::None, LogLevel::Info},
+                                        {LogLevel::Error, LogLevel::Error}}) {
+        EXPECT_EQ(ParseLog("boom", written).Level, kept);
+    }
 }
 
 TEST_F(LogCollectorTest, AHundredThousandCharactersParse) {
@@ -70,7 +76,7 @@ TEST_F(LogCollectorTest, AHundredThousandCharactersParse) {
         EXPECT_TRUE(GetLogEntry() == (LogEntry{LogLevel::Info, LogScope::Assets, message}));
     }
     for (const char filler : {'<', '('}) {
-        EXPECT_EQ(ParseLog(std::string(100'000, filler), LogType::Message).Message.size(), 100'000);
+        EXPECT_EQ(ParseLog(std::string(100'000, filler), LogLevel::Info).Message.size(), 100'000);
     }
 }
 
@@ -89,7 +95,7 @@ TEST_F(LogCollectorTest, EachThreadsEntriesKeepTheirOrder) {
 
 TEST_F(LogCollectorTest, AQueueThatNobodyEmptiesDropsItsOldestAndSaysSo) {
     for (char mark = 'a'; mark <= 'f'; ++mark) {
-        EngineLog::Write(LogType::Message, std::string(1, mark), std::string(MaxQueuedBytes / 4 - 1, ' '));
+        EngineLog::Write(LogLevel::Info, std::string(1, mark), std::string(MaxQueuedBytes / 4 - 1, ' '));
     }
     const std::vector<LogEntry> entries = Drain();
     ASSERT_EQ(entries.size(), 5);

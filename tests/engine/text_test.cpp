@@ -25,9 +25,9 @@ TEST(Format, TakesOutsideTextAsData) {
 // Text from a headset or the network in a message must not start a line of its own on the console.
 TEST(EngineLog, KeepsEachMessageOnOneLineOfTheConsole) {
     testing::internal::CaptureStderr();
-    EngineLog::Write(LogType::Message,
+    EngineLog::Write(LogLevel::Info,
                      "<color=#FFFFFF>Info <b>(Networking)</b>: name a\n09:00:00 Forged\r\u2028x</color>");
-    EngineLog::Write(LogType::Message, "plain\x1B[2J\tend");
+    EngineLog::Write(LogLevel::Info, "plain\x1B[2J\tend");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Info (Networking): name a\\n09:00:00 Forged\\r\\u2028x\n"
               "plain\\x1B[2J\tend\n");

@@ -8,10 +8,10 @@
 namespace corvane {
 
 LogCapture::LogCapture()
-    : listener([this](LogType type, std::string_view message, std::string_view) {
+    : listener([this](LogLevel level, std::string_view message, std::string_view) {
           const std::scoped_lock lock(mutex);
           lines.emplace_back(message);
-          if (type == LogType::Error || type == LogType::Exception) errors.emplace_back(message);
+          if (level == LogLevel::Error) errors.emplace_back(message);
       }) {
     EngineLog::SetConsoleOutput(false);
 }

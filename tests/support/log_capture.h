@@ -16,7 +16,7 @@ public:
 
     int Count(std::string_view text) const;
     bool Contains(std::string_view text) const { return Count(text) > 0; }
-    // The lines of the types Error and Exception.
+    // The lines of the level Error, among them what was thrown.
     std::vector<std::string> Errors() const;
     std::vector<std::string> Lines() const;
     void Clear();

@@ -106,8 +106,8 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
     return pieces;
 }
 
-void OnLogMessageRecevied(LogType logType, std::string_view condition, std::string_view stackTrace) {
-    auto [level, scope, message] = ParseLog(condition, logType);
+void OnLogMessageRecevied(LogLevel writtenLevel, std::string_view condition, std::string_view stackTrace) {
+    auto [level, scope, message] = ParseLog(condition, writtenLevel);
     LogEntriesQueue().Push({level, scope, std::move(message), std::string(stackTrace), Clock::LocalNow()});
 }
 
@@ -121,7 +121,7 @@ std::optional<LogEntry> GetLogEntry() {
     return LogEntriesQueue().Pop();
 }
 
-ParsedLog ParseLog(std::string_view condition, LogType logType) {
+ParsedLog ParseLog(std::string_view condition, LogLevel writtenLevel) {
     const std::string plain = WithoutTags(condition);
     const std::vector<std::string_view> pieces = SplitIntoPieces(plain);
     if (pieces.size() == 3) {
@@ -130,15 +130,11 @@ ParsedLog ParseLog(std::string_view condition, LogType logType) {
         const LogScope scope = StringExtensions::ToEnum(pieces[1].substr(1, pieces[1].size() - 2), LogScope::Unknown);
         if (level != LogLevel::None) return {level, scope, std::string(pieces[2])};
     }
-    return {GetLogLevel(logType), LogScope::Unknown, std::string(condition)};
+    return {GetLogLevel(writtenLevel), LogScope::Unknown, std::string(condition)};
 }
 
-LogLevel GetLogLevel(LogType logType) {
-    switch (logType) {
-        case LogType::Message: return LogLevel::Info;
-        case LogType::Warning: return LogLevel::Warning;
-        default: return LogLevel::Error;
-    }
+LogLevel GetLogLevel(LogLevel writtenLevel) {
+    return writtenLevel == LogLevel::Warning || writtenLevel == LogLevel::Error ? writtenLevel : LogLevel::Info;
 }
 
 }  // namespace corvane::ApplicationLogCollector

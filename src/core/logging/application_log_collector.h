@@ -26,8 +26,10 @@ void Attach();
 // The oldest entry. Each is handed out once.
 std::optional<LogEntry> GetLogEntry();
 
-// Reads back a line of DebugConsole. Any other text keeps its wording, with the scope Unknown and its type's level.
-ParsedLog ParseLog(std::string_view condition, LogType logType);
-LogLevel GetLogLevel(LogType logType);
+// Reads back a line of DebugConsole. Any other text keeps its wording, with the scope Unknown and the GetLogLevel of
+// the level it was written at.
+ParsedLog ParseLog(std::string_view condition, LogLevel writtenLevel);
+// Warning and Error; any other level reads as Info, the plain message of the engine's log.
+LogLevel GetLogLevel(LogLevel writtenLevel);
 
 }  // namespace corvane::ApplicationLogCollector

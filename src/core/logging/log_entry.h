@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/logging/log_level.h"
+#include "engine/log/log_level.h"
 #include "engine/text/printable_line.h"
 #include "engine/time/date_time.h"
 

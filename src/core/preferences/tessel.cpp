@@ -154,7 +154,7 @@ int EulerIndex(Axis axis) {
 }  // namespace
 
 void Load(const std::string& configName) {
-    EngineLog::Write(LogType::Warning,
+    EngineLog::Write(LogLevel::Warning,
                      "Global config support only works on Windows. Will save to persistent Data Path instead");
     const IDevice& device = Device::Current();
     const std::filesystem::path& folder = device.Folders().Persistent;

@@ -43,15 +43,15 @@ std::string ForTerminal(std::string_view message) {
 
 }  // namespace
 
-void EngineLog::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+void EngineLog::Write(LogLevel level, std::string_view message, std::string_view stackTrace) {
     auto& sinks = TheSinks();
     const std::scoped_lock lock(sinks.Mutex);
     if (sinks.ConsoleOutput) std::fputs(ForTerminal(message).c_str(), stderr);
-    for (const auto* listener : sinks.Listeners) (*listener)(type, message, stackTrace);
+    for (const auto* listener : sinks.Listeners) (*listener)(level, message, stackTrace);
 }
 
 void EngineLog::WriteException(const std::exception_ptr& error) {
-    Write(LogType::Exception, "Exception: " + DescribeError(error));
+    Write(LogLevel::Error, "Exception: " + DescribeError(error));
 }
 
 void EngineLog::SetConsoleOutput(bool enabled) {

@@ -1,4 +1,5 @@
-// The process's one log. Any thread may write; each line goes to standard error and to every listener.
+// The process's one log, and the one that carries its lines: DebugConsole, NetworkLog and SystemLog are thin names
+// over it. Any thread may write; each line goes to standard error and to every listener.
 #pragma once
 
 #include <exception>
@@ -6,20 +7,21 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+#include "engine/log/log_level.h"
 
-enum class LogType { Message, Warning, Error, Exception };
+namespace corvane {
 
 namespace EngineLog {
 
-void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+// Writes one line at its level; what throws is logged as an error.
+void Write(LogLevel level, std::string_view message, std::string_view stackTrace = {});
 void WriteException(const std::exception_ptr& error);
 void SetConsoleOutput(bool enabled);
 
 // Hears every line for as long as it exists, on the thread that writes, one line at a time.
 class Listener final {
 public:
-    using Callback = std::function<void(LogType type, std::string_view message, std::string_view stackTrace)>;
+    using Callback = std::function<void(LogLevel level, std::string_view message, std::string_view stackTrace)>;
 
     explicit Listener(Callback callback);
     Listener(const Listener&) = delete;

@@ -12,8 +12,8 @@ namespace corvane {
 void EnablePxrSeeThrough::OnCreated() {
     auto* mainCamera = Object().GetComponent<Camera>();
     if (!mainCamera)
-        return EngineLog::Write(LogType::Error, "A camera must be referenced or be part of this game object");
-    EngineLog::Write(LogType::Message, "ToggleSeeThrough");
+        return EngineLog::Write(LogLevel::Error, "A camera must be referenced or be part of this game object");
+    EngineLog::Write(LogLevel::Info, "ToggleSeeThrough");
     ToggleSeeThrough(true);
     mainCamera->BackgroundColor = Color::Clear();
 }
@@ -28,7 +28,7 @@ void EnablePxrSeeThrough::Start() {
 void EnablePxrSeeThrough::ToggleSeeThrough(bool enable) {
     Timers::After(Lifetime(), EnableSeeThroughAfter, [enable] {
         PicoApiBridge::EnablePxrSeeThrough(enable);
-        EngineLog::Write(LogType::Message, Format("See through is set to ({0})", enable));
+        EngineLog::Write(LogLevel::Info, Format("See through is set to ({0})", enable));
     });
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/logging/log_level.h"
+#include "engine/log/log_level.h"
 #include "engine/math/color.h"
 #include "engine/time/seconds.h"
 #include "model/notifications/i_toasts.h"

@@ -127,7 +127,7 @@ void AudioSource::UpdateVoice(Voice& playing) const {
 }
 
 void AudioSource::ReportBadClip(const std::exception& error) const {
-    EngineLog::Write(LogType::Error, fmt::format("The sound '{}' cannot be played: {}", clip->Name(), error.what()));
+    EngineLog::Write(LogLevel::Error, fmt::format("The sound '{}' cannot be played: {}", clip->Name(), error.what()));
 }
 
 }  // namespace corvane

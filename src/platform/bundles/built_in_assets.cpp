@@ -34,7 +34,7 @@ std::shared_ptr<Asset> LoadAsset(const AssetFile& file) {
         inUse[file.Path] = asset;
         return asset;
     } catch (const std::exception& error) {
-        EngineLog::Write(LogType::Error, Format("Cannot load '{0}': {1}", file.Path, error));
+        EngineLog::Write(LogLevel::Error, Format("Cannot load '{0}': {1}", file.Path, error));
         return nullptr;
     }
 }

@@ -67,7 +67,7 @@ void LogLibraryMessage(void*, const char* format, va_list arguments) {
     std::vsnprintf(text, sizeof text, format, arguments);
     std::string_view line(text);
     while (line.ends_with('\n')) line.remove_suffix(1);
-    EngineLog::Write(LogType::Warning, fmt::format("HTTP listener: {}", line));
+    EngineLog::Write(LogLevel::Warning, fmt::format("HTTP listener: {}", line));
 }
 
 MHD_Response* ResponseOf(HttpListenerResponse& answer) {
@@ -124,7 +124,7 @@ private:
         try {
             answer = self.handler({.Method = method, .Path = path, .RemoteEndPoint = RemoteEndPoint(connection)});
         } catch (const std::exception& error) {
-            EngineLog::Write(LogType::Error, fmt::format("HTTP request failed: {}", error.what()));
+            EngineLog::Write(LogLevel::Error, fmt::format("HTTP request failed: {}", error.what()));
             answer = {.StatusCode = 500};
         }
         MHD_Response* response = ResponseOf(answer);

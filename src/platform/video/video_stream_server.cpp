@@ -110,7 +110,7 @@ private:
     }
 
     void Complain(std::string_view reason) const {
-        EngineLog::Write(LogType::Error, fmt::format("Cannot serve video at {}: {}", UrlOf(Settings), reason));
+        EngineLog::Write(LogLevel::Error, fmt::format("Cannot serve video at {}: {}", UrlOf(Settings), reason));
     }
 
     std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/logging/log_level.h"
 #include "core/services/service_locator.h"
 #include "model/settings/interface_settings.h"
 

@@ -337,7 +337,7 @@ TEST_F(LogSenderTest, EachEntryGoesEitherToTheTabletOrToTheHeadsetsOwnListeners)
     const std::string word = "Straße ";
     std::string longText = "X";  // So that the limit falls inside a character.
     while (longText.size() < 3 * WireFormat::MaxStringBytes) longText += word;
-    EngineLog::Write(LogType::Error, longText, longText);
+    EngineLog::Write(LogLevel::Error, longText, longText);
     const auto isLong = [](const ClientLogMsg& message) { return message.LogEntry->Message.starts_with("XStraße"); };
     ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(tablet.All<ClientLogMsg>(), isLong); }));
     const auto lines = tablet.All<ClientLogMsg>();
