@@ -4,7 +4,7 @@
 
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
-#include "core/logging/log_level.h"
+#include "core/logging/log_labels.h"
 #include "engine/time/clock.h"
 #include "support/log_capture.h"
 

@@ -1,7 +1,7 @@
 #include "core/colors/hsv_color_comparer.h"
 #include "core/context/version.h"
 #include "core/geometry/rect_transform_extensions.h"
-#include "core/logging/log_level.h"
+#include "core/logging/log_labels.h"
 #include "core/modules/modules.h"
 #include "core/scene/persistent_component.h"
 #include "core/scene/transform_extensions.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/logging/log_level.h"
+#include "core/logging/log_labels.h"
 #include "core/services/service_locator.h"
 #include "model/settings/interface_settings.h"
 

@@ -1,6 +1,6 @@
 #include "views/logs/logs_scroll_view.h"
 
-#include "core/logging/log_level.h"
+#include "core/logging/log_labels.h"
 #include "core/services/service_locator.h"
 #include "engine/text/format.h"
 #include "model/settings/interface_settings.h"

@@ -1,4 +1,4 @@
-#include "core/logging/log_level.h"
+#include "core/logging/log_labels.h"
 
 #include "core/logging/debug_console.h"
 
