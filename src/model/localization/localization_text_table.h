@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "model/localization/key_reference_dictionary.h"
 #include "model/localization/locale.h"
-#include "ui/localization/key_reference_dictionary.h"
 
 namespace corvane {
 
