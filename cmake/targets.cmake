@@ -59,15 +59,31 @@ function(corvane_add_subdirectories parent)
     endforeach()
 endfunction()
 
-# Compiles the QML files and their scripts below the current folder into a library. All of them, from whatever folder or
-# library, end up side by side in qrc:/qml and use each other without imports, so their names must be unique.
-function(corvane_qml name)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml *.js qmldir)
+# Compiles the QML files and their scripts below the current folder into a library, as the QML module Corvane.MODULE:
+# side by side in qrc:/qml/Corvane/MODULE, where they use each other without imports, so that their names must be
+# unique within the library only. Other libraries import the module; the qmldir that exports its types is generated,
+# with each file that starts with "pragma Singleton" as a singleton.
+function(corvane_qml name module)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml *.js)
+    if(NOT files)
+        return()
+    endif()
+    set(qmldir "module Corvane.${module}\n")
     foreach(file IN LISTS files)
         cmake_path(GET file FILENAME alias)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+        if(file MATCHES "\\.qml$")
+            cmake_path(GET file STEM type)
+            file(STRINGS ${file} first LIMIT_COUNT 1)
+            set(kind "")
+            if(first STREQUAL "pragma Singleton")
+                set(kind "singleton ")
+            endif()
+            string(APPEND qmldir "${kind}${type} 1.0 ${alias}\n")
+        endif()
     endforeach()
-    if(files)
-        qt_add_resources(${name} ${name}_qml PREFIX /qml FILES ${files})
-    endif()
+    set(generated ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
+    file(CONFIGURE OUTPUT ${generated} CONTENT "${qmldir}")
+    set_source_files_properties(${generated} PROPERTIES QT_RESOURCE_ALIAS qmldir)
+    qt_add_resources(${name} ${name}_qml PREFIX /qml/Corvane/${module} FILES ${files} ${generated})
 endfunction()

@@ -16,6 +16,7 @@
 #include "show/usage.h"
 #include "soak/devices.h"
 #include "soak/lan.h"
+#include "support/bench.h"
 
 namespace corvane::Bench {
 namespace {
@@ -280,10 +281,5 @@ int Run(const std::vector<std::string>& words) {
 }  // namespace corvane::Bench
 
 int main(int argc, char** argv) {
-    try {
-        return corvane::Bench::Run({argv + 1, argv + argc});
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return corvane::Bench::Main(argc, argv, corvane::Bench::Run);
 }

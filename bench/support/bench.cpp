@@ -46,6 +46,15 @@ void Shell(const std::filesystem::path& folder, const std::string& script) {
     if (status != 0) throw std::runtime_error("This failed:\n" + script);
 }
 
+int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& run) {
+    try {
+        return run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
+
 double SecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();

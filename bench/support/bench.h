@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace corvane::Bench {
 
@@ -24,6 +25,10 @@ private:
 
 // Runs a bash script in that folder. Throws if any of it fails.
 void Shell(const std::filesystem::path& folder, const std::string& script);
+
+// The whole of a benchmark's main for those that take words: runs it on the words after the program's name, and turns
+// what it throws into a line on the error output and a failure.
+int Main(int argc, char** argv, const std::function<int(const std::vector<std::string>&)>& run);
 
 double SecondsOf(const std::function<void()>& work);
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log/engine_log.h"
+#include "engine/text/format.h"
 
 namespace corvane {
 
@@ -24,11 +25,10 @@ void Store::Publish() {
     published.Emit(copy);
 }
 
-// Only a creator that could not make its action gets here, and a missing action has no text to put between the
-// quotes. The warning means that nothing will be published, so it is left out once anything has been reduced since
-// the last publication.
-void Store::WarnOfMissingAction() const {
-    if (!hasReduced) EngineLog::Write(LogLevel::Warning, "No reducer took the action ''.");
+// Only a creator that could not make its action gets here. Each refusal is worth its own line, whatever else the frame
+// reduced: the request it stands for is lost.
+void Store::WarnOfMissingAction(std::string_view name) {
+    EngineLog::Write(LogLevel::Warning, Format("No reducer took the action '{0}'.", name));
 }
 
 }  // namespace corvane

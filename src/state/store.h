@@ -1,9 +1,10 @@
 // Holds the live show state, changes it by actions, and publishes a copy of it after a frame in which any was taken.
 #pragma once
 
-#include <optional>
+#include <string_view>
 
 #include "engine/streams/event.h"
+#include "state/actions/state_action.h"
 #include "state/velora_state.h"
 
 namespace corvane {
@@ -30,14 +31,14 @@ public:
 
     // For the creators that may fail to make an action.
     template <IStateAction Action>
-    void Dispatch(const std::optional<Action>& action) {
-        action ? Dispatch(*action) : WarnOfMissingAction();
+    void Dispatch(const RefusableAction<Action>& action) {
+        action.Made ? Dispatch(*action.Made) : WarnOfMissingAction(action.Name);
     }
 
     void Publish();
 
 private:
-    void WarnOfMissingAction() const;
+    static void WarnOfMissingAction(std::string_view name);
 
     VeloraState live;
     bool hasReduced = false;

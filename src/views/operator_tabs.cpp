@@ -34,14 +34,14 @@ using Categories = std::vector<ViewCategoryData>;
 
 ViewTemplate TriggerViewOf(int groupIndex, const std::string& name, std::string icon) {
     const TriggerGroup group{.Name = name, .LocalizationKey = "Triggers/Views/" + name};
-    return ViewOf<VehicleTriggerView>("VehicleTriggerView", std::move(icon), group, groupIndex);
+    return ViewOf<VehicleTriggerView>("Views/VehicleTriggerView", std::move(icon), group, groupIndex);
 }
 
 // The groups that the settings add, which are told by their id.
 std::vector<ViewTemplate> AuthoredTriggerViews() {
     std::vector<ViewTemplate> views;
     for (const auto& group : ServiceLocator::Get<TriggerGroupSettings>().Groups)
-        views.push_back(ViewOf<VehicleTriggerView>("VehicleTriggerView", group.Icon, group));
+        views.push_back(ViewOf<VehicleTriggerView>("Views/VehicleTriggerView", group.Icon, group));
     return views;
 }
 
@@ -51,8 +51,8 @@ std::vector<ViewTemplate> AuthoredTriggerViews() {
 Categories ColorsViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
-            ViewOf<VehicleExteriorColorView>("VehicleExteriorColorView", "palette"),
-            ViewOf<VehiclePerspectiveView>("VehiclePerspectiveView", "360"),
+            ViewOf<VehicleExteriorColorView>("Views/VehicleExteriorColorView", "palette"),
+            ViewOf<VehiclePerspectiveView>("Views/VehiclePerspectiveView", "360"),
         }},
     };
 }
@@ -77,17 +77,17 @@ Categories TriggersViews() {
 Categories SettingsViews() {
     return {
         {.LocalizedCategoryName = "Settings/Tabs/General", .CategorySprite = "tune", .ViewTemplates = {
-            ViewOf<VehicleView>("VehicleView", "open_with"),
-            ViewOf<HeadsetsView>("HeadsetsView", "visibility"),
-            ViewOf<AudioView>("AudioView", "volume_up"),
-            ViewOf<ScreensaverView>("ScreensaverView", "slideshow"),
-            ViewOf<ControlsView>("ControlsView", "touch_app"),
+            ViewOf<VehicleView>("Views/VehicleView", "open_with"),
+            ViewOf<HeadsetsView>("Views/HeadsetsView", "visibility"),
+            ViewOf<AudioView>("Views/AudioView", "volume_up"),
+            ViewOf<ScreensaverView>("Views/ScreensaverView", "slideshow"),
+            ViewOf<ControlsView>("Views/ControlsView", "touch_app"),
         }},
         {.LocalizedCategoryName = "Settings/Tabs/Environment", .CategorySprite = "landscape", .ViewTemplates = {
-            ViewOf<LightingView>("LightingView", "light_mode"),
-            ViewOf<ReflectionView>("ReflectionView", "flare"),
-            ViewOf<VirtualDisplayView>("VirtualDisplayView", "panorama_horizontal"),
-            ViewOf<GroundsView>("GroundsView", "layers"),
+            ViewOf<LightingView>("Views/LightingView", "light_mode"),
+            ViewOf<ReflectionView>("Views/ReflectionView", "flare"),
+            ViewOf<VirtualDisplayView>("Views/VirtualDisplayView", "panorama_horizontal"),
+            ViewOf<GroundsView>("Views/GroundsView", "layers"),
         }},
     };
 }
@@ -95,9 +95,9 @@ Categories SettingsViews() {
 Categories InfoViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
-            ViewOf<LicensesView>("LicensesView", "description"),
-            ViewOf<LocalLogsView>("LocalLogsView", "subject"),
-            ViewOf<RemoteLogsView>("RemoteLogsView", "visibility"),
+            ViewOf<LicensesView>("Views/LicensesView", "description"),
+            ViewOf<LocalLogsView>("Views/LocalLogsView", "subject"),
+            ViewOf<RemoteLogsView>("Views/RemoteLogsView", "visibility"),
         }},
     };
 }
@@ -105,8 +105,8 @@ Categories InfoViews() {
 Categories DebugViews() {
     return {
         {.HideCategoryName = true, .ViewTemplates = {
-            ViewOf<DebugView>("DebugView", "build"),
-            ViewOf<DebugActionsView>("DebugActionsView", "code"),
+            ViewOf<DebugView>("Views/DebugView", "build"),
+            ViewOf<DebugActionsView>("Views/DebugActionsView", "code"),
         }},
     };
 }

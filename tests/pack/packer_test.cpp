@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_references.h"
 #include "engine/scene/scene_template.h"
+#include "model/localization/text_localization_resolver.h"
 #include "model/settings/application_settings.h"
 #include "pack/secrets.h"
 #include "platform/bundles/built_in_assets.h"
@@ -17,7 +18,6 @@
 #include "presentation/vehicle/vehicle_data_provider.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
-#include "ui/localization/text_localization_resolver.h"
 
 namespace corvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/domains/content_manager.h"
-#include "engine/input/input_actions.h"
+#include "core/input/input_actions.h"
 #include "engine/scene/scene_template.h"
 #include "platform/bundles/bundle.h"
 #include "platform/device/test_device.h"

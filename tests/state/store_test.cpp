@@ -91,13 +91,24 @@ TEST_F(StoreTest, AnActionThatNobodyTakesChangesNothing) {
     actions.RequestSetVolume(AudioGroup(6), 40);
     actions.RequestToggleMute(AudioGroup(-1), true);
     Frames();
-    EXPECT_EQ(log.Count("No reducer took the action ''."), 2);
+    EXPECT_EQ(log.Count("No reducer took the action 'AudioStateActions::SetVolume'."), 1);
+    EXPECT_EQ(log.Count("No reducer took the action 'AudioStateActions::ToggleMute'."), 1);
     EXPECT_THAT(published, IsEmpty());
+
+    // What else the frame reduced neither hides a refusal nor is lost through one.
+    actions.RequestSetVehicleScale(95);
+    actions.RequestSetVolume(AudioGroup(6), 40);
+    actions.RequestSetVolume(AudioGroup(6), 50);
+    Frames();
+    EXPECT_EQ(log.Count("No reducer took the action 'AudioStateActions::SetVolume'."), 3);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0].VehicleState.Scale, 95);
+    EXPECT_FALSE(published[0].AudioState.Changed);
 
     OrinRedux::Dispatch(HeadsetStateActions::Action{HeadsetStateActions::ModType(7)});
     Frames();
     EXPECT_TRUE(log.Contains("HeadsetStateActions: Unhandled reducer action: 7 - AppState unchanged."));
-    EXPECT_EQ(published.size(), 1u);
+    EXPECT_EQ(published.size(), 2u);
     EXPECT_THAT(headset, IsEmpty());
 }
 

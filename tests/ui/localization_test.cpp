@@ -2,7 +2,7 @@
 
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
-#include "ui/localization/key_reference_dictionary.h"
+#include "model/localization/key_reference_dictionary.h"
 #include "ui/localization/localized_text_reference.h"
 #include "ui/ui_fixture.h"
 

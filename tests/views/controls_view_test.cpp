@@ -1,8 +1,8 @@
 #include "views/controls/controls_view.h"
 
+#include "core/input/input_actions.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
-#include "engine/input/input_actions.h"
 #include "model/metrics/i_metrics.h"
 #include "ui/shell/scale_manager.h"
 #include "ui/ui_fixture.h"

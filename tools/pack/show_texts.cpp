@@ -6,9 +6,9 @@
 
 #include "engine/io/atomic_file.h"
 #include "engine/text/format.h"
+#include "model/localization/text_localization_resolver.h"
 #include "model/settings/localization_settings.h"
 #include "pack/source_tree.h"
-#include "ui/localization/text_localization_resolver.h"
 
 namespace corvane {
 namespace {

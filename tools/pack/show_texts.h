@@ -8,7 +8,7 @@
 
 #include "engine/json/json_reader.h"
 #include "model/localization/locale.h"
-#include "ui/localization/localization_key_store.h"
+#include "model/localization/localization_key_store.h"
 
 namespace corvane {
 

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "core/logging/debug_console.h"
+#include "core/utilities/find_first.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
-#include "model/find_first.h"
 #include "platform/device/device.h"
 #include "state/orin_redux.h"
 

@@ -1,11 +1,11 @@
 #include "diagnostics/metrics/metrics_collection.h"
 
 #include "core/logging/debug_console.h"
+#include "core/utilities/find_first.h"
 #include "core/utilities/stable_sort.h"
 #include "diagnostics/metrics/metrics_constants.h"
 #include "engine/time/clock.h"
 #include "model/domain/i_domain.h"
-#include "model/find_first.h"
 
 namespace corvane {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "content/domains/i_content_manager.h"
+#include "core/utilities/find_first.h"
 #include "diagnostics/metrics/app_metrics.h"
 #include "diagnostics/metrics/metrics_constants.h"
 #include "engine/input/input.h"
 #include "engine/tasks/timers.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
-#include "model/find_first.h"
 #include "platform/device/device.h"
 #include "state/orin_redux.h"
 

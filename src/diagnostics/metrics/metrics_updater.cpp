@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "core/logging/debug_console.h"
+#include "core/utilities/find_first.h"
 #include "core/utilities/stable_sort.h"
 #include "core/utilities/string_extensions.h"
 #include "diagnostics/metrics/metrics_constants.h"
-#include "model/find_first.h"
 #include "state/i_action_map.h"
 #include "state/sub_states/metrics_state.h"
 

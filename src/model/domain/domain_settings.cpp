@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/utilities/find_first.h"
 #include "engine/json/json_reader.h"
-#include "model/find_first.h"
 
 namespace corvane {
 

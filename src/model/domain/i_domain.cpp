@@ -1,7 +1,7 @@
 #include "model/domain/i_domain.h"
 
 #include "core/utilities/collections.h"
-#include "model/find_first.h"
+#include "core/utilities/find_first.h"
 
 namespace corvane {
 

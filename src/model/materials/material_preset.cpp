@@ -1,7 +1,7 @@
 #include "model/materials/material_preset.h"
 
+#include "core/utilities/find_first.h"
 #include "engine/json/json_reader.h"
-#include "model/find_first.h"
 #include "model/materials/material_parameter_constants.h"
 
 namespace corvane {

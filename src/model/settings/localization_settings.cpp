@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/logging/debug_console.h"
+#include "core/utilities/find_first.h"
 #include "engine/json/json_reader.h"
-#include "model/find_first.h"
 
 namespace corvane {
 

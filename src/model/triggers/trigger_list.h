@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/find_first.h"
+#include "core/utilities/find_first.h"
 #include "model/triggers/trigger_info.h"
 
 namespace corvane {

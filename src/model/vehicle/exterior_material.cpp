@@ -1,7 +1,7 @@
 #include "model/vehicle/exterior_material.h"
 
+#include "core/utilities/find_first.h"
 #include "engine/json/json_reader.h"
-#include "model/find_first.h"
 
 namespace corvane {
 

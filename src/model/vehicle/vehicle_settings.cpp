@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/colors/hsv_color_comparer.h"
+#include "core/utilities/find_first.h"
 #include "core/utilities/string_extensions.h"
 #include "engine/json/json_reader.h"
-#include "model/find_first.h"
 
 namespace corvane {
 

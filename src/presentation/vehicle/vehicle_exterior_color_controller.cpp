@@ -2,9 +2,9 @@
 
 #include "content/domains/i_content_manager.h"
 #include "core/context/corvane_application_context.h"
+#include "core/input/input_actions.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
-#include "engine/input/input_actions.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/timers.h"
 #include "model/headset/i_gesture_detection_service.h"

@@ -1,9 +1,9 @@
 #include "services/shortcuts/shortcuts_service.h"
 
 #include "content/domains/i_content_manager.h"
+#include "core/input/input_actions.h"
 #include "core/logging/debug_console.h"
 #include "core/services/service_locator.h"
-#include "engine/input/input_actions.h"
 #include "engine/tasks/waits.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"

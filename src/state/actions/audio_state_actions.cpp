@@ -5,11 +5,11 @@
 namespace corvane::AudioStateActions {
 namespace {
 
-std::optional<Action> ForGroup(ModType type, AudioGroup group, AudioGroupInfo info) {
-    if (std::ranges::find(AllAudioGroups, group) == AllAudioGroups.end()) return std::nullopt;
+RefusableAction<Action> ForGroup(ModType type, std::string_view name, AudioGroup group, AudioGroupInfo info) {
+    if (std::ranges::find(AllAudioGroups, group) == AllAudioGroups.end()) return {.Name = name};
     Action action{.Type = type, .Group = group};
     action.Payload.Group(group) = info;
-    return action;
+    return {action, name};
 }
 
 }  // namespace
@@ -22,12 +22,12 @@ Action SetActiveBackgroundMusicId(const NullableString& id) {
     return {ModType::SetActiveBackgroundMusicId, {.ActiveBackgroundMusicId = id}};
 }
 
-std::optional<Action> SetVolume(AudioGroup group, int volume) {
-    return ForGroup(ModType::SetVolume, group, {.Volume = volume});
+RefusableAction<Action> SetVolume(AudioGroup group, int volume) {
+    return ForGroup(ModType::SetVolume, "AudioStateActions::SetVolume", group, {.Volume = volume});
 }
 
-std::optional<Action> ToggleMute(AudioGroup group, bool muted) {
-    return ForGroup(ModType::ToggleMute, group, {.Muted = muted});
+RefusableAction<Action> ToggleMute(AudioGroup group, bool muted) {
+    return ForGroup(ModType::ToggleMute, "AudioStateActions::ToggleMute", group, {.Muted = muted});
 }
 
 void Reduce(VeloraState& state, const Action& action) {

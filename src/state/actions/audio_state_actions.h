@@ -1,8 +1,6 @@
 // Changes to the volumes and the background music. Volumes are taken as given, and a "toggle" sets, never inverts.
 #pragma once
 
-#include <optional>
-
 #include "state/actions/state_action.h"
 
 namespace corvane::AudioStateActions {
@@ -19,8 +17,8 @@ Action SetAll(const AudioState& state);
 Action SetActiveBackgroundMusicId(const NullableString& id);
 
 // These make no action for a group that does not exist.
-std::optional<Action> SetVolume(AudioGroup group, int volume);
-std::optional<Action> ToggleMute(AudioGroup group, bool muted);
+RefusableAction<Action> SetVolume(AudioGroup group, int volume);
+RefusableAction<Action> ToggleMute(AudioGroup group, bool muted);
 
 void Reduce(VeloraState& state, const Action& action);
 

@@ -1,7 +1,7 @@
 #include "state/sub_states/local_states.h"
 
+#include "core/utilities/find_first.h"
 #include "engine/text/format.h"
-#include "model/find_first.h"
 #include "state/sub_states/text_forms.h"
 
 namespace corvane {

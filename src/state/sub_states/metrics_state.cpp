@@ -1,9 +1,9 @@
 #include "state/sub_states/metrics_state.h"
 
+#include "core/utilities/find_first.h"
 #include "core/utilities/string_extensions.h"
 #include "engine/text/format.h"
 #include "model/domain/i_domain.h"
-#include "model/find_first.h"
 #include "state/sub_states/text_forms.h"
 
 namespace corvane {

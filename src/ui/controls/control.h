@@ -87,7 +87,8 @@ public:
     const std::string& Name() const { return name.Get(); }
     void SetName(std::string value) { name.Set(std::move(value)); }
 
-    // The QML file, without its extension, of a control that a ControlLayer or a tab loads.
+    // The QML file, without its extension, of a control that a ControlLayer or a tab loads: one of the screen's own
+    // module, Corvane.Ui, or "Module/File" for one of another library's module ("Views/VehicleView").
     const std::string& Layout() const { return layout.Get(); }
     void SetLayout(std::string value) { layout.Set(std::move(value)); }
 

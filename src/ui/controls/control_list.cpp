@@ -11,7 +11,11 @@ std::size_t ControlList::IndexOf(const Control& entry) const {
 void ControlList::Attach(Control& entry, std::size_t index) {
     if (entry.parent) throw std::logic_error("The control '" + entry.Name() + "' already has a parent");
     index = std::min(index, Size());
-    if (entry.Name().empty()) entry.SetName(entry.Layout().empty() ? Name() + std::to_string(Size()) : entry.Layout());
+    if (entry.Name().empty()) {
+        // Named after its layout's file, whichever module that is in.
+        const std::string& layout = entry.Layout();
+        entry.SetName(layout.empty() ? Name() + std::to_string(Size()) : layout.substr(layout.rfind('/') + 1));
+    }
     entry.parent = this;
     children.insert(children.begin() + index, &entry);
     Inserted.Emit(index);

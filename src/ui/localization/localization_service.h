@@ -3,8 +3,8 @@
 
 #include "engine/lifetime/service.h"
 #include "engine/streams/event.h"
+#include "model/localization/text_localization_resolver.h"
 #include "model/settings/localization_settings.h"
-#include "ui/localization/text_localization_resolver.h"
 
 namespace corvane {
 

@@ -71,9 +71,11 @@ void OperatorWindow::Open() {
     RegisterQmlTypes();
     engine = std::make_unique<QQmlEngine>();
     engine->addImageProvider("package", new PackageImages(Device::Current().Folders().Package));
+    // Each library's QML files are a module below this folder (cmake/targets.cmake).
+    engine->addImportPath("qrc:/qml");
     proxy = std::make_unique<ControlProxy>(canvas, nullptr);
 
-    QQmlComponent layout(engine.get(), QUrl("qrc:/qml/OperatorWindow.qml"));
+    QQmlComponent layout(engine.get(), QUrl("qrc:/qml/Corvane/Ui/OperatorWindow.qml"));
     window.reset(qobject_cast<QQuickWindow*>(
         layout.createWithInitialProperties({{"control", QVariant::fromValue<QObject*>(proxy.get())}})));
     if (!window) throw std::runtime_error("The operator screen failed to load: " + layout.errorString().toStdString());

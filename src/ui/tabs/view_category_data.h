@@ -9,7 +9,7 @@
 namespace corvane {
 
 struct ViewTemplate {
-    std::string Layout;  // The QML file, without its extension.
+    std::string Layout;  // The QML file, without its extension, as Control::Layout names it.
     std::string Icon;    // A Material icon for its button.
     std::function<std::unique_ptr<View>()> Create;
     bool IsNew = false;

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 TabPage {
     id: tab

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A brand's header and the buttons of its vehicles.
 Element {

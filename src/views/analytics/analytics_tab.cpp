@@ -2,7 +2,7 @@
 
 #include "content/domains/i_content_manager.h"
 #include "core/services/service_locator.h"
-#include "model/find_first.h"
+#include "core/utilities/find_first.h"
 #include "state/orin_redux.h"
 #include "ui/controls/control_tweens.h"
 

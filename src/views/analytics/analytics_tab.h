@@ -11,7 +11,7 @@ class AnalyticsTab final : public Tab {
 public:
     static constexpr Seconds FadeDuration{0.4};
 
-    AnalyticsTab() : Tab("Tabs/Analytics", "AnalyticsTab") {}
+    AnalyticsTab() : Tab("Tabs/Analytics", "Views/AnalyticsTab") {}
 
     void Initialize() override;
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import "Flakes.js" as Flakes
+import Corvane.Ui
 
 // A painted ball under studio light, from the upper left.
 Drawing {

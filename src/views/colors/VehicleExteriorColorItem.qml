@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A card with a ball in the paint, above the paint's name and type.
 Element {

@@ -1,9 +1,9 @@
 #include "views/controls/controls_view.h"
 
+#include "core/input/input_actions.h"
 #include "core/logging/debug_console.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel.h"
-#include "engine/input/input_actions.h"
 #include "model/localization/localization_keys.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 ViewPage {
     id: page

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A card of a selection list. Its children fill a window with rounded corners above the item's name.
 Element {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Ui
 
 // A slider on a surface: its name and value above it, an icon at either end, and a button that resets it.
 Rectangle {

@@ -1,10 +1,10 @@
 #include "views/environment/reflection_view.h"
 
 #include "core/services/service_locator.h"
+#include "core/utilities/find_first.h"
 #include "engine/lifetime/scope_exit.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/waits.h"
-#include "model/find_first.h"
 #include "presentation/environment/reflection_thumbnail_capture_controller.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Ui
 
 // A headset's card: name and battery, badge, status line, and the operator's three commands.
 Element {

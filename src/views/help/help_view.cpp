@@ -4,7 +4,8 @@ namespace corvane {
 namespace {
 
 ViewTemplate HelpPage(std::string name, std::string icon, std::string localizedName, std::vector<std::string> topics) {
-    return ViewOf<HelpView>("HelpView", std::move(icon), std::move(name), std::move(localizedName), std::move(topics));
+    return ViewOf<HelpView>("Views/HelpView", std::move(icon), std::move(name), std::move(localizedName),
+                            std::move(topics));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
 import QtQuick
+import Corvane.Ui
 
 LogsPage {}

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // One row of a log. It shows the start of the message; the details show the rest.
 Element {

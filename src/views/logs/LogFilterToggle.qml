@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A chip that is filled while its entries are shown, and only outlined while they are not.
 Tappable {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Ui
 
 // The layout of both log views: the filters, the list, and the details of the selected row.
 ViewPage {

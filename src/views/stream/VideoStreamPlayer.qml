@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A headset's picture, whole and undistorted, or else the reason why there is none.
 Element {

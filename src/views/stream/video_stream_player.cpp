@@ -16,7 +16,7 @@ constexpr LogScope Scope = LogScope::Multimedia;
 }  // namespace
 
 void VideoStreamPlayer::Start() {
-    screen.SetLayout("VideoStreamPlayer");
+    screen.SetLayout("Views/VideoStreamPlayer");
     streamImage.SetTexture(mediaPlayer->Picture());
     ShowStatus(NoStream);
     viewerLayer.Attach(screen);

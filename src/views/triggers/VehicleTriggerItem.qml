@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A card with the trigger's icon in a medallion, its name and, while a timed effect runs, its progress.
 Element {

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A turntable seen from above, with a view's eight rotate…Button controls around it.
 Item {

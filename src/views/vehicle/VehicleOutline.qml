@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Corvane.Ui
 
 // A car seen from above, with its nose at the top: the right half, and its mirror image.
 Item {

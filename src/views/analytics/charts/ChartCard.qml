@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Corvane.Ui
 
 // The surface that a chart stands on, with its heading.
 Rectangle {

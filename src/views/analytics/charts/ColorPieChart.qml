@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Corvane.Ui
 
 // A ring of slices, with the legend beside it.
 Element {

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // Upright bars on a base line, each with its duration above and its day or month below.
 Element {

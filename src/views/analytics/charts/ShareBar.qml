@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // A name and a percentage above a track that the bar fills from the left.
 Element {

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Ui
 
 // Scrolling columns of ShareBars, or a notice if there are none. Its delegate takes `cellWidth`.
 Item {

@@ -2,9 +2,9 @@
 
 #include "content/domains/i_content_manager.h"
 #include "core/services/service_locator.h"
+#include "core/utilities/find_first.h"
 #include "core/utilities/time_utilities.h"
 #include "engine/time/clock.h"
-#include "model/find_first.h"
 
 namespace corvane {
 

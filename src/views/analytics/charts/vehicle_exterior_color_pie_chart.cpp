@@ -1,6 +1,6 @@
 #include "views/analytics/charts/vehicle_exterior_color_pie_chart.h"
 
-#include "model/find_first.h"
+#include "core/utilities/find_first.h"
 #include "ui/controls/control_tweens.h"
 
 namespace corvane {

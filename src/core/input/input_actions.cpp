@@ -1,4 +1,4 @@
-#include "engine/input/input_actions.h"
+#include "core/input/input_actions.h"
 
 namespace corvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/localization/text_localization_resolver.h"
+#include "model/localization/text_localization_resolver.h"
 
 #include <algorithm>
 #include <cctype>

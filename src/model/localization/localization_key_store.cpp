@@ -1,4 +1,4 @@
-#include "ui/localization/localization_key_store.h"
+#include "model/localization/localization_key_store.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/localization/locale.h"
-#include "ui/localization/localization_text_table.h"
+#include "model/localization/localization_text_table.h"
 
 namespace corvane {
 

@@ -3,9 +3,9 @@
 
 #include <set>
 
+#include "model/localization/key_reference_dictionary.h"
 #include "model/localization/locale.h"
-#include "ui/localization/key_reference_dictionary.h"
-#include "ui/localization/localization_key_store.h"
+#include "model/localization/localization_key_store.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "ui/localization/localization_text_table.h"
+#include "model/localization/localization_text_table.h"
 
 namespace corvane {
 
