@@ -205,7 +205,9 @@ constexpr long AllocatorNoiseKilobytes = 192;
 
 // The smaller growth of two equal stretches of rounds. A leak grows both alike, where the allocator takes a fresh
 // block for one of its caches now and then, in one stretch or the other.
-long LeastGrowth(long start, long middle, long end) { return std::min(middle - start, end - middle); }
+long LeastGrowth(long start, long middle, long end) {
+    return std::min(middle - start, end - middle);
+}
 
 // How many lines of the device's own log files have the text.
 int CountInLogFiles(const std::filesystem::path& device, std::string_view text) {
