@@ -37,6 +37,14 @@ Stream<Sub> Observe(Sub VeloraState::* subState) {
     return OrinRedux::Store().Changes().Where(wasChanged).Select(subState);
 }
 
+// The same, for the sub-state of that type.
+template <class Sub>
+Stream<Sub> Observe() {
+    const auto wasChanged = [](const VeloraState& state) { return state.SubStateOf<Sub>().Changed; };
+    const auto select = [](const VeloraState& state) -> const Sub& { return state.SubStateOf<Sub>(); };
+    return OrinRedux::Store().Changes().Where(wasChanged).Select(select);
+}
+
 // One field of a sub-state, without repeats. Lists, and records without equality, are new every time.
 template <class Sub, class Field>
 Stream<Field> Observe(Sub VeloraState::* subState, Field Sub::* field) {

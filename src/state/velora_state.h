@@ -38,6 +38,12 @@ struct VeloraState {
                         self.VideoStreamState);
     }
 
+    // The one sub-state of that type.
+    template <class Sub>
+    const Sub& SubStateOf() const {
+        return std::get<const Sub&>(SubStates(*this));
+    }
+
     // Unlike a plain copy, this one has a trigger list of its own.
     VeloraState DeepCopy() const;
 

@@ -182,6 +182,22 @@ TEST(Wire, TextForms) {
     EXPECT_EQ(MessageText(samples[21].Message), "StartFirmwareUpdate");
 }
 
+// Logs on both sides name the messages so; an update takes the name of its sub-state.
+TEST(Wire, EveryMessageHasItsName) {
+    std::vector<std::string_view> names;
+    for (const auto& sample : SampleMessages()) names.push_back(MessageName(sample.Message));
+    EXPECT_THAT(names,
+                testing::ElementsAre(
+                    "VeloraStateMsg", "AssetHostStateUpdateMsg", "DomainStateUpdateMsg", "AudioStateUpdateMsg",
+                    "HeadsetStateUpdateMsg", "VehicleStateUpdateMsg", "EnvironmentStateUpdateMsg",
+                    "LocalizationStateUpdateMsg", "TriggerStateUpdateMsg", "SetVehicleExteriorColorRequestMsg",
+                    "SetClientBatteryDataRequestMsg", "SetClientPoseRequestMsg", "SetClientAssetSyncStateMsg",
+                    "SetClientAssetSyncProgressMsg", "SetTriggerDurationRequestMsg", "SetTriggerActiveRequestMsg",
+                    "ConnectionControlMsg", "HeadsetCastControlMsg", "ServerDateTimeMsg", "HeadsetCalibrateSpace",
+                    "AssetControlMsg", "StartFirmwareUpdate", "ClientIdentityMsg", "ClientLogMsg",
+                    "HeadsetCalibrationStateMsg", "FirmwareVersionMsg", "FirmwareUpdateStateMsg"));
+}
+
 const std::string RequestUpToNumber =
     "'CORVANE1' 02 00 'h' 02 00 'n' 09 00 '10.0.0.7' 02 00 '1' 01 00 02 01 00 00 00 00 00 00 ";
 

@@ -4,31 +4,26 @@
 
 namespace corvane {
 
+// One subscription for each shared sub-state, in the order of the show state, so that a publication that changed
+// several sends their updates in that order.
 StateSharingProxy::StateSharingProxy(IStateTransmitter& transmitter) {
-    const auto share = [&]<class SharedState>(SharedState VeloraState::* subState) {
-        Observe(subState).Subscribe(Lifetime(), [&transmitter](const SharedState& changed) {
-            transmitter.SendStateUpdate(StateUpdateMsg<SharedState>{{}, changed});
-        });
+    const auto share = [&]<class SubState>(const SubState&) {
+        if constexpr (IsSharedState<SubState>) {
+            Observe<SubState>().Subscribe(Lifetime(), [&transmitter](const SubState& changed) {
+                transmitter.SendStateUpdate(StateUpdateMsg<SubState>{{}, changed});
+            });
+        }
     };
-    share(&VeloraState::DomainState);
-    share(&VeloraState::AssetHostState);
-    share(&VeloraState::AudioState);
-    share(&VeloraState::VehicleState);
-    share(&VeloraState::HeadsetState);
-    share(&VeloraState::EnvironmentState);
-    share(&VeloraState::LocalizationState);
-    share(&VeloraState::TriggerState);
+    std::apply([&](const auto&... subStates) { (share(subStates), ...); }, VeloraState::SubStates(OrinRedux::State()));
 }
 
 VeloraStateMsg SharedStateOf(const VeloraState& state) {
-    return {.AssetHostState = state.AssetHostState,
-            .DomainState = state.DomainState,
-            .AudioState = state.AudioState,
-            .HeadsetState = state.HeadsetState,
-            .VehicleState = state.VehicleState,
-            .EnvironmentState = state.EnvironmentState,
-            .LocalizationState = state.LocalizationState,
-            .TriggerState = state.TriggerState};
+    VeloraStateMsg message;
+    const auto take = [&]<class SharedState>(std::optional<SharedState>& field) {
+        field = state.SubStateOf<SharedState>();
+    };
+    std::apply([&](auto&... fields) { (take(fields), ...); }, VeloraStateMsg::Fields(message));
+    return message;
 }
 
 }  // namespace corvane

@@ -9,15 +9,24 @@
 
 namespace corvane {
 
-// The catalogue. A message's id is its position here, counted from 1, so new messages go at the end.
-using AnyMsg =
-    std::variant<VeloraStateMsg, AssetHostStateUpdateMsg, DomainStateUpdateMsg, AudioStateUpdateMsg,
-                 HeadsetStateUpdateMsg, VehicleStateUpdateMsg, EnvironmentStateUpdateMsg, LocalizationStateUpdateMsg,
-                 TriggerStateUpdateMsg, SetVehicleExteriorColorRequestMsg, SetClientBatteryDataRequestMsg,
-                 SetClientPoseRequestMsg, SetClientAssetSyncStateMsg, SetClientAssetSyncProgressMsg,
-                 SetTriggerDurationRequestMsg, SetTriggerActiveRequestMsg, ConnectionControlMsg, HeadsetCastControlMsg,
-                 ServerDateTimeMsg, HeadsetCalibrateSpace, AssetControlMsg, StartFirmwareUpdate, ClientIdentityMsg,
-                 ClientLogMsg, HeadsetCalibrationStateMsg, FirmwareVersionMsg, FirmwareUpdateStateMsg>;
+template <class First, class Second>
+struct JoinedVariant;
+
+template <class... First, class... Second>
+struct JoinedVariant<std::variant<First...>, std::variant<Second...>> {
+    using Type = std::variant<First..., Second...>;
+};
+
+// The catalogue. A message's id is its position here, counted from 1: the state messages in the order of
+// VeloraStateMsg, then the others. New messages go at the end. A new shared sub-state moves the ids of all the messages
+// after its own, which is safe because a headset joins only a tablet of its own version.
+using AnyMsg = JoinedVariant<
+    AnyStateMsg,
+    std::variant<SetVehicleExteriorColorRequestMsg, SetClientBatteryDataRequestMsg, SetClientPoseRequestMsg,
+                 SetClientAssetSyncStateMsg, SetClientAssetSyncProgressMsg, SetTriggerDurationRequestMsg,
+                 SetTriggerActiveRequestMsg, ConnectionControlMsg, HeadsetCastControlMsg, ServerDateTimeMsg,
+                 HeadsetCalibrateSpace, AssetControlMsg, StartFirmwareUpdate, ClientIdentityMsg, ClientLogMsg,
+                 HeadsetCalibrationStateMsg, FirmwareVersionMsg, FirmwareUpdateStateMsg>>::Type;
 
 // Widens one of the marked kinds of message.
 template <class... Messages>

@@ -2,40 +2,51 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/text/format.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::array Names{"VeloraStateMsg",
-                           "AssetHostStateUpdateMsg",
-                           "DomainStateUpdateMsg",
-                           "AudioStateUpdateMsg",
-                           "HeadsetStateUpdateMsg",
-                           "VehicleStateUpdateMsg",
-                           "EnvironmentStateUpdateMsg",
-                           "LocalizationStateUpdateMsg",
-                           "TriggerStateUpdateMsg",
-                           "SetVehicleExteriorColorRequestMsg",
-                           "SetClientBatteryDataRequestMsg",
-                           "SetClientPoseRequestMsg",
-                           "SetClientAssetSyncStateMsg",
-                           "SetClientAssetSyncProgressMsg",
-                           "SetTriggerDurationRequestMsg",
-                           "SetTriggerActiveRequestMsg",
-                           "ConnectionControlMsg",
-                           "HeadsetCastControlMsg",
-                           "ServerDateTimeMsg",
-                           "HeadsetCalibrateSpace",
-                           "AssetControlMsg",
-                           "StartFirmwareUpdate",
-                           "ClientIdentityMsg",
-                           "ClientLogMsg",
-                           "HeadsetCalibrationStateMsg",
-                           "FirmwareVersionMsg",
-                           "FirmwareUpdateStateMsg"};
-static_assert(Names.size() == std::variant_size_v<AnyMsg>);
+// The state messages come first in the catalogue; each update is named after its sub-state.
+template <class... SharedStates>
+struct StateMsgNames {
+    static std::vector<std::string> Get() {
+        return {"VeloraStateMsg", std::string(SharedStates::Name) + "UpdateMsg" ...};
+    }
+};
+
+// The others, in the order of the catalogue.
+constexpr std::array OtherNames{"SetVehicleExteriorColorRequestMsg",
+                                "SetClientBatteryDataRequestMsg",
+                                "SetClientPoseRequestMsg",
+                                "SetClientAssetSyncStateMsg",
+                                "SetClientAssetSyncProgressMsg",
+                                "SetTriggerDurationRequestMsg",
+                                "SetTriggerActiveRequestMsg",
+                                "ConnectionControlMsg",
+                                "HeadsetCastControlMsg",
+                                "ServerDateTimeMsg",
+                                "HeadsetCalibrateSpace",
+                                "AssetControlMsg",
+                                "StartFirmwareUpdate",
+                                "ClientIdentityMsg",
+                                "ClientLogMsg",
+                                "HeadsetCalibrationStateMsg",
+                                "FirmwareVersionMsg",
+                                "FirmwareUpdateStateMsg"};
+static_assert(std::variant_size_v<AnyStateMsg> + OtherNames.size() == std::variant_size_v<AnyMsg>);
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = OfSharedStates<StateMsgNames>::Get();
+        all.insert(all.end(), OtherNames.begin(), OtherNames.end());
+        return all;
+    }();
+    return names;
+}
 
 struct OwnText {
     using Text = std::optional<std::string>;
@@ -71,11 +82,11 @@ struct OwnText {
 }  // namespace
 
 std::string_view MessageName(const AnyMsg& message) {
-    return Names[message.index()];
+    return Names()[message.index()];
 }
 
 std::string MessageText(const AnyMsg& message) {
-    return std::visit(OwnText(), message).value_or(Names[message.index()]);
+    return std::visit(OwnText(), message).value_or(Names()[message.index()]);
 }
 
 }  // namespace corvane

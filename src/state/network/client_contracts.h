@@ -46,20 +46,26 @@ public:
     virtual void StopServerDiscovery() = 0;
 };
 
-// Applies the state that the tablet sent to the headset's own store.
-class IStateUpdateHandler {
+// The overload of DispatchStateUpdate for one shared sub-state.
+template <class SharedState>
+class IStateUpdateDispatch {
 public:
-    virtual ~IStateUpdateHandler() = default;
+    virtual ~IStateUpdateDispatch() = default;
 
+    virtual void DispatchStateUpdate(const StateUpdateMsg<SharedState>& message) = 0;
+};
+
+template <class... SharedStates>
+class IStateUpdateDispatches : public IStateUpdateDispatch<SharedStates>... {
+public:
+    using IStateUpdateDispatch<SharedStates>::DispatchStateUpdate...;
+};
+
+// Applies the state that the tablet sent to the headset's own store: the whole of it, or the update of one shared
+// sub-state.
+class IStateUpdateHandler : public OfSharedStates<IStateUpdateDispatches> {
+public:
     virtual void DispatchVeloraState(const VeloraStateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const AssetHostStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const DomainStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const AudioStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const HeadsetStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const VehicleStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const EnvironmentStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const LocalizationStateUpdateMsg& message) = 0;
-    virtual void DispatchStateUpdate(const TriggerStateUpdateMsg& message) = 0;
 };
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "core/geometry/pose3d.h"
@@ -21,6 +23,9 @@ struct RequestMsg {};        // A headset asks for a change of the state.
 struct ActionMsg {};         // The tablet commands one headset, or all.
 struct CommunicationMsg {};  // A headset reports.
 
+// The whole shared state, which a headset gets when it connects. Its fields are the one list of the sub-states that
+// the tablet shares: they stand on the wire in this order, the catalogue numbers their update messages in it, and all
+// that handles each shared sub-state is made from it. A new shared sub-state is one more field here.
 struct VeloraStateMsg : StateMsg {
     std::optional<corvane::AssetHostState> AssetHostState;
     std::optional<corvane::DomainState> DomainState;
@@ -44,6 +49,7 @@ struct StateUpdateMsg : StateMsg {
     static auto Fields(auto& self) { return std::tie(self.State); }
 };
 
+// Each update by its own name. Nothing needs one for a new sub-state: StateUpdateMsg serves all.
 using AssetHostStateUpdateMsg = StateUpdateMsg<AssetHostState>;
 using DomainStateUpdateMsg = StateUpdateMsg<DomainState>;
 using AudioStateUpdateMsg = StateUpdateMsg<AudioState>;
@@ -52,6 +58,31 @@ using VehicleStateUpdateMsg = StateUpdateMsg<VehicleState>;
 using EnvironmentStateUpdateMsg = StateUpdateMsg<EnvironmentState>;
 using LocalizationStateUpdateMsg = StateUpdateMsg<LocalizationState>;
 using TriggerStateUpdateMsg = StateUpdateMsg<TriggerState>;
+
+template <template <class...> class Template, class Fields>
+struct OverSharedStates;
+
+template <template <class...> class Template, class... SharedStates>
+struct OverSharedStates<Template, std::tuple<std::optional<SharedStates>&...>> {
+    using Type = Template<SharedStates...>;
+};
+
+// Template<AssetHostState, DomainState, …>: the template over the shared sub-states, in the order of VeloraStateMsg.
+template <template <class...> class Template>
+using OfSharedStates =
+    typename OverSharedStates<Template, decltype(VeloraStateMsg::Fields(std::declval<VeloraStateMsg&>()))>::Type;
+
+template <class... SharedStates>
+struct SharedStateSet {
+    template <class Sub>
+    static constexpr bool Holds = (std::is_same_v<Sub, SharedStates> || ...);
+};
+
+template <class Sub>
+constexpr bool IsSharedState = OfSharedStates<SharedStateSet>::Holds<Sub>;
+
+template <class... SharedStates>
+using StateMsgVariant = std::variant<VeloraStateMsg, StateUpdateMsg<SharedStates>...>;
 
 struct SetVehicleExteriorColorRequestMsg : RequestMsg {
     NullableString ColorId;
@@ -186,9 +217,7 @@ struct FirmwareUpdateStateMsg : CommunicationMsg {
     static auto Fields(auto& self) { return std::tie(self.ClientId, self.State); }
 };
 
-using AnyStateMsg = std::variant<VeloraStateMsg, AssetHostStateUpdateMsg, DomainStateUpdateMsg, AudioStateUpdateMsg,
-                                 HeadsetStateUpdateMsg, VehicleStateUpdateMsg, EnvironmentStateUpdateMsg,
-                                 LocalizationStateUpdateMsg, TriggerStateUpdateMsg>;
+using AnyStateMsg = OfSharedStates<StateMsgVariant>;
 using AnyRequestMsg = std::variant<SetVehicleExteriorColorRequestMsg, SetClientBatteryDataRequestMsg,
                                    SetClientPoseRequestMsg, SetClientAssetSyncStateMsg, SetClientAssetSyncProgressMsg,
                                    SetTriggerDurationRequestMsg, SetTriggerActiveRequestMsg>;

@@ -1,7 +1,9 @@
-// The eight sub-states that the tablet owns and sends to every headset.
+// The eight sub-states that the tablet owns and sends to every headset. Each carries its own name, which names its
+// update message too.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +21,8 @@
 namespace corvane {
 
 struct DomainState : SubState {
+    static constexpr std::string_view Name = "DomainState";
+
     std::vector<std::string> ActiveDomainIds;
 
     static auto Fields(auto& self) { return std::tie(self.ActiveDomainIds); }
@@ -26,6 +30,8 @@ struct DomainState : SubState {
 };
 
 struct AssetHostState : SubState {
+    static constexpr std::string_view Name = "AssetHostState";
+
     corvane::AssetHostStatus AssetHostStatus = AssetHostStatus::Stopped;
     std::string AssetHostUrl;
     std::string SettingsFileName;
@@ -38,6 +44,8 @@ struct AssetHostState : SubState {
 };
 
 struct AudioState : SubState {
+    static constexpr std::string_view Name = "AudioState";
+
     AudioGroupInfo MasterAudio;
     AudioGroupInfo MusicAudio;
     AudioGroupInfo VehicleAudio;
@@ -58,6 +66,8 @@ struct AudioState : SubState {
 };
 
 struct VehicleState : SubState {
+    static constexpr std::string_view Name = "VehicleState";
+
     NullableString ActiveVehicleId;
     NullableString ActiveVehicleModelVariantId;  // Empty, not absent, after a change of vehicle.
     NullableString ActiveExteriorColorId;
@@ -82,6 +92,8 @@ struct VehicleState : SubState {
 };
 
 struct HeadsetState : SubState {
+    static constexpr std::string_view Name = "HeadsetState";
+
     bool GesturesEnabled = false;
     bool HandTrackingEnabled = false;
     bool SpaceWarpEnabled = true;
@@ -97,6 +109,8 @@ struct HeadsetState : SubState {
 };
 
 struct EnvironmentState : SubState {
+    static constexpr std::string_view Name = "EnvironmentState";
+
     float SkyboxExposure = 0;
     int SkyboxColorTemperature = 0;  // Kelvin.
     NullableString ActiveSkyboxId;
@@ -118,6 +132,8 @@ struct EnvironmentState : SubState {
 };
 
 struct LocalizationState : SubState {
+    static constexpr std::string_view Name = "LocalizationState";
+
     std::vector<VeloraLocale> AvailableLocales;
     VeloraLocale ActiveLocale = VeloraLocale::Empty();
 
@@ -126,6 +142,8 @@ struct LocalizationState : SubState {
 };
 
 struct TriggerState : SubState {
+    static constexpr std::string_view Name = "TriggerState";
+
     TriggerList AvailableHeroTriggers;
     bool AreClientTriggersVisible = false;
     bool AreServerTriggersVisible = false;
