@@ -40,6 +40,15 @@ FileDescriptor ConnectTo(int port) {
     FileDescriptor client(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const timeval patience{5, 0};
     ::setsockopt(client.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // Each connection comes from the next of 65,536 loopback addresses: the client closes first, and its port then
+    // waits out its time, so that from one address a run of a few hundred thousand inputs would use up every port.
+    static std::uint32_t connections = 0;
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    source.sin_addr.s_addr = htonl((127u << 24 | 1u << 16) + (connections++ & 0xFFFFu));
+    if (::bind(client.Get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+        throw std::runtime_error("No loopback address to connect from");
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
