@@ -2,7 +2,11 @@
 // host answers with a status line, or not at all, and serves no file from outside its folder.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "assets/host/http_file_server.h"
 #include "engine/io/atomic_file.h"
@@ -53,8 +57,17 @@ FileDescriptor ConnectTo(int port) {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        throw std::runtime_error("The host took no connection");
+    // The fuzzer's timer may interrupt the call, and the connection then goes on being made.
+    if (::connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINTR) {
+        throw std::runtime_error(std::string("The host took no connection: ") + std::strerror(errno));
+    }
+    pollfd connecting{.fd = client.Get(), .events = POLLOUT, .revents = 0};
+    while (::poll(&connecting, 1, -1) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (::getsockopt(client.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+        throw std::runtime_error(std::string("The host took no connection: ") + std::strerror(error));
     }
     return client;
 }
