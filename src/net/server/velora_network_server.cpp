@@ -24,6 +24,9 @@ constexpr auto FarewellText = "Goodbye";
 constexpr Seconds IdentityTimeLimit{5};
 // A headset that restarts has its new connection beside the old one until that times out.
 constexpr std::ptrdiff_t MaxConnectionsPerAddress = 4;
+// The transport's places. Strangers that keep connecting hold four places an address until they are dropped, so a few
+// dozen addresses would fill a hundred, and a headset coming back would wait for one to free.
+constexpr int MaxConnections = 1024;
 // Far more than a headset reports in the round trip before its identity arrives.
 constexpr std::size_t MaxHeldReports = 32;
 
@@ -157,7 +160,7 @@ void VeloraNetworkServer::StartNetworkServer() {
     if (IsServerActive()) return;
     try {
         registry.Startup();
-        OpenTransport(port, {});
+        OpenTransport(port, {.MaxConnections = MaxConnections});
         NetworkLog::Info("Server started @ {0}:{1}", NetworkUtils::GetLocalIpAddress(), port);
         NetworkDiscovery().StartServerBroadcast(registry, VeloraNetworkDiscovery::VeloraDiscoveryPort, port);
     } catch (const std::exception& error) {
