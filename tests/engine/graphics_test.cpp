@@ -30,6 +30,11 @@ TEST_F(GraphicsTest, UnsoundMeshesTexturesAndReflectionMapsAreRefused) {
 
     auto png = Texture(3, 2, Rgba8{1, 2, 3, 4}).EncodePng();
     EXPECT_EQ(Texture::Decode(png)->Pixel(2, 1), (Rgba8{1, 2, 3, 4}));
+    auto emptyFirstData = png;
+    constexpr std::size_t AfterHeader = 33;
+    emptyFirstData.insert(emptyFirstData.begin() + AfterHeader,
+                          {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E});
+    EXPECT_THROW(Texture::Decode(emptyFirstData), std::invalid_argument);
     png.resize(png.size() / 2);
     EXPECT_THROW(Texture::Decode(png), std::invalid_argument);
 }

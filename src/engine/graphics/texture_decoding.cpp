@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/graphics/jpeg_reader.h"
 #include "engine/graphics/texture.h"
@@ -48,6 +49,21 @@ std::size_t CheckedPixelCount(int width, int height) {
     return pixelCount;
 }
 
+// The decoder copies each IDAT chunk onto the end of the data so far, and for an empty first one that is a copy to a
+// null pointer. Encoders write no empty chunk of data, and the file is walked chunk by chunk, as the decoder walks it.
+bool HasEmptyFirstData(std::span<const std::uint8_t> file) {
+    constexpr std::size_t SignatureSize = 8, FrameSize = 12;
+    for (std::size_t at = SignatureSize; at + 8 <= file.size();) {
+        const std::size_t length = std::size_t(file[at]) << 24 | std::size_t(file[at + 1]) << 16 |
+                                   std::size_t(file[at + 2]) << 8 | file[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        if (type == "IDAT") return length == 0;
+        if (type == "IEND") return false;
+        at += FrameSize + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, TextureOptions options) {
@@ -63,6 +79,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, Tex
         throw std::invalid_argument("The picture is neither a PNG nor a JPEG file.");
     }
     const std::size_t pixelCount = CheckedPixelCount(width, height);
+    if (HasEmptyFirstData(file)) throw std::invalid_argument("The picture is damaged.");
     largestAllocation += MostBytesPerPixel * pixelCount;
     const std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(file.data(), int(file.size()), &width, &height, nullptr, BytesPerPixel), stbi_image_free);
