@@ -5,6 +5,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/primitives.h"
 #include "support/engine_fixture.h"
+#include "support/files.h"
 
 namespace corvane {
 namespace {
@@ -29,6 +30,11 @@ TEST_F(GraphicsTest, UnsoundMeshesTexturesAndReflectionMapsAreRefused) {
 
     auto png = Texture(3, 2, Rgba8{1, 2, 3, 4}).EncodePng();
     EXPECT_EQ(Texture::Decode(png)->Pixel(2, 1), (Rgba8{1, 2, 3, 4}));
+    auto emptyFirstData = png;
+    constexpr std::size_t AfterHeader = 33;
+    emptyFirstData.insert(emptyFirstData.begin() + AfterHeader,
+                          {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E});
+    EXPECT_THROW(Texture::Decode(emptyFirstData), std::invalid_argument);
     png.resize(png.size() / 2);
     EXPECT_THROW(Texture::Decode(png), std::invalid_argument);
 }
@@ -49,13 +55,40 @@ TEST_F(GraphicsTest, ASmallPictureFileCannotClaimMuchMemory) {
     EXPECT_THAT(errorForSide(4097), testing::HasSubstr("more than 4096 x 4096"));
 }
 
-TEST_F(GraphicsTest, AJpegFileWithMoreHuffmanSymbolsThanATableHoldsIsRefused) {
+std::vector<std::uint8_t> PictureFile(std::string_view name) {
+    const std::string bytes = ContentOf(SourceFolder() / "tests/fuzz/corpus/picture" / name);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(GraphicsTest, JpegFilesAreReadTopRowFirstAndOpaque) {
+    const auto isNear = [](Rgba8 pixel, Rgba8 expected) {
+        const auto near = [](int got, int wanted) { return std::abs(got - wanted) <= 4; };
+        return near(pixel.R, expected.R) && near(pixel.G, expected.G) && near(pixel.B, expected.B) &&
+               pixel.A == expected.A;
+    };
+    for (const auto* name : {"red-over-blue.jpg", "red-over-blue-cmyk.jpg"}) {
+        const auto picture = Texture::Decode(PictureFile(name));
+        ASSERT_EQ(picture->Width(), 16) << name;
+        ASSERT_EQ(picture->Height(), 16) << name;
+        EXPECT_TRUE(isNear(picture->Pixel(8, 2), {255, 0, 0, 255})) << name;
+        EXPECT_TRUE(isNear(picture->Pixel(8, 13), {0, 0, 255, 255})) << name;
+    }
+}
+
+TEST_F(GraphicsTest, DamagedOrEndlessJpegFilesAreRefused) {
     // Sixteen code lengths of 17 symbols each, where a table has room for 256.
-    std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
-    jpeg.insert(jpeg.end(), 16, 17);
-    jpeg.resize(jpeg.size() + 16 * 17, 1);
-    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
-    EXPECT_THAT([&] { Texture::Decode(jpeg); }, ThrowsMessage<std::invalid_argument>(HasSubstr("damaged")));
+    std::vector<std::uint8_t> tooManySymbols = {0xFF, 0xD8, 0xFF, 0xC4, 0x01, 0x23, 0x00};
+    tooManySymbols.insert(tooManySymbols.end(), 16, 17);
+    tooManySymbols.resize(tooManySymbols.size() + 16 * 17, 1);
+    tooManySymbols.insert(tooManySymbols.end(), {0xFF, 0xD9});
+    auto cutShort = PictureFile("test.jpg");
+    cutShort.resize(700);
+    const std::vector<std::uint8_t> files[] = {tooManySymbols, cutShort, PictureFile("marker-in-scan.jpg"),
+                                               PictureFile("hundred-and-one-scans.jpg")};
+    for (const auto& file : files) {
+        EXPECT_THAT([&] { Texture::Decode(file); }, ThrowsMessage<std::invalid_argument>(HasSubstr("damaged")))
+            << &file - files;
+    }
 }
 
 TEST_F(GraphicsTest, PrefilteringAnEvenSkyNeitherAddsNorLosesLight) {

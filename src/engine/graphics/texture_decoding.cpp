@@ -1,13 +1,14 @@
-// Pictures come from outside, and a small file can unpack to any size. The decoder is therefore compiled here, for two
-// formats only and with an allocator that refuses more than the picture at hand can need.
+// Pictures come from outside, and a small file can unpack to any size. The PNG decoder is therefore compiled here, for
+// that format only and with an allocator that refuses more than the picture at hand can need. JPEG files go to a
+// decoder that checks what it reads.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/graphics/jpeg_reader.h"
 #include "engine/graphics/texture.h"
 
 namespace {
@@ -23,7 +24,6 @@ void* Reallocate(void* memory, std::size_t size) {
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_MALLOC(size) Reallocate(nullptr, size)
@@ -39,67 +39,47 @@ constexpr std::size_t MaxSide = 4096;
 constexpr std::size_t RoomForTables = 4 << 20;
 // Sixteen-bit channels, in a buffer that may double once.
 constexpr std::size_t MostBytesPerPixel = 18;
-constexpr std::size_t MaxHuffmanSymbols = 256;
 
-// The decoder trusts the symbol counts of a Huffman table, and more than 256 symbols would be written past the end of
-// the table. It reads table after table while the segment's length lasts, and the last may reach beyond it.
-bool HasSoundHuffmanTables(std::span<const std::uint8_t> tables, std::ptrdiff_t length) {
-    for (std::size_t at = 0; length > 0;) {
-        std::size_t symbols = 0;
-        for (std::size_t index = at + 1; index <= at + 16; ++index)
-            symbols += index < tables.size() ? tables[index] : 0;
-        if (symbols > MaxHuffmanSymbols) return false;
-        at += 17 + symbols;
-        length -= std::ptrdiff_t(17 + symbols);
+std::size_t CheckedPixelCount(int width, int height) {
+    const std::size_t pixelCount = std::size_t(width) * std::size_t(height);
+    if (pixelCount > MaxSide * MaxSide) {
+        throw std::invalid_argument(
+            fmt::format("The picture has {0} x {1} pixels, which is more than {2} x {2}.", width, height, MaxSide));
     }
-    return true;
+    return pixelCount;
 }
 
-// The segments of a JPEG file are skipped by their lengths, as the decoder skips them; between them, where the scans
-// are, every marker counts. The decoder takes any file that is not a PNG file for a JPEG file, even one that begins
-// with fill bytes, and so is every such file walked.
-bool HasSoundJpegTables(std::span<const std::uint8_t> file) {
-    constexpr std::uint8_t Mark = 0xFF, HuffmanTables = 0xC4;
-    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1A\n";
-    const auto isSame = [](char expected, std::uint8_t byte) { return std::uint8_t(expected) == byte; };
-    if (file.size() >= PngSignature.size() &&
-        std::equal(PngSignature.begin(), PngSignature.end(), file.begin(), isSame)) {
-        return true;
+// The decoder copies each IDAT chunk onto the end of the data so far, and for an empty first one that is a copy to a
+// null pointer. Encoders write no empty chunk of data, and the file is walked chunk by chunk, as the decoder walks it.
+bool HasEmptyFirstData(std::span<const std::uint8_t> file) {
+    constexpr std::size_t SignatureSize = 8, FrameSize = 12;
+    for (std::size_t at = SignatureSize; at + 8 <= file.size();) {
+        const std::size_t length = std::size_t(file[at]) << 24 | std::size_t(file[at + 1]) << 16 |
+                                   std::size_t(file[at + 2]) << 8 | file[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        if (type == "IDAT") return length == 0;
+        if (type == "IEND") return false;
+        at += FrameSize + length;
     }
-    for (std::size_t at = 0; at + 1 < file.size();) {
-        const std::uint8_t marker = file[at + 1];
-        const bool isStandAlone =
-            marker == 0x00 || marker == 0x01 || marker == Mark || (marker >= 0xD0 && marker <= 0xD9);
-        if (file[at] != Mark || isStandAlone) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = at + 3 < file.size() ? std::size_t(file[at + 2]) << 8 | file[at + 3] : 0;
-        if (marker == HuffmanTables &&
-            !HasSoundHuffmanTables(file.subspan(std::min(at + 4, file.size())), std::ptrdiff_t(length) - 2)) {
-            return false;
-        }
-        at += 2 + std::max<std::size_t>(length, 1);
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> file, TextureOptions options) {
+    if (JpegReader::IsJpeg(file)) {
+        JpegReader reader(file);
+        CheckedPixelCount(reader.Width(), reader.Height());
+        return std::make_shared<Texture>(reader.Width(), reader.Height(), reader.ReadPixels(), options);
+    }
+
     largestAllocation = RoomForTables + 2 * file.size();
     int width = 0, height = 0;
-    // Before the decoder reads even the header.
-    if (!HasSoundJpegTables(file)) throw std::invalid_argument("The picture is damaged.");
     if (file.size() > INT_MAX || !stbi_info_from_memory(file.data(), int(file.size()), &width, &height, nullptr)) {
         throw std::invalid_argument("The picture is neither a PNG nor a JPEG file.");
     }
-    const std::size_t pixelCount = std::size_t(width) * height;
-    if (pixelCount > MaxSide * MaxSide) {
-        throw std::invalid_argument(
-            fmt::format("The picture has {0} x {1} pixels, which is more than {2} x {2}.", width, height, MaxSide));
-    }
-
+    const std::size_t pixelCount = CheckedPixelCount(width, height);
+    if (HasEmptyFirstData(file)) throw std::invalid_argument("The picture is damaged.");
     largestAllocation += MostBytesPerPixel * pixelCount;
     const std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(file.data(), int(file.size()), &width, &height, nullptr, BytesPerPixel), stbi_image_free);

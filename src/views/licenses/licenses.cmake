@@ -3,9 +3,9 @@
 set(licensed_packages
     "curl=libcurl4-openssl-dev" "GNU libmicrohttpd=libmicrohttpd-dev" "ENet=libenet-dev" "FFmpeg=libavcodec-dev"
     "fmt=libfmt-dev" "FreeType=libfreetype-dev" "GLM=libglm-dev" "Inter=fonts-inter"
-    "JSON for Modern C++=nlohmann-json3-dev" "libglvnd=libegl-dev" "libzip=libzip-dev"
-    "Material Icons=fonts-material-design-icons-iconfont" "OpenAL Soft=libopenal-dev" "OpenSSL=libssl-dev"
-    "Qt=qt6-base-dev" "Qt Quick=qt6-declarative-dev" "stb=libstb-dev" "zlib=zlib1g-dev")
+    "JSON for Modern C++=nlohmann-json3-dev" "libglvnd=libegl-dev" "libjpeg-turbo=libjpeg62-turbo-dev"
+    "libzip=libzip-dev" "Material Icons=fonts-material-design-icons-iconfont" "OpenAL Soft=libopenal-dev"
+    "OpenSSL=libssl-dev" "Qt=qt6-base-dev" "Qt Quick=qt6-declarative-dev" "stb=libstb-dev" "zlib=zlib1g-dev")
 
 # A copyright file only points to the most common licences, so their texts are appended to it.
 function(read_license package result)
