@@ -5,10 +5,12 @@
 #include <random>
 #include <sstream>
 
+#include "assets/host/http_file_server.h"
 #include "core/files/file_io_utility.h"
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
 #include "core/logging/log_constants.h"
+#include "core/logging/outside_log.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "diagnostics/logs/application_log_sender.h"
 #include "engine/lifetime/scope_exit.h"
@@ -167,6 +169,36 @@ TEST_F(LogFilesTest, AFullStorageLeavesOnlyWholeLinesAndWritingRecovers) {
     const std::string content = ContentOf(Files("Local").at(0));
     expectWholeLines(content);
     EXPECT_THAT(content, EndsWith("kept\n"));
+}
+
+// A stranger's requests are logged within its budget, a long path cut, and none of the tablet's own lines makes way.
+TEST_F(LogFilesTest, AFloodOfRequestsIsFoldedIntoOneLineAndCostsNoLineOfTheTabletsOwn) {
+    const LocalLogFileManager local(dispatcher, 10);
+    const TempFolder hosted;
+    const HttpFileServer server(hosted.Path(), 16187);
+    const auto burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
+    const std::string path = "/" + std::string(4096, 'p');
+    for (int index = 0; index < burst + 100; ++index) {
+        server.HandleRequest({.Method = "GET", .Path = path, .RemoteEndPoint = "10.0.0.66:40000"});
+        if (index % 100 == 0) Say(Format("own {0}", index / 100));
+    }
+    Advance(OutsideLog::AddressLimits.FoldInterval);
+    Frames(burst + 100);
+
+    std::istringstream content(ContentOf(Files("Local").at(0)));
+    int requests = 0, own = 0, leftOut = 0;
+    for (std::string line; std::getline(content, line);) {
+        if (line.find("Received HTTP-Request from 10.0.0.66:40000: GET@'/ppp") != std::string::npos) {
+            ++requests;
+            EXPECT_THAT(line, EndsWith(Format("... (cut, {0} bytes in all)'", path.size())));
+            EXPECT_LT(line.size(), OutsideLog::MaxQuotedBytes + 200);
+        }
+        own += line.find(Format("(Vehicle): own {0}", own)) != std::string::npos ? 1 : 0;
+        leftOut += line.ends_with("[Warning] (Networking): Left out 100 log lines caused by 10.0.0.66") ? 1 : 0;
+    }
+    EXPECT_EQ(requests, burst);
+    EXPECT_EQ(own, burst / 100 + 1);
+    EXPECT_EQ(leftOut, 1);
 }
 
 TEST_F(LogFilesTest, EachConnectionOfAHeadsetGetsAFileThatOpensWithItsRecord) {
