@@ -1,5 +1,6 @@
 #include "net/network_endpoint.h"
 
+#include "core/logging/outside_log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "net/discovery/velora_network_discovery.h"
@@ -25,7 +26,8 @@ std::optional<AnyMsg> NetworkEndpoint::TryDecode(const TransportEvent& event) {
                               event.Remote, error);
         }
     } catch (const WireError& error) {
-        NetworkLog::Error("Skipped a bad message from {0}: {1}", event.Remote, error);
+        OutsideLog::Write(event.Remote.Address,
+                          [&] { NetworkLog::Error("Skipped a bad message from {0}: {1}", event.Remote, error); });
     }
     return std::nullopt;
 }

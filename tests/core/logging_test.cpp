@@ -5,6 +5,7 @@
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
 #include "core/logging/log_labels.h"
+#include "core/logging/outside_log.h"
 #include "engine/time/clock.h"
 #include "support/log_capture.h"
 
@@ -101,6 +102,31 @@ TEST_F(LogCollectorTest, AQueueThatNobodyEmptiesDropsItsOldestAndSaysSo) {
     ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0].Message, "ApplicationLogCollector: 2 log entries were dropped");
     EXPECT_EQ(entries[1].Message + entries[4].Message, "cf");
+}
+
+// Lines that other devices cause make way first, and never for one another beyond their share.
+TEST_F(LogCollectorTest, AFloodOfOutsideLinesNeverCostsALineOfTheApplicationsOwn) {
+    const auto outside = [](int count) {
+        const EngineLog::OutsideCause cause;
+        for (int index = 0; index < count; ++index) EngineLog::Write(LogLevel::Info, "request");
+    };
+    DebugConsole::LogInfo(LogScope::System, "own first");
+    outside(MaxQueuedEntries);
+    DebugConsole::LogInfo(LogScope::System, "own between");
+    outside(10);
+    DebugConsole::LogInfo(LogScope::System, "own last");
+
+    const std::vector<LogEntry> entries = Drain();
+    std::vector<std::string> own;
+    for (const LogEntry& entry : entries) {
+        if (entry.Message != "request") own.push_back(entry.Message);
+    }
+    EXPECT_THAT(own, testing::ElementsAre(
+                         Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
+                                MaxQueuedEntries - MaxQueuedOutsideEntries + 10),
+                         "own first", "own between", "own last"));
+    EXPECT_EQ(entries.size(), MaxQueuedOutsideEntries + own.size());
+    EXPECT_EQ(entries.back().Message, "own last") << "the order of coming is kept";
 }
 
 TEST_F(LogCollectorTest, AValueWithoutALabelWarnsAndShowsItsName) {

@@ -209,12 +209,24 @@ long LeastGrowth(long start, long middle, long end) {
     return std::min(middle - start, end - middle);
 }
 
-// How many lines of the device's own log files have the text.
-int CountInLogFiles(const std::filesystem::path& device, std::string_view text) {
+// The bad messages that the lines tell of: a sender's flood is logged up to its budget of lines, and the lines that
+// tell how many of its lines were left out count the rest.
+int CountBadMessages(std::string_view lines) {
+    constexpr std::string_view Skipped = "Skipped a bad message";
+    constexpr std::string_view LeftOut = "Left out ";
+    int count = 0;
+    for (size_t at = lines.find(Skipped); at != std::string::npos; at = lines.find(Skipped, at + 1)) ++count;
+    for (size_t at = lines.find(LeftOut); at != std::string::npos; at = lines.find(LeftOut, at + 1)) {
+        count += std::atoi(lines.data() + at + LeftOut.size());
+    }
+    return count;
+}
+
+// Of the device's own log files.
+int CountBadMessagesInLogFiles(const std::filesystem::path& device) {
     int count = 0;
     for (const auto& file : FileIoUtility::GetFiles(device / "persistent/Logs/Local", "*.log")) {
-        const std::string lines = ContentOf(file);
-        for (size_t at = lines.find(text); at != std::string::npos; at = lines.find(text, at + 1)) ++count;
+        count += CountBadMessages(ContentOf(file));
     }
     return count;
 }
@@ -304,8 +316,7 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
         peer.Send(SetVehicleExteriorColorRequestMsg{{}, color});
         EXPECT_TRUE(Sees(peer, color));
         const int skipped = rounds * std::ssize(packets);
-        EXPECT_TRUE(
-            UntilLogFiles([&] { return CountInLogFiles(floor.Control(), "Skipped a bad message") == skipped; }));
+        EXPECT_TRUE(UntilLogFiles([&] { return CountBadMessagesInLogFiles(floor.Control()) == skipped; }));
         return ResidentKilobytes(*control);
     };
     run(1);
@@ -319,7 +330,7 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
     const long middle = run(MeasuredRounds);
     const long after = run(MeasuredRounds);
     EXPECT_TRUE(control->Process().IsRunning());
-    EXPECT_EQ(control->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
+    EXPECT_EQ(CountBadMessages(control->Log()), rounds * std::ssize(packets));
     EXPECT_LT(LeastGrowth(warm, middle, after), AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 
@@ -343,10 +354,11 @@ TEST_F(VisitorTest, AHeadsetShrugsOffBadMessages) {
         EXPECT_TRUE(RunUntil([&] { return tablet.All<ClientIdentityMsg>().size() > answers; }));
         // The headset's log goes partly to its files and partly to the tablet.
         const auto caughtUp = [&] {
-            const auto sent = std::ranges::count_if(tablet.All<ClientLogMsg>(), [](const ClientLogMsg& message) {
-                return message.LogEntry && message.LogEntry->Message.find("Skipped a bad message") != std::string::npos;
-            });
-            return sent + CountInLogFiles(floor.Headset(), "Skipped a bad message") == rounds * std::ssize(packets);
+            int sent = 0;
+            for (const ClientLogMsg& message : tablet.All<ClientLogMsg>()) {
+                if (message.LogEntry) sent += CountBadMessages(message.LogEntry->Message);
+            }
+            return sent + CountBadMessagesInLogFiles(floor.Headset()) == rounds * std::ssize(packets);
         };
         EXPECT_TRUE(UntilLogFiles(caughtUp));
         return ResidentKilobytes(*headset);
@@ -359,7 +371,7 @@ TEST_F(VisitorTest, AHeadsetShrugsOffBadMessages) {
     const long middle = run(MeasuredRounds);
     const long after = run(MeasuredRounds);
     EXPECT_TRUE(headset->Process().IsRunning());
-    EXPECT_EQ(headset->CountInLog("Skipped a bad message"), rounds * std::ssize(packets));
+    EXPECT_EQ(CountBadMessages(headset->Log()), rounds * std::ssize(packets));
     EXPECT_LT(LeastGrowth(warm, middle, after), AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 

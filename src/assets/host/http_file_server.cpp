@@ -6,6 +6,7 @@
 
 #include "content/asset_host_constants.h"
 #include "core/logging/debug_console.h"
+#include "core/logging/outside_log.h"
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
 #include "platform/device/device.h"
@@ -48,8 +49,11 @@ void HttpFileServer::Stop() {
 }
 
 HttpListenerResponse HttpFileServer::HandleRequest(const HttpListenerRequest& request) const {
-    DebugConsole::LogInfo(LogScope::Networking, fmt::format("Received HTTP-Request from {0}: {1}@'{2}'",
-                                                            request.RemoteEndPoint, request.Method, request.Path));
+    OutsideLog::Write(OutsideLog::AddressOf(request.RemoteEndPoint), [&] {
+        DebugConsole::LogInfo(LogScope::Networking,
+                              fmt::format("Received HTTP-Request from {0}: {1}@'{2}'", request.RemoteEndPoint,
+                                          OutsideLog::Quoted(request.Method), OutsideLog::Quoted(request.Path)));
+    });
     try {
         const auto file = FindFile(request.Path);
         return file ? ServeFile(*file) : HttpListenerResponse{.StatusCode = NotFound};

@@ -10,41 +10,72 @@
 namespace corvane::ApplicationLogCollector {
 namespace {
 
+// Keeps the order in which entries came, and leaves out those that other devices caused before any of the
+// application's own.
 class BoundedQueue {
 public:
-    void Push(LogEntry entry) {
+    void Push(LogEntry entry, bool isOutside) {
         const std::scoped_lock lock(mutex);
         bytes += SizeOf(entry);
-        entries.push_back(std::move(entry));
-        while (entries.size() > MaxQueuedEntries || (bytes > MaxQueuedBytes && entries.size() > 1)) {
-            TakeOldest();
-            ++dropped;
+        (isOutside ? outside : own).push_back({std::move(entry), nextNumber++});
+        while (outside.size() > MaxQueuedOutsideEntries) DropOldest(outside, droppedOutside);
+        while (own.size() + outside.size() > MaxQueuedEntries || (bytes > MaxQueuedBytes && Size() > 1)) {
+            if (!outside.empty()) {
+                DropOldest(outside, droppedOutside);
+            } else {
+                DropOldest(own, droppedOwn);
+            }
         }
     }
 
     std::optional<LogEntry> Pop() {
         const std::scoped_lock lock(mutex);
-        if (entries.empty()) return std::nullopt;
-        if (dropped == 0) return TakeOldest();
-        const std::string message =
-            Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(dropped, 0));
-        return LogEntry{LogLevel::Warning, LogScope::System, message, "", entries.front().DateTime};
+        if (Size() == 0) return std::nullopt;
+        auto& oldest = outside.empty() || (!own.empty() && own.front().Number < outside.front().Number) ? own : outside;
+        if (droppedOwn > 0) {
+            return Warning(
+                Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(droppedOwn, 0)), oldest);
+        }
+        if (droppedOutside > 0) {
+            return Warning(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
+                                  std::exchange(droppedOutside, 0)),
+                           oldest);
+        }
+        return TakeOldest(oldest);
     }
 
 private:
-    static size_t SizeOf(const LogEntry& entry) { return entry.Message.size() + entry.StackTrace.size(); }
+    struct Queued {
+        LogEntry Entry;
+        std::uint64_t Number = 0;
+    };
 
-    LogEntry TakeOldest() {
-        LogEntry entry = std::move(entries.front());
+    static size_t SizeOf(const LogEntry& entry) { return entry.Message.size() + entry.StackTrace.size(); }
+    static LogEntry Warning(std::string message, const std::deque<Queued>& next) {
+        return LogEntry{LogLevel::Warning, LogScope::System, std::move(message), "", next.front().Entry.DateTime};
+    }
+
+    size_t Size() const { return own.size() + outside.size(); }
+
+    LogEntry TakeOldest(std::deque<Queued>& entries) {
+        LogEntry entry = std::move(entries.front().Entry);
         entries.pop_front();
         bytes -= SizeOf(entry);
         return entry;
     }
 
+    void DropOldest(std::deque<Queued>& entries, size_t& dropped) {
+        TakeOldest(entries);
+        ++dropped;
+    }
+
     std::mutex mutex;
-    std::deque<LogEntry> entries;
+    std::deque<Queued> own;
+    std::deque<Queued> outside;
+    std::uint64_t nextNumber = 0;
     size_t bytes = 0;
-    size_t dropped = 0;
+    size_t droppedOwn = 0;
+    size_t droppedOutside = 0;
 };
 
 // Never destroyed, because threads and static destructors may log to the very end.
@@ -108,7 +139,8 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
 
 void OnLogMessageRecevied(LogLevel writtenLevel, std::string_view condition, std::string_view stackTrace) {
     auto [level, scope, message] = ParseLog(condition, writtenLevel);
-    LogEntriesQueue().Push({level, scope, std::move(message), std::string(stackTrace), Clock::LocalNow()});
+    LogEntriesQueue().Push({level, scope, std::move(message), std::string(stackTrace), Clock::LocalNow()},
+                           EngineLog::OutsideCause::IsActive());
 }
 
 }  // namespace

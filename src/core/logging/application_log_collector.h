@@ -10,8 +10,11 @@
 
 namespace corvane::ApplicationLogCollector {
 
-// Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many.
+// Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many. Those that
+// other devices caused make way first, and beyond a share of their own (several minutes of frames), so that a flood of
+// them never costs a line of the application's own and delays it only so long.
 inline constexpr size_t MaxQueuedEntries = 100'000;
+inline constexpr size_t MaxQueuedOutsideEntries = 20'000;
 inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
 
 struct ParsedLog {

@@ -13,12 +13,13 @@ void LogFile::Open() {
     if (!file) ThrowFileError("Cannot open", path);
 }
 
-void LogFile::WriteLine(std::string_view line) {
+std::size_t LogFile::WriteLine(std::string_view line) {
     Open();
     std::string whole = PrintableLine(line);
     whole.push_back('\n');
     try {
         AppendWhole(file.Get(), whole, path);
+        return whole.size();
     } catch (...) {
         Close();
         throw;

@@ -18,8 +18,8 @@ public:
     // Both throw std::system_error. Writing opens a file that is closed, and a failed write closes it, so that it
     // recovers when the storage does.
     void Open();
-    // Whatever the text holds, it makes exactly one line.
-    void WriteLine(std::string_view line);
+    // Whatever the text holds, it makes exactly one line. Returns the bytes written.
+    std::size_t WriteLine(std::string_view line);
     void Close() { file = {}; }
 
 private:

@@ -44,6 +44,16 @@ void LogFileManagerBase::RemoveOldLogFiles(int maxLogFileCount, const std::vecto
     });
 }
 
+void LogFileManagerBase::SortOldestFirst(std::vector<std::filesystem::path>& files) {
+    // Of files of the same time, the first listed comes first.
+    std::vector<std::tuple<std::pair<std::int64_t, std::uint32_t>, std::size_t, std::filesystem::path>> timed;
+    timed.reserve(files.size());
+    for (auto& file : files) timed.emplace_back(CreationTime(file), timed.size(), std::move(file));
+    std::ranges::sort(timed);
+    files.clear();
+    for (auto& [time, index, file] : timed) files.push_back(std::move(file));
+}
+
 void LogFileManagerBase::TryFileOperation(const std::function<void()>& operation) {
     try {
         operation();

@@ -31,6 +31,9 @@ protected:
     // Makes room for one more file by deleting the oldest, if the folder is full. Files in use are spared.
     void RemoveOldLogFiles(int maxLogFileCount, const std::vector<std::filesystem::path>& filesInUse = {});
 
+    // Earliest first; the creation time where the file system records one.
+    static void SortOldestFirst(std::vector<std::filesystem::path>& files);
+
     // Logs only the first failure: the report is a log line itself, and would fail in its turn, for ever.
     void TryFileOperation(const std::function<void()>& operation);
 

@@ -41,7 +41,21 @@ std::string ForTerminal(std::string_view message) {
     return PrintableLine(line) + '\n';
 }
 
+thread_local int outsideCauses = 0;
+
 }  // namespace
+
+EngineLog::OutsideCause::OutsideCause() {
+    ++outsideCauses;
+}
+
+EngineLog::OutsideCause::~OutsideCause() {
+    --outsideCauses;
+}
+
+bool EngineLog::OutsideCause::IsActive() {
+    return outsideCauses > 0;
+}
 
 void EngineLog::Write(LogLevel level, std::string_view message, std::string_view stackTrace) {
     auto& sinks = TheSinks();

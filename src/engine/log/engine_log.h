@@ -32,6 +32,19 @@ private:
     Callback callback;
 };
 
+// While it exists, the lines that this thread writes are marked as caused by another device, so that the log can
+// make them wait or leave them out before any line of the application's own.
+class OutsideCause final {
+public:
+    OutsideCause();
+    OutsideCause(const OutsideCause&) = delete;
+    OutsideCause& operator=(const OutsideCause&) = delete;
+    ~OutsideCause();
+
+    // Whether the line being written on this thread was caused by another device.
+    static bool IsActive();
+};
+
 }  // namespace EngineLog
 
 std::string DescribeError(const std::exception_ptr& error);

@@ -6,6 +6,7 @@
 
 #include "core/context/corvane_application_context.h"
 #include "core/device/device_info.h"
+#include "core/logging/outside_log.h"
 #include "core/network/network_constants.h"
 #include "core/network/network_utils.h"
 #include "core/services/service_locator.h"
@@ -164,8 +165,10 @@ void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
 }
 
 DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest request, const IpEndPoint& sender) {
-    NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address,
-                     LoggedVersion(request.BuildVersion), request.ReqNumber);
+    OutsideLog::Write(sender.Address, [&] {
+        NetworkLog::Info("Received DiscoveryRequest from: {0} (v{1}) #{2}", sender.Address,
+                         LoggedVersion(request.BuildVersion), request.ReqNumber);
+    });
     Sanitize(request, sender);
     trackedNetworkClients->AddOrUpdate(request, static_cast<float>(Clock::FrameTime().count()));
 

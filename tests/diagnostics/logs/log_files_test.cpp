@@ -5,10 +5,12 @@
 #include <random>
 #include <sstream>
 
+#include "assets/host/http_file_server.h"
 #include "core/files/file_io_utility.h"
 #include "core/logging/application_log_collector.h"
 #include "core/logging/debug_console.h"
 #include "core/logging/log_constants.h"
+#include "core/logging/outside_log.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "diagnostics/logs/application_log_sender.h"
 #include "engine/lifetime/scope_exit.h"
@@ -169,6 +171,36 @@ TEST_F(LogFilesTest, AFullStorageLeavesOnlyWholeLinesAndWritingRecovers) {
     EXPECT_THAT(content, EndsWith("kept\n"));
 }
 
+// A stranger's requests are logged within its budget, a long path cut, and none of the tablet's own lines makes way.
+TEST_F(LogFilesTest, AFloodOfRequestsIsFoldedIntoOneLineAndCostsNoLineOfTheTabletsOwn) {
+    const LocalLogFileManager local(dispatcher, 10);
+    const TempFolder hosted;
+    const HttpFileServer server(hosted.Path(), 16187);
+    const auto burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
+    const std::string path = "/" + std::string(4096, 'p');
+    for (int index = 0; index < burst + 100; ++index) {
+        server.HandleRequest({.Method = "GET", .Path = path, .RemoteEndPoint = "10.0.0.66:40000"});
+        if (index % 100 == 0) Say(Format("own {0}", index / 100));
+    }
+    Advance(OutsideLog::AddressLimits.FoldInterval);
+    Frames(burst + 100);
+
+    std::istringstream content(ContentOf(Files("Local").at(0)));
+    int requests = 0, own = 0, leftOut = 0;
+    for (std::string line; std::getline(content, line);) {
+        if (line.find("Received HTTP-Request from 10.0.0.66:40000: GET@'/ppp") != std::string::npos) {
+            ++requests;
+            EXPECT_THAT(line, EndsWith(Format("... (cut, {0} bytes in all)'", path.size())));
+            EXPECT_LT(line.size(), OutsideLog::MaxQuotedBytes + 200);
+        }
+        own += line.find(Format("(Vehicle): own {0}", own)) != std::string::npos ? 1 : 0;
+        leftOut += line.ends_with("[Warning] (Networking): Left out 100 log lines caused by 10.0.0.66") ? 1 : 0;
+    }
+    EXPECT_EQ(requests, burst);
+    EXPECT_EQ(own, burst / 100 + 1);
+    EXPECT_EQ(leftOut, 1);
+}
+
 TEST_F(LogFilesTest, EachConnectionOfAHeadsetGetsAFileThatOpensWithItsRecord) {
     const RemoteLogFileManager remote(receiver, 20);
     Receive("a", "early");
@@ -208,6 +240,125 @@ TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
     const std::string content = ContentOf(Files("Remote").at(0));
     EXPECT_LT(content.size(), RemoteLogFileManager::MaxKeptBytes + 1000);
     EXPECT_TRUE(content.starts_with("ClientId: a") && content.ends_with("<2999>\n"));
+}
+
+TEST_F(LogFilesTest, AHeadsetThatFloodsItsFileGetsItsBudgetAndOneLineWithTheCount) {
+    const RemoteLogFileManager remote(receiver, 20);
+    Connect("a", "10.0.0.7");
+    Connect("b", "10.0.0.8");
+    constexpr int Flood = 10'000;
+    const auto burst = static_cast<int>(RemoteLogFileManager::HeadsetLimits.Burst);
+    for (int index = 0; index < Flood; ++index) Receive("a", "flood");
+    Receive("b", "calm");
+    Advance(RemoteLogFileManager::HeadsetLimits.FoldInterval);
+    Frames(2);
+    Receive("a", "after");
+
+    const std::string content = ContentOf(Files("Remote").at(0));
+    EXPECT_EQ(std::ranges::count(content, '\n'), 2 + burst + 2);
+    EXPECT_THAT(content,
+                ContainsRegex(Format(R"(\): flood)"
+                                     "\n"
+                                     R"(..:..:.. \[Warning\] \(System\): Left out {0} log lines of this headset)"
+                                     "\n"
+                                     R"(09:08:07 \[Warning\] \(UI\): after)"
+                                     "\n$",
+                                     Flood - burst)));
+    EXPECT_THAT(ContentOf(Files("Remote").at(1)), EndsWith("): calm\n"));
+}
+
+TEST_F(LogFilesTest, AHeadsetFileStopsAtItsSizeAndTellsWhatItLeftOut) {
+    const RemoteLogFileManager remote(receiver, 20);
+    Connect("a", "10.0.0.7");
+    const std::string line(64 * 1024, 'x');
+    const auto lines = RemoteLogFileManager::MaxFileBytes / line.size() + 10;
+    for (std::uintmax_t index = 0; index < lines; ++index) Receive("a", line);
+    Disconnect("a");
+
+    const fs::path file = Files("Remote").at(0);
+    EXPECT_LE(file_size(file), RemoteLogFileManager::MaxFileBytes);
+    EXPECT_GT(file_size(file), RemoteLogFileManager::MaxFileBytes - 2 * line.size());
+    const std::string content = ContentOf(file);
+    EXPECT_THAT(content.substr(content.size() - 100),
+                ContainsRegex("xxx\n"
+                              R"(..:..:.. \[Warning\] \(System\): Left out 1[0-9] log lines of this headset)"
+                              "\n$"));
+}
+
+// The show's headsets are those flagged for auto-connect. A stranger's record may pose as one of them only where its
+// id holds what follows an id in the record.
+class HeadsetFilesTest : public LogFilesTest {
+protected:
+    void Flag(const std::string& clientId) {
+        AddHeadset(clientId, "10.0.0.50", ConnectionStatus::Disconnected);
+        OrinRedux::Dispatch(NetworkClientInfoListStateActions::SetClientAutoConnectFlag(clientId, true));
+        Frames();
+    }
+
+    void Visit(const std::string& clientId, const std::string& line) {
+        Connect(clientId, "10.0.0.11");
+        Receive(clientId, line);
+        Disconnect(clientId);
+        if (!State().NetworkClientInfoListState.GetClient(clientId)->IsFlaggedForAutoConnect) {
+            OrinRedux::Dispatch(NetworkClientInfoListStateActions::RemoveClient(clientId));
+        }
+        Advance(0.01s);
+        Frames();
+    }
+
+    int FilesWith(std::string_view text) {
+        return static_cast<int>(std::ranges::count_if(
+            Files("Remote"), [&](const fs::path& file) { return ContentOf(file).find(text) != std::string::npos; }));
+    }
+};
+
+TEST_F(HeadsetFilesTest, StrangersWithFreshIdsNeverCostTheShowsHeadsetsTheirFiles) {
+    std::optional<RemoteLogFileManager> remote(std::in_place, receiver, 3);
+    for (const char* id : {"show-1", "show-2"}) Flag(id);
+    Visit("show-1", "of show-1");
+    Visit("show-2", "of show-2");
+    for (int stranger = 0; stranger < 25; ++stranger) Visit(Format("stranger-{0}", stranger), "of a stranger");
+    Visit("show-1, ClientName: x", "of a poser");
+    EXPECT_EQ(FilesWith("of show-"), 2);
+    EXPECT_EQ(FilesWith("of a stranger") + FilesWith("of a poser"), 3);
+
+    // A new start reads whose each file is.
+    remote.reset();
+    remote.emplace(receiver, 3);
+    for (int stranger = 0; stranger < 25; ++stranger) Visit(Format("next-{0}", stranger), "of a stranger");
+    EXPECT_EQ(FilesWith("of show-"), 2);
+    EXPECT_EQ(FilesWith("of a stranger"), 3);
+
+    // Among the show's files, the oldest makes way as it always did.
+    Visit("show-1", "again");
+    Visit("show-2", "again");
+    EXPECT_EQ(FilesWith("of show-"), 1);
+    EXPECT_EQ(FilesWith("of show-2"), 1);
+    EXPECT_EQ(FilesWith("again"), 2);
+}
+
+TEST_F(HeadsetFilesTest, EachKindOfFilesStaysWithinItsSizeAndTheOldestMakeWay) {
+    Flag("show-1");
+    const fs::path folder = LogConstants::LogsPath() / "Remote";
+    // Files of an earlier start, as large as each kind allows together; sparse, so that they cost the disk nothing.
+    const auto earlier = [&](const std::string& name, const std::string& id, std::uintmax_t size, auto age) {
+        PutFile(folder / name, Format("ClientId: {0}, ClientName: n, DisplayName: d\n", id));
+        resize_file(folder / name, size);
+        last_write_time(folder / name, fs::file_time_type::clock::now() - age);
+    };
+    earlier("show-old.log", "show-1", RemoteLogFileManager::MaxFlaggedBytes / 2, 3h);
+    earlier("show-new.log", "show-1", RemoteLogFileManager::MaxFlaggedBytes / 2, 2h);
+    earlier("other-old.log", "x", RemoteLogFileManager::MaxOtherBytes / 2, 3h);
+    earlier("other-new.log", "y", RemoteLogFileManager::MaxOtherBytes / 2, 2h);
+    const RemoteLogFileManager remote(receiver, 20);
+
+    Visit("stranger", "of a stranger");
+    EXPECT_THAT(Files("Remote"), SizeIs(4));
+    EXPECT_FALSE(exists(folder / "other-old.log"));
+    Visit("show-1", "of show-1");
+    EXPECT_FALSE(exists(folder / "show-old.log"));
+    EXPECT_TRUE(exists(folder / "show-new.log") && exists(folder / "other-new.log"));
+    EXPECT_EQ(FilesWith("of show-1") + FilesWith("of a stranger"), 2);
 }
 
 // What a headset sends, in its identity or in its log, must not pass for a line of the tablet's own.
