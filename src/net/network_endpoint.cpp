@@ -69,6 +69,7 @@ void NetworkEndpoint::HandleEvent(const TransportEvent& event) {
     switch (event.Kind) {
         case TransportEvent::Type::Connected: return HandleConnected(connection);
         case TransportEvent::Type::Received:
+            if (!TakesPacket(connection, event.Packet.size())) return;
             if (const auto message = TryDecode(event)) HandleMessage(connection, *message);
             return;
         case TransportEvent::Type::TimedOut:

@@ -49,6 +49,8 @@ protected:
         if (transport) transport->Flush();
     }
 
+    // Whether a packet that has arrived is to be read at all. It may close the connection.
+    virtual bool TakesPacket(const NetworkConnection& /*connection*/, std::size_t /*bytes*/) { return true; }
     virtual void HandleConnected(const NetworkConnection& connection) = 0;
     virtual void HandleMessage(const NetworkConnection& connection, const AnyMsg& message) = 0;
     // HandleDisconnected follows.

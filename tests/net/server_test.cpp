@@ -2,6 +2,7 @@
 
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel_wrapper.h"
+#include "engine/text/format.h"
 #include "model/triggers/i_trigger_service.h"
 #include "net/discovery/discovery_codec.h"
 #include "net/network_fixtures.h"
@@ -272,6 +273,130 @@ TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {
     server.SendMessageToClient("headset-1", StartFirmwareUpdate());
     Settle(restarted);
     EXPECT_EQ(restarted.All<StartFirmwareUpdate>().size(), 1U);
+}
+
+// A squatter took the id while the headset restarted. The address that the operator's flag remembers wins it back at
+// once, and the remembered address is never the squatter's.
+TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
+    const auto rememberedAddresses = [] {
+        return TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+    };
+    Leave(Join("headset-1", "127.0.0.11"));
+    actions.RequestSetClientAutoConnectFlag("headset-1", true);
+    ScriptedPeer& squatter = Join("headset-1", "127.0.0.12");
+    EXPECT_TRUE(IsConnected("headset-1")) << "a headset's address may change between restarts";
+    Ask(SampleRequest("headset-2", OwnVersion()));
+    actions.RequestSetClientAutoConnectFlag("headset-2", true);
+    EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11", "10.0.0.7"));
+
+    ScriptedPeer& headset = AddPeer("127.0.0.11");
+    headset.Broadcast(SampleRequest("headset-1", OwnVersion()));
+    Expect([&] { return !headset.Datagrams.empty(); });
+    EXPECT_TRUE(DiscoveryResponseExtensions::ReadDiscoveryResponse(headset.Datagrams[0].Bytes)->DoAutoConnectPlease);
+
+    headset.Connect();
+    Expect([&] { return headset.Received.size() >= 2; });
+    headset.Send(ClientIdentityMsg{"headset-1", "Visor", "127.0.0.11", OwnVersion()});
+    Expect([&] { return !squatter.IsConnected(); });
+    EXPECT_EQ(log.Count("Dropped 127.0.0.12(2): 'headset-1' is remembered at '127.0.0.11'"), 1);
+    EXPECT_TRUE(IsConnected("headset-1"));
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+    server.SendMessageToClient("headset-1", StartFirmwareUpdate());
+    Settle(headset);
+    EXPECT_EQ(headset.All<StartFirmwareUpdate>().size(), 1U);
+
+    // Back, the squatter only claims the id.
+    ScriptedPeer& again = Connect("127.0.0.12");
+    again.Send(ClientIdentityMsg{"headset-1", "Visor", "127.0.0.12", OwnVersion()});
+    Settle(again);
+    EXPECT_EQ(log.Count("'headset-1' is connected from '127.0.0.11'"), 1);
+    actions.RequestSetClientAutoConnectFlag("headset-2", false);
+    EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11"));
+}
+
+// A tablet that waits, as for a permission, must not keep the show from the headsets for good.
+TEST_F(ServerTest, AHeldBackStateIsSharedWhenTheRestoreTakesTooLong) {
+    // How many times the whole state has reached the headset, once all that was sent before has arrived.
+    const auto sharedBy = [&](ScriptedPeer& peer) {
+        const std::size_t commands = peer.All<StartFirmwareUpdate>().size();
+        server.SendMessageToClient("a", StartFirmwareUpdate());
+        Expect([&] { return peer.All<StartFirmwareUpdate>().size() > commands; });
+        return peer.All<VeloraStateMsg>().size();
+    };
+    server.HoldBackState();
+    ScriptedPeer& peer = AddPeer("127.0.0.11");
+    peer.Connect();
+    Expect([&] { return !peer.Received.empty(); });
+    peer.Send(ClientIdentityMsg{"a", "Visor", "127.0.0.11", OwnVersion()});
+    Expect([&] { return IsConnected("a"); });
+    Advance(VeloraNetworkServer::StateHoldBackLimit - 0.2s);
+    EXPECT_EQ(sharedBy(peer), 0U);
+    Advance(0.3s);
+    EXPECT_EQ(sharedBy(peer), 1U);
+    EXPECT_EQ(log.Count("Shared the state with the headsets: the show was not restored within 5 s"), 1);
+    Settle(peer);
+    server.ShareState();
+    EXPECT_EQ(sharedBy(peer), 1U);
+
+    server.HoldBackState();
+    server.ShareState();
+    Advance(VeloraNetworkServer::StateHoldBackLimit + 1s);
+    EXPECT_EQ(sharedBy(peer), 2U);
+    EXPECT_EQ(log.Count("the show was not restored"), 1);
+}
+
+// Reports overtake the identity when the greeting is slow to arrive, as over bad Wi-Fi.
+TEST_F(ServerTest, ReportsThatOvertakeTheIdentityAreHeldQuietly) {
+    const auto& lines = Record(server.OnClientLogMsgReceived().AsStream());
+    ScriptedPeer& headset = Connect();
+    for (int count = 0; count < 100; ++count) {
+        headset.Send(SetClientPoseRequestMsg{{}, "h", {static_cast<float>(count), 0, 0}});
+        headset.Send(ClientLogMsg{{}, "h", LogEntry{.Message = Format("line {0}", count)}});
+    }
+    headset.Send(SetClientAssetSyncStateMsg{{}, "h", AssetSyncStatus::Done});
+    headset.Send(ClientIdentityMsg{"h", "Visor", "127.0.0.11", OwnVersion()});
+    Settle(headset);
+
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    const std::string identified = Format(
+        "Client identified itself: ClientId: h, ClientName: Visor, IpAddress: 127.0.0.11, ClientVersion: {0}, "
+        "ActiveDomain: )",
+        OwnVersion());
+    EXPECT_EQ(log.Count(identified), 1);
+    EXPECT_EQ(log.Count("Dropped 68 log lines of 127.0.0.11(1) that came before its identity"), 1);
+    ASSERT_EQ(lines.size(), 32U);
+    EXPECT_EQ(lines.back().LogEntry.Message, "line 31");
+    EXPECT_EQ(State().HeadsetPosesState.HeadsetPoses.at("h").Position, Vector3(99, 0, 0));
+    EXPECT_EQ(Client("h")->AssetSyncStatus, AssetSyncStatus::Done);
+}
+
+// Every text of a headset's message may be as long as the wire allows; a stranger cannot send more than that, nor more
+// in all than a headset does before its identity arrives.
+TEST_F(ServerTest, TakesTheLargestMessagesOfAHeadsetAndBoundsAStranger) {
+    const auto& lines = Record(server.OnClientLogMsgReceived().AsStream());
+    const std::string longest(WireFormat::MaxStringBytes, 'x');
+    const LogEntry longestEntry{.Message = longest, .StackTrace = longest};
+    ScriptedPeer& headset = Connect();
+    headset.Send(ClientLogMsg{{}, longest, longestEntry});
+    headset.Send(ClientIdentityMsg{longest, longest, longest, longest, longest});
+    headset.Send(ClientLogMsg{{}, longest, longestEntry});
+    Settle(headset);
+    EXPECT_TRUE(IsConnected(longest));
+    EXPECT_EQ(lines.size(), 2U);
+
+    ScriptedPeer& large = Connect("127.0.0.12");
+    large.SendBytes(WireBytes(4 << 20, 0));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunUntil([&] { return std::chrono::steady_clock::now() - start > 1s; }, 0s));
+    EXPECT_EQ(log.Count("Skipped a bad message from 127.0.0.12"), 0);
+
+    ScriptedPeer& flooding = Connect("127.0.0.13");
+    const ClientLogMsg report{{}, longest, longestEntry};
+    for (int count = 0; count < 41; ++count) flooding.Send(report);
+    Expect([&] { return !flooding.IsConnected(); });
+    EXPECT_EQ(log.Count("Dropped 127.0.0.13(3): it sent more than 7996213 bytes without identifying itself"), 1);
+    EXPECT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(IsConnected(longest));
 }
 
 TEST_F(ServerTest, OnlyAnIdentifiedHeadsetHasAPoseAndItEndsWithItsConnection) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <climits>
 #include <cmath>
 
 #include "net/discovery/discovery_codec.h"
@@ -155,6 +156,23 @@ TEST(Wire, RefusesWhatDoesNotFit) {
                                "0A 00 FF FF 'short'", "08 00 01 01 00"}) {
         EXPECT_THROW(DecodeMessage(Hex(packet)), WireError) << packet;
     }
+}
+
+// The bound that the tablet puts on what a headset sends is only right if the widest message of a kind takes it all.
+TEST(Wire, TheLargestMessagesOfAHeadsetTakeTheirBoundExactly) {
+    const std::string longest(WireFormat::MaxStringBytes, 'x');
+    const LogEntry entry{LogLevel{INT_MIN}, LogScope{INT_MIN}, longest, longest};
+    const std::vector<std::pair<AnyMsg, std::size_t>> widest{
+        {ClientIdentityMsg{longest, longest, longest, longest, longest},
+         LargestPacket(std::type_identity<std::variant<ClientIdentityMsg>>())},
+        {ClientLogMsg{{}, longest, entry}, LargestPacket(std::type_identity<AnyCommunicationMsg>())},
+        {SetClientBatteryDataRequestMsg{{}, longest, INT_MIN},
+         LargestPacket(std::type_identity<std::variant<SetClientBatteryDataRequestMsg>>())},
+        {FirmwareUpdateStateMsg{{}, longest, {FirmwareUpdateStatus{INT_MIN}, 1}},
+         LargestPacket(std::type_identity<std::variant<FirmwareUpdateStateMsg>>())},
+    };
+    for (const auto& [message, bound] : widest) EXPECT_EQ(EncodeMessage(message).size(), bound) << MessageName(message);
+    EXPECT_EQ(LargestPacket(std::type_identity<std::variant<ClientIdentityMsg>>()), 327'682U);
 }
 
 TEST(Wire, Dates) {

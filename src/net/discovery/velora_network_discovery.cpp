@@ -55,9 +55,11 @@ void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
     if (!IsUsableClientId(request.ClientId)) request.ClientId.clear();
     const VeloraClientInfo* known = FindClient(request.ClientId);
     if (known != nullptr && known->ConnectionStatus == ConnectionStatus::Connected) {
-        // A connected headset does not search; a restarted one comes from its own address. Anyone else only claims
-        // its id, and is neither taken up nor answered.
-        if (sender.Address != known->IpAddress) {
+        // A connected headset does not search; a restarted one comes from its own address, or from the one it was
+        // remembered with, which wins over whoever holds its id. Anyone else only claims its id, and is neither taken
+        // up nor answered. The record stays that of the connection until another identifies itself.
+        if (sender.Address != known->IpAddress &&
+            sender.Address != NetworkClientManagement::PersistedAddressOf(request.ClientId)) {
             throw std::runtime_error(Format("'{0}' is connected from '{1}'", request.ClientId, known->IpAddress));
         }
         request.IpAddress = known->IpAddress;

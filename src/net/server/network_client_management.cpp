@@ -101,6 +101,9 @@ void NetworkClientManagement::SetClientAutoConnectFlag(const std::string& client
     OrinRedux::Dispatch(ClientList::SetClientAutoConnectFlag(clientId, flag));
     auto clients = ClientListSnapshot();
     std::erase_if(clients, [](const auto& client) { return !client.IsFlaggedForAutoConnect; });
+    for (VeloraClientInfo& client : clients) {
+        if (auto address = PersistedAddressOf(client.ClientId)) client.IpAddress = std::move(*address);
+    }
     PersistAutoConnectClients(clients);
 }
 
@@ -120,6 +123,16 @@ std::vector<VeloraClientInfo> NetworkClientManagement::GetPersistedAutoConnectCl
         clients.push_back(VeloraClientInfo::Create(ids[index], addresses[index], true));
     }
     return clients;
+}
+
+std::optional<std::string> NetworkClientManagement::PersistedAddressOf(const std::string& clientId) {
+    const auto ids = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds);
+    const auto addresses = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+    const auto entry = std::ranges::find(ids, clientId);
+    if (ids.size() != addresses.size() || entry == ids.end()) return std::nullopt;
+    const std::string& address = addresses[entry - ids.begin()];
+    if (address == NetworkConstants::EmptyIp) return std::nullopt;
+    return address;
 }
 
 void NetworkClientManagement::PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients) {

@@ -35,9 +35,14 @@ public:
     void ForceRemoveClient(const std::string& clientId);
     void ClearConnections() { connectionToClientMap.clear(); }
 
+    // A headset that is remembered already keeps the address it was remembered with: one that comes back from
+    // elsewhere may be another device that only claims its id.
     void SetClientAutoConnectFlag(const std::string& clientId, bool flag);
     static std::vector<VeloraClientInfo> GetPersistedAutoConnectClients();
     static void PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients);
+    // The address that a flagged headset was remembered with, if it has a real one. When two addresses claim its id,
+    // this one wins.
+    static std::optional<std::string> PersistedAddressOf(const std::string& clientId);
 
 private:
     std::map<ConnectionId, std::string> connectionToClientMap;

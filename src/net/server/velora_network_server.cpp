@@ -27,8 +27,29 @@ constexpr std::ptrdiff_t MaxConnectionsPerAddress = 4;
 // The transport's places. Strangers that keep connecting hold four places an address until they are dropped, so a few
 // dozen addresses would fill a hundred, and a headset coming back would wait for one to free.
 constexpr int MaxConnections = 1024;
-// Far more than a headset reports in the round trip before its identity arrives.
-constexpr std::size_t MaxHeldReports = 32;
+// Far more log lines than a headset forwards in the round trip before its identity arrives. Of its other reports, only
+// the newest of each kind is held: each tells all there is to know of what it reports.
+constexpr std::size_t MaxHeldLogLines = 32;
+
+template <class Message>
+concept SpeaksForAHeadset = requires(const Message& message) { message.ClientId; };
+
+template <class... Messages>
+constexpr std::size_t ReportKinds(std::type_identity<std::variant<Messages...>>) {
+    return (std::size_t{0} + ... + (SpeaksForAHeadset<Messages> && !std::same_as<Messages, ClientLogMsg> ? 1 : 0));
+}
+
+constexpr std::size_t HeldReportKinds =
+    ReportKinds(std::type_identity<AnyRequestMsg>()) + ReportKinds(std::type_identity<AnyCommunicationMsg>());
+
+// The largest packets that a headset sends, with every text as long as the wire allows.
+constexpr std::size_t LargestIdentityPacket = LargestPacket(std::type_identity<std::variant<ClientIdentityMsg>>());
+constexpr std::size_t LargestReportPacket = std::max(LargestPacket(std::type_identity<AnyRequestMsg>()),
+                                                     LargestPacket(std::type_identity<AnyCommunicationMsg>()));
+constexpr std::size_t LargestHeadsetPacket = std::max(LargestIdentityPacket, LargestReportPacket);
+// All that a headset sends before its identity has arrived: the identity, and what is held for it meanwhile.
+constexpr std::size_t MaxBytesBeforeIdentity =
+    LargestIdentityPacket + (MaxHeldLogLines + HeldReportKinds) * LargestReportPacket;
 
 // Whether a value holds no infinity and no NaN, in any of its fields.
 template <class T>
@@ -63,7 +84,7 @@ struct VeloraNetworkServer::MessageHandler {
             Drop("it is not meant for the server");
         } else if (!HasOnlyFiniteNumbers(message)) {
             Drop("it holds a number that is not finite");
-        } else if constexpr (requires { message.ClientId; }) {
+        } else if constexpr (SpeaksForAHeadset<Message>) {
             if (!AcceptsId(message.ClientId)) return;
             if constexpr (std::same_as<Message, ClientIdentityMsg>) {
                 Identify(message);
@@ -94,25 +115,42 @@ struct VeloraNetworkServer::MessageHandler {
                           reason);
     }
 
-    // Only a headset that said who it is may report, so that nothing of it outlives its connection.
+    // Only a headset that said who it is may report, so that nothing of it outlives its connection. On a slow link a
+    // headset reports for a while before its identity arrives, which is no fault of its own.
     void Hold(const AnyMsg& message) const {
-        if (Sender.HeldReports.size() >= MaxHeldReports) return Drop("it has not identified itself");
-        Sender.HeldReports.push_back(message);
+        auto& held = Sender.HeldReports;
+        if (!std::holds_alternative<ClientLogMsg>(message)) {
+            std::erase_if(held, [&](const AnyMsg& each) { return each.index() == message.index(); });
+        } else if (std::ranges::count_if(held, [](const AnyMsg& each) {
+                       return std::holds_alternative<ClientLogMsg>(each);
+                   }) >= static_cast<std::ptrdiff_t>(MaxHeldLogLines)) {
+            ++Sender.DroppedLogLines;
+            return;
+        }
+        held.push_back(message);
     }
 
     void Identify(ClientIdentityMsg identity) const {
-        NetworkLog::Info("Client identified itself: {0}", MessageText(identity));
+        NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
         if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
             NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
         }
-        // A headset that restarted comes back from its own address; another device only claims its id.
-        const auto holder = Server.AddressOf(identity.ClientId);
-        if (holder && *holder != Sender.Connection.Address) {
-            return Drop(Format("'{0}' is connected from '{1}'", identity.ClientId, *holder));
+        // A headset that restarted comes back from its own address, or from the one it was remembered with; another
+        // device only claims its id, unless it comes from there.
+        const std::string& address = Sender.Connection.Address;
+        const auto holder = Server.ConnectionOf(identity.ClientId);
+        const bool isElsewhere = holder && holder->Address != address;
+        if (isElsewhere && NetworkClientManagement::PersistedAddressOf(identity.ClientId) != address) {
+            return Drop(Format("'{0}' is connected from '{1}'", identity.ClientId, holder->Address));
         }
-        identity.IpAddress = Sender.Connection.Address;
+        identity.IpAddress = address;
         Server.registry.AddConnectionToClient(identity, Sender.Connection);
         Sender.IsIdentified = true;
+        if (isElsewhere) Server.TakeIdFromOthers(identity.ClientId, address);
+        if (Sender.DroppedLogLines > 0) {
+            NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", Sender.DroppedLogLines,
+                             address, Sender.Connection.Id);
+        }
         for (const AnyMsg& report : std::exchange(Sender.HeldReports, {})) {
             std::visit(MessageHandler{Server, Sender, MessageName(report)}, report);
         }
@@ -160,7 +198,7 @@ void VeloraNetworkServer::StartNetworkServer() {
     if (IsServerActive()) return;
     try {
         registry.Startup();
-        OpenTransport(port, {.MaxConnections = MaxConnections});
+        OpenTransport(port, {.MaxConnections = MaxConnections, .MaxReceivedPacketSize = LargestHeadsetPacket});
         NetworkLog::Info("Server started @ {0}:{1}", NetworkUtils::GetLocalIpAddress(), port);
         NetworkDiscovery().StartServerBroadcast(registry, VeloraNetworkDiscovery::VeloraDiscoveryPort, port);
     } catch (const std::exception& error) {
@@ -185,7 +223,17 @@ void VeloraNetworkServer::SendStateUpdate(const AnyStateMsg& message) {
     FlushTransport();
 }
 
+void VeloraNetworkServer::HoldBackState() {
+    isSharingState = false;
+    Timers::After(holdingBack.RestartWithin(Lifetime()), StateHoldBackLimit, [this] {
+        NetworkLog::Warning("Shared the state with the headsets: the show was not restored within {0} s",
+                            StateHoldBackLimit.count());
+        ShareState();
+    });
+}
+
 void VeloraNetworkServer::ShareState() {
+    holdingBack.End();
     if (std::exchange(isSharingState, true)) return;
     for (const auto& [id, peer] : peers) PushCompleteState(id);
     FlushTransport();
@@ -207,6 +255,18 @@ void VeloraNetworkServer::SendMessageToAllClients(const AnyActionMsg& message) {
 
 void VeloraNetworkServer::SendMessageToClient(const std::string& clientId, const AnyActionMsg& message) {
     if (const auto connection = registry.GetConnection(clientId)) Send(*connection, ToAnyMsg(message));
+}
+
+bool VeloraNetworkServer::TakesPacket(const NetworkConnection& connection, std::size_t bytes) {
+    const auto peer = peers.find(connection.Id);
+    if (peer == peers.end()) return false;
+    if (peer->second.IsIdentified) return true;
+    peer->second.BytesBeforeIdentity += bytes;
+    if (peer->second.BytesBeforeIdentity <= MaxBytesBeforeIdentity) return true;
+    NetworkLog::Warning("Dropped {0}({1}): it sent more than {2} bytes without identifying itself", connection.Address,
+                        connection.Id, MaxBytesBeforeIdentity);
+    Drop(connection);
+    return false;
 }
 
 void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
@@ -252,18 +312,36 @@ void VeloraNetworkServer::DropUnidentified(ConnectionId connection) {
     const NetworkConnection dropped = peer->second.Connection;
     NetworkLog::Warning("Dropped {0}({1}): it did not identify itself within {2} s", dropped.Address, dropped.Id,
                         IdentityTimeLimit.count());
-    RefuseConnection(dropped.Id);
-    HandleDisconnected(dropped);
+    Drop(dropped);
+}
+
+void VeloraNetworkServer::Drop(const NetworkConnection& connection) {
+    RefuseConnection(connection.Id);
+    HandleDisconnected(connection);
+}
+
+void VeloraNetworkServer::TakeIdFromOthers(const std::string& clientId, const std::string& address) {
+    std::vector<NetworkConnection> others;
+    for (const auto& [id, peer] : peers) {
+        if (peer.IsIdentified && peer.ClientId == clientId && peer.Connection.Address != address) {
+            others.push_back(peer.Connection);
+        }
+    }
+    for (const NetworkConnection& other : others) {
+        NetworkLog::Warning("Dropped {0}({1}): '{2}' is remembered at '{3}', where it has connected", other.Address,
+                            other.Id, clientId, address);
+        Drop(other);
+    }
 }
 
 std::ptrdiff_t VeloraNetworkServer::ConnectionsFrom(const std::string& address) const {
     return std::ranges::count(peers, address, [](const auto& entry) { return entry.second.Connection.Address; });
 }
 
-std::optional<std::string> VeloraNetworkServer::AddressOf(const std::string& clientId) const {
+std::optional<NetworkConnection> VeloraNetworkServer::ConnectionOf(const std::string& clientId) const {
     const auto connection = registry.GetConnection(clientId);
     const auto peer = connection ? peers.find(*connection) : peers.end();
-    return peer == peers.end() ? std::nullopt : std::optional(peer->second.Connection.Address);
+    return peer == peers.end() ? std::nullopt : std::optional(peer->second.Connection);
 }
 
 void VeloraNetworkServer::SendToAll(const AnyMsg& message) {

@@ -7,6 +7,7 @@
 
 #include "core/network/network_constants.h"
 #include "engine/streams/event.h"
+#include "engine/time/seconds.h"
 #include "net/network_endpoint.h"
 #include "net/server/network_client_management.h"
 #include "state/network/server_contracts.h"
@@ -32,7 +33,9 @@ public:
 
     // Until the tablet has restored its show, a headset that connects keeps what it shows: it gets the whole state when
     // ShareState is called, and every update from then on. A server that is never held back shares from the start.
-    void HoldBackState() { isSharingState = false; }
+    // A restore that does not end soon, as while the tablet waits for a permission, ends the wait all the same.
+    static constexpr Seconds StateHoldBackLimit{5};
+    void HoldBackState();
     void ShareState();
 
     const Event<ConnectionId>& OnClientConnected() const override { return clientConnected; }
@@ -57,8 +60,11 @@ private:
         bool IsIdentified = false;
         // Its reports from before its identity, applied once the identity is accepted.
         std::vector<AnyMsg> HeldReports;
+        int DroppedLogLines = 0;  // That came before its identity, beyond those held.
+        std::size_t BytesBeforeIdentity = 0;
     };
 
+    bool TakesPacket(const NetworkConnection& connection, std::size_t bytes) override;
     void HandleConnected(const NetworkConnection& connection) override;
     void HandleMessage(const NetworkConnection& connection, const AnyMsg& message) override;
     void HandleError(const NetworkConnection& connection, std::string_view kind, std::string_view reason) override;
@@ -67,14 +73,18 @@ private:
     void PushCompleteState(ConnectionId connection);
     void SendToAll(const AnyMsg& message);
     void DropUnidentified(ConnectionId connection);
+    void Drop(const NetworkConnection& connection);
+    // Every other address's connections that the headset identified itself on.
+    void TakeIdFromOthers(const std::string& clientId, const std::string& address);
     std::ptrdiff_t ConnectionsFrom(const std::string& address) const;
-    // The address of the live connection that the headset identified itself on, if any.
-    std::optional<std::string> AddressOf(const std::string& clientId) const;
+    // The live connection that the headset identified itself on last, if any.
+    std::optional<NetworkConnection> ConnectionOf(const std::string& clientId) const;
 
     std::uint16_t port;
     corvane::NetworkClientManagement registry;
     std::map<ConnectionId, Peer> peers;
     bool isSharingState = true;
+    LifetimeSource holdingBack;
     std::set<std::string> fullAddresses;  // Refused once, and not logged again until one of their connections ends.
     Event<ConnectionId> clientConnected;
     Event<ConnectionId> clientDisconnected;

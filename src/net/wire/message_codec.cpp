@@ -13,8 +13,6 @@
 namespace corvane {
 namespace {
 
-constexpr std::size_t IdWidth = 2;
-
 template <class... Messages>
 constexpr auto MakeBodyReaders(std::type_identity<std::variant<Messages...>>) {
     return std::array{+[](WireReader& reader) { return AnyMsg(reader.Read<Messages>()); }...};
@@ -65,14 +63,14 @@ int MessageId(const AnyMsg& message) {
 
 WireBytes EncodeMessage(const AnyMsg& message) {
     WireWriter writer;
-    writer.WriteFixed(MessageId(message), IdWidth);
+    writer.WriteFixed(MessageId(message), MessageIdBytes);
     std::visit([&](const auto& body) { writer.Write(body); }, message);
     return writer.Bytes();
 }
 
 AnyMsg DecodeMessage(std::span<const std::uint8_t> packet) {
     WireReader reader(packet);
-    const std::size_t id = reader.ReadFixed(IdWidth);
+    const std::size_t id = reader.ReadFixed(MessageIdBytes);
     if (id < 1 || id > BodyReaders.size()) throw WireError(fmt::format("Unknown message id {}", id));
     AnyMsg message = BodyReaders[id - 1](reader);
     // A body that goes on was written by another build, and what it meant cannot be known.

@@ -1,10 +1,12 @@
 // Turns a message into one packet and back: a 16-bit id, then the body.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
 #include "net/wire/wire_format.h"
+#include "net/wire/wire_size.h"
 #include "state/network/messages.h"
 
 namespace corvane {
@@ -35,6 +37,14 @@ AnyMsg ToAnyMsg(const std::variant<Messages...>& message) {
 }
 
 int MessageId(const AnyMsg& message);
+
+inline constexpr std::size_t MessageIdBytes = 2;
+
+// The largest packet that any of the messages makes.
+template <class... Messages>
+constexpr std::size_t LargestPacket(std::type_identity<std::variant<Messages...>> = {}) {
+    return MessageIdBytes + std::max({WireFormat::LargestEncoding<Messages>()...});
+}
 
 // Both throw WireError; decoding throws UnknownMemberError for a number that an acted-on enumeration has no member for.
 WireBytes EncodeMessage(const AnyMsg& message);

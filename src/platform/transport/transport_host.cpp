@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/transport/socket_address.h"
 
@@ -25,7 +26,7 @@ IpEndPoint FromEnetAddress(const ENetAddress& address) {
     return ToEndPoint(in_addr{address.host}, address.port);
 }
 
-ENetHost* CreateHost(const IpEndPoint& local, int maxConnections) {
+ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t maxReceivedPacketSize) {
     [[maybe_unused]] static const int initialized = enet_initialize();
     const ENetAddress address = ToEnetAddress(local);
     ENetHost* host = enet_host_create(&address, maxConnections, ChannelCount, 0, 0);
@@ -34,6 +35,8 @@ ENetHost* CreateHost(const IpEndPoint& local, int maxConnections) {
         throw std::system_error(error, std::generic_category(), "Cannot open the transport on " + local.ToString());
     }
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
+    // The transport sets aside the whole of a packet when its first piece arrives.
+    if (maxReceivedPacketSize != 0) host->maximumPacketSize = maxReceivedPacketSize;
     return host;
 }
 
@@ -103,8 +106,9 @@ struct TransportHost::State {
 };
 
 TransportHost::TransportHost(const IpEndPoint& local, const TransportOptions& options)
-    : state(new State{.Host = {CreateHost(local, options.MaxConnections), enet_host_destroy},
-                      .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count())}) {}
+    : state(new State{
+          .Host = {CreateHost(local, options.MaxConnections, options.MaxReceivedPacketSize), enet_host_destroy},
+          .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count())}) {}
 
 TransportHost::~TransportHost() {
     Flush();
@@ -123,7 +127,7 @@ ConnectionId TransportHost::Connect(const IpEndPoint& server) {
 }
 
 void TransportHost::Send(ConnectionId connection, std::span<const std::uint8_t> packet) {
-    if (packet.size() > state->Host->maximumPacketSize) {
+    if (packet.size() > ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE) {
         throw std::length_error("The packet is too large for the transport");
     }
     const auto entry = std::ranges::find(state->Links, connection, [](const auto& each) { return each.second.Id; });
@@ -131,7 +135,13 @@ void TransportHost::Send(ConnectionId connection, std::span<const std::uint8_t> 
 
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
     if (copy == nullptr) throw std::bad_alloc();
-    if (enet_peer_send(entry->first, Channel, copy) != 0) enet_packet_destroy(copy);
+    // ENet holds one limit for both ways; ours bounds only what comes in. A send cuts the packet into its pieces at
+    // once, so the limit is back in place before anything can arrive.
+    ENetHost& host = *state->Host;
+    const std::size_t receivedLimit = std::exchange(host.maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
+    const int sent = enet_peer_send(entry->first, Channel, copy);
+    host.maximumPacketSize = receivedLimit;
+    if (sent != 0) enet_packet_destroy(copy);
 }
 
 void TransportHost::Disconnect(ConnectionId connection) {

@@ -33,6 +33,9 @@ struct TransportEvent {
 struct TransportOptions {
     int MaxConnections = 100;
     std::chrono::milliseconds SilenceLimit{10'000};
+    // A larger packet from the other end is never put together, let alone delivered; 0 leaves the transport's own
+    // limit. What this end sends is not bounded by it.
+    std::size_t MaxReceivedPacketSize = 0;
 };
 
 class TransportHost {
@@ -49,7 +52,7 @@ public:
     ConnectionId Connect(const IpEndPoint& server);
 
     // Queues a packet for the next Flush or Poll; does nothing when the connection is not open. Throws
-    // std::length_error for a packet that is too large.
+    // std::length_error for a packet that is larger than the transport carries.
     void Send(ConnectionId connection, std::span<const std::uint8_t> packet);
 
     // Closes a connection at once and frees its place; the other end is told. No event follows.

@@ -55,6 +55,34 @@ TEST(TransportHost, GivesUpOnASilentPeerAndOnAnUnansweredAttempt) {
     EXPECT_EQ(NextEvent(server).Kind, Type::TimedOut);
 }
 
+TEST(TransportHost, BoundsOnlyThePacketsThatArrive) {
+    constexpr std::size_t Limit = 5'000;
+    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit});
+    TransportHost client({"127.0.0.11", 0});
+    const ConnectionId toServer = client.Connect(server.LocalEndPoint());
+    const TransportEvent connected = NextEvent(server, &client);
+
+    const std::vector<std::uint8_t> large(4 * Limit, 7);
+    server.Send(connected.Connection, large);
+    server.Flush();
+    TransportEvent received = NextEvent(client, &server);
+    if (received.Kind == Type::Connected) received = NextEvent(client, &server);
+    EXPECT_EQ(received.Packet, large);
+
+    const std::vector<std::uint8_t> largest(Limit, 1);
+    client.Send(toServer, largest);
+    client.Flush();
+    EXPECT_EQ(NextEvent(server, &client).Packet, largest);
+    client.Send(toServer, std::vector<std::uint8_t>(Limit + 1, 2));
+    client.Flush();
+    const auto deadline = std::chrono::steady_clock::now() + 500ms;
+    while (std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        EXPECT_FALSE(server.Poll().has_value());
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
 TEST(TransportHost, RefusesAPortInUseAndAHostName) {
     TransportHost first({"127.0.0.1", 0});
     EXPECT_THROW(TransportHost{first.LocalEndPoint()}, std::system_error);
