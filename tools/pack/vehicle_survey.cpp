@@ -91,7 +91,7 @@ void VehicleSurvey::Survey(const std::string& materialKey) {
     const Json properties = material.value("properties", Json::object());
     if (!properties.contains("_PaintKey") || !properties.contains("_BaseMap")) return;
     const auto key = Read(properties, "_PaintKey", Color::Clear());
-    const Json picture = properties["_BaseMap"];
+    const Json& picture = properties["_BaseMap"];
     const auto pictureData = picture.is_string() ? bundle.DataOf(picture) : std::nullopt;
     // A clear key repaints everything, as if there were none.
     if (key.A <= 0 || !pictureData) return;
