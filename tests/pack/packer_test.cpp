@@ -16,6 +16,11 @@
 #include "presentation/presentation_components.h"
 #include "presentation/triggers/trigger_provider.h"
 #include "presentation/vehicle/vehicle_data_provider.h"
+#include "sample/designs/designs.h"
+#include "sample/gltf_writer.h"
+#include "sample/imaging/graphics.h"
+#include "sample/imaging/image.h"
+#include "sample/vehicle/assemblies.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 
@@ -24,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StrEq;
 
 // One triangle that faces +Z, used by both primitives of the body. The door hangs on glTF's +X, the car's left.
 constexpr std::string_view Gltf = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 2]}],
@@ -266,7 +272,7 @@ TEST_F(PackerTest, WrongSourceNamesFileAndFieldAndLeavesTheEarlierOutput) {
         {"car/vehicle.json", "/dimensions/0/frontAxleTransform", R"("Axle")",
          "frontAxleTransform: there is no object 'Axle'"},
         {"car/vehicle.json", "/paint/0/0", R"("paint")",
-         "car/vehicle.json: paint[0][0]: the model has no material 'paint'; it has 'Default', 'Paint', 'Rubber'"},
+         "car/vehicle.json: paint[0][0]: the model has no material 'paint'; it has 'Paint', 'Rubber'"},
         {"car/vehicle.json", "/paint", "[]",
          "vehicleExteriorMaterials[0]: has more settings than 'paint' has elements"},
         {"car/vehicle.json", "/vehicleExteriorMaterials/1/colorId", R"("red")", "[1].colorId: 'red' is used twice"},
@@ -387,6 +393,154 @@ TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {
     EXPECT_THROW(PackAndImport(), std::runtime_error);
     EXPECT_TRUE(exists(output / "thesis.txt"));
     EXPECT_THROW(Secrets::CreateFile(options.Secrets), std::runtime_error);
+}
+
+// The sample show's Kivi, as corvane-sample makes it, in a show of its own. Its picture for the paint is a test's.
+class SampleVehicleTest : public PackerTest {
+protected:
+    SampleVehicleTest() {
+        for (const auto& entry : fs::directory_iterator(Art().Path())) fs::copy(entry, folder / "show/car");
+        PutFile(folder / "show/car/vehicle.json", SampleVehicle);
+    }
+
+    static const TempFolder& Art() {
+        static const TempFolder art;
+        [[maybe_unused]] static const bool isMade = [] {
+            sample::WriteGltf(art / "model.gltf", sample::BuildVehicle(sample::Kivi()));
+            sample::WritePng(art / "dashboard.png", sample::DashboardDisplay());
+            sample::WritePng(art / "shadow.png",
+                             sample::Image::Paint(4, 4, [](sample::vec2) { return sample::vec4(0, 0, 0, 0.5f); }));
+            // A grey ramp from black to white, as an atlas with a gradient has.
+            sample::WritePng(art / "paint.png", sample::Image::Paint(64, 1, [](sample::vec2 uv) {
+                                 return sample::vec4(sample::vec3(std::pow(uv.x, 2.2f)), 1);
+                             }));
+            return true;
+        }();
+        return art;
+    }
+
+    void EditJson(const std::string& file, const std::function<void(Json&)>& edit) {
+        Json json = LoadJson(folder / "show" / file);
+        edit(json);
+        PutFile(folder / "show" / file, json.dump());
+    }
+
+    // The model's paint shows the picture.
+    void PaintPicture() {
+        EditJson("car/model.gltf", [](Json& gltf) {
+            gltf["images"].push_back({{"uri", "paint.png"}});
+            gltf["textures"].push_back({{"source", gltf["images"].size() - 1}});
+            for (Json& material : gltf["materials"]) {
+                if (material["name"] == "Paint")
+                    material["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", gltf["textures"].size() - 1}};
+            }
+        });
+    }
+
+    static constexpr std::string_view SampleVehicle = R"({"vehicleId": "kivi", "model": "model.gltf",
+      "paint": [["Paint"]],
+      "availableModelVariants": [{"vehicleModelVariantId": "city"}],
+      "vehicleExteriorMaterials": [{"colorId": "red", "materialSettingsList": [{"baseColor": "#FF0000"}]}],
+      "dimensions": [{"length": 4100, "width": 1820, "height": 1484, "center": [0, 0.742, 0]}]})";
+};
+
+TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearLine) {
+    const struct {
+        std::string Mistake;
+        std::function<void()> Make;
+        std::string Line;
+        bool IsError;
+    } cases[]{
+        {"none", [] {}, "car/vehicle.json: the model is 4.12 m long, 2.05 m wide and 1.48 m high", false},
+        {"centimetres",
+         [this] {
+             EditJson("car/model.gltf", [](Json& gltf) {
+                 gltf["nodes"].push_back(
+                     {{"name", "Export"}, {"scale", {100, 100, 100}}, {"children", gltf["scenes"][0]["nodes"]}});
+                 gltf["scenes"][0]["nodes"] = {gltf["nodes"].size() - 1};
+             });
+         },
+         "car/vehicle.json: model: the model is 412.11 m long, where dimensions[0].length says 4.10 m long: export "
+         "it in metres, or scale it with \"modelTransform\": {\"scale\": 0.01}",
+         true},
+        {"skin", [this] { EditJson("car/model.gltf", [](Json& gltf) { gltf["skins"] = {{{"joints", {0}}}}; }); },
+         "car/model.gltf: warning: its skins are dropped: the meshes are drawn as the file holds them, and follow no "
+         "bone",
+         false},
+        {"animation",
+         [this] {
+             EditJson("car/model.gltf", [](Json& gltf) {
+                 gltf["animations"] = {{{"name", "Wave"}, {"channels", Json::array()}, {"samplers", Json::array()}}};
+             });
+         },
+         "car/model.gltf: warning: its animations 'Wave' are dropped: nothing of the file moves; a toggle component "
+         "moves a part (docs/toggles.md)",
+         false},
+        {"key of no texel",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#FF00FF"}}})");
+         },
+         "car/vehicle.json: materials.Paint.properties._PaintKey: #FF00FF catches no texel of car/paint.png, so "
+         "nothing would be repainted; its nearest colour is #ABABAB",
+         true},
+        {"key on a gradient",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+         },
+         "car/vehicle.json: the paint key #808080 of 'Paint' repaints 9.4 % of car/paint.png fully and 25.0 % in "
+         "part",
+         false},
+        {"unlisted vehicle",
+         [this] { PutFile(folder / "show/spare/vehicle.json", R"({"vehicleId": "spare", "model": "x.gltf"})"); },
+         "spare/vehicle.json: warning: the vehicle is not packed: no domain lists it in availableVehicles", false},
+        {"misspelt material",
+         [this] { Edit("car/vehicle.json", "/materials", R"({"paint": {"properties": {"_Metallic": 1}}})"); },
+         "car/vehicle.json: materials.paint: the model has no material 'paint'; it has 'Alloy', 'Bronze', 'Caliper', "
+         "'Chrome', 'DarkAlloy', 'Disc', 'Effect', 'Gap', 'Glass', 'Gloss', 'Headlamp', 'Headlining', 'Leather', "
+         "'Lining', 'Paint', 'Plastic', 'Plate', 'Screen', 'TailLamp', 'TailLens', 'Tyre', 'Upholstery'",
+         true},
+        {"broken picture", [this] { PutFile(folder / "show/car/dashboard.png", "not a picture"); },
+         "car/dashboard.png: The picture is neither a PNG nor a JPEG file.", true},
+        {"long dimensions", [this] { Edit("car/vehicle.json", "/dimensions/0/length", "8400"); },
+         "car/vehicle.json: dimensions[0].length: warning: 8400 mm, but the model is 4.12 m long; the tablet frames "
+         "the vehicle from its dimensions",
+         false},
+        {"centre at the origin", [this] { Edit("car/vehicle.json", "/dimensions/0/center", "[0, 0, 0]"); },
+         "car/vehicle.json: dimensions[0].center: warning: [0.000, 0.000, 0.000], but the model's middle is at [0.000, "
+         "0.742, -0.001]; the tablet looks at the centre's height and circles its footprint",
+         false},
+    };
+    for (const auto& mistake : cases) {
+        SCOPED_TRACE(mistake.Mistake);
+        WriteShow();
+        PutFile(folder / "show/car/vehicle.json", SampleVehicle);
+        for (const auto& entry : fs::directory_iterator(Art().Path()))
+            fs::copy(entry, folder / "show/car", fs::copy_options::overwrite_existing);
+        fs::remove_all(folder / "show/spare");
+        mistake.Make();
+        if (mistake.IsError) {
+            EXPECT_THAT([&] { PackAndImport(); }, testing::ThrowsMessage<std::runtime_error>(StrEq(mistake.Line)));
+        } else {
+            PackAndImport();
+            EXPECT_THAT(notes, testing::Contains(mistake.Line));
+        }
+    }
+}
+
+TEST_F(SampleVehicleTest, MissingCentreIsTheModelsMiddle) {
+    EditJson("car/vehicle.json", [](Json& vehicle) { vehicle["dimensions"][0].erase("center"); });
+    const ApplicationSettings settings = PackAndImport();
+    const VehicleSettings& vehicle = *Domain(settings).AvailableVehicles().at(0);
+    const Vector3 center = vehicle.GetVehicleDimensions("city")->Center;
+    EXPECT_NEAR(center.y, 0.742, 0.05);
+    EXPECT_NEAR(center.x, 0, 0.01);
+    DecodedBundle bundle(Bundle::Open(hosted / "vehicle-kivi_assets_all.bundle"));
+    SceneObject& car = bundle.Get<SceneTemplate>(vehicle.AssetReference.Key())->Instantiate(Root(), Activity::Inactive);
+    EXPECT_EQ(car.GetComponent<VehicleDataProvider>()->VehicleModelDimensions().at(0).Info.Center, center);
+    EXPECT_THAT(notes, testing::Contains(HasSubstr("car/vehicle.json: dimensions[0]: center: taken from the model's "
+                                                   "middle, [")));
 }
 
 }  // namespace

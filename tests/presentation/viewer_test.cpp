@@ -67,6 +67,22 @@ TEST_F(ViewerTest, TheOrbitTurnsWithAFingerAndZoomsNoFurtherOutThanShowsTheVehic
     }
 }
 
+TEST_F(ViewerTest, ATruckWidensTheLensUntilItShowsAsWholeAsACarAndACarGetsTheSceneLensBack) {
+    const float carLens = Camera::Main()->FieldOfView;
+    EXPECT_EQ(carLens, 33);
+    const auto tangent = [](float degrees) { return std::tan(glm::radians(degrees / 2)); };
+
+    // An 8.2 m truck, 3.6 m wide and 3 m high: its corner is 4.74 m from the origin, the orbit 8.94 m.
+    actions.RequestSetVehicleCameraSettings({.VehicleCameraTargetHeight = 1.48f, .VehicleBaseCameraZoom = 4.74f});
+    Advance(1s);
+    EXPECT_NEAR(DistanceTo(Vector3(0)), 4.74 + 0.6 * 7, 0.01);
+    EXPECT_NEAR(tangent(Camera::Main()->FieldOfView), tangent(carLens) * (4.74 / 8.94) / 0.42, 1e-3);
+
+    actions.RequestSetVehicleCameraSettings({.VehicleCameraTargetHeight = 0.7f, .VehicleBaseCameraZoom = 2.9f});
+    Advance(1s);
+    EXPECT_FLOAT_EQ(Camera::Main()->FieldOfView, carLens);
+}
+
 TEST_F(ViewerTest, TheInteriorViewGlidesToItsAnchorAndEndsWithItsVehicle) {
     Choose("interiorViewToggle-driver", 0.5s);
     EXPECT_EQ(Blackness(), 0);

@@ -33,6 +33,12 @@ std::string BundleBuilder::AddFile(const SourceFile& file) {
     return Add(file.Key, AssetKind::Texture, AssetCodecs::EncodeTexture(ReadFile(file.Path), TextureWrap::Repeat));
 }
 
+std::optional<std::string_view> BundleBuilder::DataOf(const std::string& key) const {
+    const auto asset = assets.find(key);
+    if (asset == assets.end()) return std::nullopt;
+    return asset->second.Data;
+}
+
 std::string BundleBuilder::Finish(const std::string& mainKey) const {
     BundleWriter writer;
     writer.Add(std::string(BuiltInAssets::MainAssetKey), AssetKind::File, mainKey);

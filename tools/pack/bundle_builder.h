@@ -20,6 +20,8 @@ public:
     std::string AddFile(const SourceFile& file);
 
     bool Contains(const std::string& key) const { return assets.contains(key); }
+    // An asset's encoded data; none for an unknown key.
+    std::optional<std::string_view> DataOf(const std::string& key) const;
 
     // Loads the result as the applications will, and throws what they would run into.
     std::string Finish(const std::string& mainKey) const;

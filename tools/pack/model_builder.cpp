@@ -76,7 +76,8 @@ Json ModelBuilder::Build(std::string rootName, const std::vector<JsonNode>& pain
     Json root{{"name", rootName}};
     if (const auto file = model.Find("model")) {
         GltfFile gltf(context.Source.Resolve(*file), context.Bundle);
-        AmendMaterials(gltf.DescribeMaterials(), paint);
+        AmendMaterials(gltf.DescribeMaterials(), paint, gltf.UnnamedMaterial());
+        std::ranges::copy(gltf.Notes(), std::back_inserter(context.Notes));
 
         Placement placement;
         model.Optional("modelTransform", placement);
@@ -115,27 +116,38 @@ std::string ModelBuilder::MaterialKey(const std::string& name) const {
     return key + ":materials." + name;
 }
 
-void ModelBuilder::AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint) {
-    // Paint is checked before the amendments, which would otherwise report a paint's properties as foreign to the
-    // shader of a material that a misspelt name left unpainted.
+void ModelBuilder::AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint,
+                                  const std::string& unnamed) {
+    // Paint and amendments are checked before the amendments apply, which would otherwise report a paint's properties
+    // as foreign to the shader of a material that a misspelt name left unpainted, or a misspelt amendment as a new
+    // material without a shader.
     std::set<std::string> names;
-    for (const auto& [name, material] : materials) names.insert(name);
+    for (const auto& [name, material] : materials) {
+        if (name != unnamed) names.insert(name);
+    }
     const auto addedBy = [&](JsonFields& fields) {
-        for (const auto& [name, amendment] : MembersOf(fields, "materials")) names.insert(name);
+        for (const auto& [name, amendment] : MembersOf(fields, "materials")) {
+            if (context.Source.Expand(amendment).Value().contains("shader")) names.insert(name);
+        }
     };
     std::ranges::for_each(parts, addedBy);
     addedBy(model);
+    const auto check = [&](const JsonNode& field, const std::string& name) {
+        if (materials.contains(name) || names.contains(name)) return;
+        std::string known;
+        for (const std::string& other : names) known += (known.empty() ? "'" : ", '") + other + "'";
+        field.Fail("the model has no material '" + name + "'; it has " + (known.empty() ? "none" : known));
+    };
     for (const JsonNode& field : paint) {
+        check(field, field.As<std::string>());
         const auto material = materials.find(field.As<std::string>());
-        if (material != materials.end()) {
-            ChangeShader(material->second, "CarPaint");
-        } else if (!names.contains(field.As<std::string>())) {
-            std::string known;
-            for (const std::string& name : names) known += (known.empty() ? "'" : ", '") + name + "'";
-            field.Fail("the model has no material '" + field.As<std::string>() + "'; it has " +
-                       (known.empty() ? "none" : known));
-        }
+        if (material != materials.end()) ChangeShader(material->second, "CarPaint");
     }
+    const auto checkAmendments = [&](JsonFields& fields) {
+        for (const auto& [name, amendment] : MembersOf(fields, "materials")) check(amendment, name);
+    };
+    std::ranges::for_each(parts, checkAmendments);
+    checkAmendments(model);
     const auto amendFrom = [&](JsonFields& fields) {
         for (const auto& [name, amendment] : MembersOf(fields, "materials"))
             AmendMaterial(context, materials[name], amendment);

@@ -20,6 +20,8 @@ struct ModelContext {
     std::vector<std::string> Nesting;
     // Notes the keys that components refer to; none when no show is packed.
     ShowTexts* Texts = nullptr;
+    // What the models' files hold that the show leaves out, one line each.
+    std::vector<std::string> Notes;
 };
 
 class ModelBuilder {
@@ -45,7 +47,9 @@ public:
 
 private:
     void Include(JsonFields& fields, std::set<std::string>& seen);
-    void AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint);
+    // `unnamed` is the material that serves primitives without one, which the file itself does not name.
+    void AmendMaterials(std::map<std::string, Json> materials, const std::vector<JsonNode>& paint,
+                        const std::string& unnamed = {});
     void Amend(Json& object, JsonFields& fields);
     void AmendNode(Json& tree, const std::string& path, const JsonNode& amendment);
     void AmendRenderer(Json& object, JsonFields& fields);

@@ -55,7 +55,8 @@ public:
         const auto base = assets->Check<BaseDomainSettings>(settings["baseDomainSettings"], source.ShowFiles().back());
         for (std::size_t index = 0; index < domains.size(); ++index)
             settings["domains"].push_back(BuildDomain(domains[index], base, built.Domains[index]));
-        built.Notes = texts.Finish();
+        TellUnlistedVehicles();
+        std::ranges::move(texts.Finish(), std::back_inserter(built.Notes));
         assets->Finish();
         WriteFileAtomically(package / "settings/domains.json", settings.dump(2));
         return built;
@@ -134,9 +135,33 @@ private:
             progress(fmt::format("{}: {}", domain.Id, SourceTree::KeyOf(vehicle)));
             const PackedVehicle packed = PackVehicle(vehicle, surroundings);
             AddBundle(packed, JsonFields(vehicle), domain);
+            listedVehicles.insert(SourceTree::KeyOf(vehicle));
+            std::ranges::copy(packed.Notes, std::back_inserter(built.Notes));
             settings["availableVehicles"].push_back(packed.Settings);
         }
         return settings;
+    }
+
+    // A vehicle file that no domain lists is easily taken for one that is shipped.
+    void TellUnlistedVehicles() {
+        std::set<std::string> seen;
+        for (const fs::path& folder : source.Folders()) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+                const std::string key = entry.path().lexically_relative(folder).generic_string();
+                if (entry.path().extension() != ".json" || listedVehicles.contains(key) || !seen.insert(key).second)
+                    continue;
+                std::optional<Json> file;
+                try {
+                    file = LoadJson(entry.path());
+                } catch (const std::exception&) {
+                    // Only what the show names has to be sound.
+                    continue;
+                }
+                if (file->is_object() && file->contains("vehicleId") && file->contains("model"))
+                    built.Notes.push_back(fmt::format(
+                        "{}: warning: the vehicle is not packed: no domain lists it in availableVehicles", key));
+            }
+        }
     }
 
     void ReferTexts(const std::string& name, const JsonNode& field) {
@@ -181,6 +206,8 @@ private:
     std::map<fs::path, fs::path> videosByName;
     std::multimap<std::string, std::string> domainsByGroup;
     std::optional<PackageAssets> assets;
+    // By their files' keys.
+    std::set<std::string> listedVehicles;
     Json presets;
     BuiltShow built;
 };

@@ -1,7 +1,12 @@
 #include "pack/vehicle_packer.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "model/vehicle/vehicle_settings.h"
 #include "pack/model_builder.h"
+#include "pack/vehicle_survey.h"
 #include "platform/bundles/asset_string_util.h"
 #include "platform/http/url.h"
 
@@ -166,6 +171,110 @@ Json DescribeModel(JsonFields& vehicle, ModelBuilder& model, const VehicleSurrou
     return root;
 }
 
+// What the packer tells, as a JSON error would, but without stopping.
+std::string NoteAbout(const JsonNode& node, std::string_view text) {
+    return fmt::format("{}: {}{}{}", node.Context().Source, node.Path(), node.Path().empty() ? "" : ": ", text);
+}
+
+std::string Metres(float value) {
+    return fmt::format("{:.2f} m", value);
+}
+
+std::string Point(Vector3 point) {
+    return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", point.x, point.y, point.z);
+}
+
+// A model exported in centimetres or millimetres is a hundred or a thousand times too large, and the show would put
+// a truck of hundreds of metres on the floor. `ratio` is the model's size over the size that it should have.
+void CheckUnits(JsonFields& vehicle, float ratio, float length, const std::string& expected) {
+    constexpr float WrongUnits = 8;
+    if (ratio < WrongUnits && ratio > 1 / WrongUnits) return;
+    float scale = 1;
+    if (const auto transform = vehicle.Find("modelTransform")) {
+        if (const auto given = transform->Value().find("scale");
+            given != transform->Value().end() && given->is_number())
+            scale = given->get<float>();
+    }
+    const float fix = scale * std::pow(10.0f, -std::round(std::log10(ratio)));
+    vehicle.Fail("model", fmt::format("the model is {} long, {}: export it in metres, or scale it with "
+                                      "\"modelTransform\": {{\"scale\": {:g}}}",
+                                      Metres(length), expected, fix));
+}
+
+// The tablet frames a vehicle from its dimensions, so they must fit the model. A missing centre is the model's.
+std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent, Json& settings, Json& provider) {
+    // Mirrors make a model wider than the width that a vehicle's papers give.
+    constexpr float Tolerance = 0.15f;
+    constexpr float Slack = 0.05f;
+    const Vector3 size = extent.Size();
+    const auto isFar = [&](float given, float measured, float axisSize) {
+        return std::abs(given - measured) > std::max(Tolerance * axisSize, Slack);
+    };
+    std::vector<std::string> notes{NoteAbout(
+        vehicle.Node(),
+        fmt::format("the model is {} long, {} wide and {} high", Metres(size.z), Metres(size.x), Metres(size.y)))};
+    const std::vector<JsonNode> entries = ElementsOf(vehicle, "dimensions");
+    if (entries.empty()) {
+        CheckUnits(vehicle, std::max({size.x, size.y, size.z}) / 4.5f, size.z, "and no vehicle is that long");
+        return notes;
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        JsonFields fields(entries[index]);
+        const struct {
+            const char* Name;
+            float Measured;
+            const char* Says;
+        } sizes[]{{"length", size.z, "long"}, {"width", size.x, "wide"}, {"height", size.y, "high"}};
+        for (const auto& [name, measured, says] : sizes) {
+            const auto field = fields.Find(name);
+            if (!field || !field->Value().is_number() || field->Value().get<float>() <= 0) continue;
+            const float given = field->Value().get<float>() / 1000;
+            CheckUnits(vehicle, measured / given, size.z,
+                       fmt::format("where {} says {} {}", field->Path(), Metres(given), says));
+            if (isFar(given, measured, measured))
+                notes.push_back(NoteAbout(
+                    *field, fmt::format("warning: {} mm, but the model is {} {}; the tablet frames the vehicle from "
+                                        "its dimensions",
+                                        field->Value().get<float>(), Metres(measured), says)));
+        }
+        const Vector3 middle = extent.Center;
+        if (const auto center = fields.Find("center")) {
+            const Vector3 given = center->As<Vector3>();
+            bool isOff = false;
+            for (int axis = 0; axis < 3; ++axis) isOff |= isFar(given[axis], middle[axis], size[axis]);
+            if (isOff)
+                notes.push_back(NoteAbout(
+                    *center, fmt::format("warning: {}, but the model's middle is at {}; the tablet looks at the "
+                                         "centre's height and circles its footprint",
+                                         Point(given), Point(middle))));
+        } else {
+            const Json filled = {std::round(middle.x * 1000) / 1000, std::round(middle.y * 1000) / 1000,
+                                 std::round(middle.z * 1000) / 1000};
+            settings["dimensions"][index]["center"] = filled;
+            provider["dimensions"][index]["center"] = filled;
+            notes.push_back(NoteAbout(entries[index], "center: taken from the model's middle, " + Point(middle)));
+        }
+    }
+    return notes;
+}
+
+std::vector<std::string> TellPaintKeys(const VehicleSurvey& survey, const JsonNode& vehicle) {
+    std::vector<std::string> notes;
+    for (const VehicleSurvey::KeyCatch& caught : survey.KeyCatches()) {
+        const auto percent = [&](std::size_t count) { return 100.0 * count / std::max<std::size_t>(caught.Texels, 1); };
+        if (caught.Full + caught.Partly == 0) {
+            JsonNode(vehicle.Value(), vehicle.Context(), "materials." + caught.Material + ".properties._PaintKey")
+                .Fail(fmt::format("{} catches no texel of {}, so nothing would be repainted; its nearest colour is {}",
+                                  caught.Key, caught.Picture, caught.Nearest));
+        }
+        notes.push_back(NoteAbout(
+            vehicle,
+            fmt::format("the paint key {} of '{}' repaints {:.1f} % of {} fully and {:.1f} % in part", caught.Key,
+                        caught.Material, percent(caught.Full), caught.Picture, percent(caught.Partly))));
+    }
+    return notes;
+}
+
 }  // namespace
 
 PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings& surroundings) {
@@ -189,7 +298,15 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     CheckColors(vehicle, assets.Check<VehicleSettings>(packed.Settings, description),
                 assets.Check<DomainExteriorMaterialLibrary>(surroundings.ExteriorMaterialLibrary, description));
 
-    context.Bundle.AddTemplate(packed.AssetKey, DescribeModel(vehicle, model, surroundings));
+    Json root = DescribeModel(vehicle, model, surroundings);
+    const auto modelFile = vehicle.Find("model");
+    const VehicleSurvey survey(root, context.Bundle, modelFile ? surroundings.Source.Resolve(*modelFile).Key : "");
+    if (const auto& extent = survey.Extent()) {
+        packed.Notes = FitDimensions(vehicle, *extent, packed.Settings, *FindComponent(root, "VehicleDataProvider"));
+    }
+    std::ranges::copy(TellPaintKeys(survey, description), std::back_inserter(packed.Notes));
+    std::ranges::move(context.Notes, std::back_inserter(packed.Notes));
+    context.Bundle.AddTemplate(packed.AssetKey, root);
     vehicle.RejectUnknown();
     packed.Bundle = context.Bundle.Finish(packed.AssetKey);
     return packed;

@@ -21,6 +21,8 @@ struct PackedVehicle {
     std::string GroupName;
     std::string AssetKey;
     std::string Bundle;
+    // What the author should know: the model's size, what its paint keys catch, what was left out.
+    std::vector<std::string> Notes;
 
     std::string BundleName() const { return GroupName + "_assets_all.bundle"; }
 };

@@ -19,6 +19,7 @@ void VehicleOrbitCameraController::UpdateZoom(float value) {
 
 void VehicleOrbitCameraController::Start() {
     VehicleCameraController::Start();
+    authoredFieldOfView = priorityCamera->FieldOfView;
     Follow(Lifetime(), &VeloraState::VehicleCameraState, &VehicleCameraState::VehicleCameraSettings,
            [this](const auto& settings) {
                if (settings) Apply(*settings);
@@ -44,6 +45,20 @@ void VehicleOrbitCameraController::Apply(const VehicleCameraSettings& settings) 
     zoomTween = Tweens::FromTo(*orbitalFollow, axis.Value, baseZoom / orbitalFollow->Radius + ZoomOffset,
                                VehicleSpawnAnimationDuration, [&axis](float value) { axis.Value = axis.Max = value; })
                     .SetEase(VehiclePositioningEase);
+    lensTween.Kill();
+    lensTween = Tweens::FromTo(*orbitalFollow, priorityCamera->FieldOfView, FieldOfViewFor(baseZoom),
+                               VehicleSpawnAnimationDuration,
+                               [camera = priorityCamera](float degrees) {
+                                   if (camera) camera->FieldOfView = degrees;
+                               })
+                    .SetEase(VehiclePositioningEase);
+}
+
+float VehicleOrbitCameraController::FieldOfViewFor(float zoom) const {
+    const float share = zoom / (zoom + ZoomOffset * orbitalFollow->Radius);
+    if (!(share > FramedShare)) return authoredFieldOfView;
+    const float halfAngle = std::atan(std::tan(glm::radians(authoredFieldOfView / 2)) * share / FramedShare);
+    return glm::degrees(2 * halfAngle);
 }
 
 }  // namespace corvane

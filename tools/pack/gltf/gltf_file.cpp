@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/text/enum_names.h"
 #include "pack/gltf/gltf_materials.h"
 #include "pack/gltf/gltf_meshes.h"
 #include "platform/bundles/asset_codecs.h"
@@ -87,6 +88,25 @@ void GltfFile::Load() {
         if (!IsSupported(extension)) throw std::runtime_error("needs " + extension + "; export it without");
     }
 
+    // Meshes are drawn as the file holds them, and stand still.
+    if (!model->skins.empty())
+        notes.push_back(
+            fmt::format("{}: warning: its skins are dropped: the meshes are drawn as the file holds them, "
+                        "and follow no bone",
+                        file.Key));
+    if (!model->animations.empty()) {
+        std::string names;
+        for (std::size_t index = 0; index < model->animations.size(); ++index) {
+            const std::string& name = model->animations[index].name;
+            names += fmt::format("{}'{}'", index == 0 ? "" : ", ",
+                                 name.empty() ? fmt::format("animations[{}]", index) : name);
+        }
+        notes.push_back(
+            fmt::format("{}: warning: its animations {} are dropped: nothing of the file moves; a toggle "
+                        "component moves a part (docs/toggles.md)",
+                        file.Key, names));
+    }
+
     // The last one serves primitives that have no material.
     tinygltf::Material& plain = model->materials.emplace_back();
     plain.name = "Default";
@@ -116,8 +136,18 @@ std::string GltfFile::AddTexture(int index) {
                              : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror
                                                                              : TextureWrap::Repeat;
     const std::string_view bytes(reinterpret_cast<const char*>(image.image.data()), image.image.size());
-    return bundle.Add(fmt::format("{}:images[{}]:{}", file.Key, texture.source, static_cast<int>(wrap)),
-                      AssetKind::Texture, AssetCodecs::EncodeTexture(bytes, wrap));
+    const std::string name = PictureName(texture.source);
+    // A picture that repeats is the very asset that a JSON file naming it gives.
+    const std::string key = wrap == TextureWrap::Repeat ? name : fmt::format("{} ({})", name, EnumName(wrap));
+    return bundle.Add(key, AssetKind::Texture, AssetCodecs::EncodeTexture(bytes, wrap));
+}
+
+std::string GltfFile::PictureName(int index) const {
+    const auto& image = model->images.at(index);
+    if (!image.uri.empty() && !image.uri.starts_with("data:"))
+        return (std::filesystem::path(file.Key).parent_path() / image.uri).lexically_normal().generic_string();
+    if (!image.name.empty()) return fmt::format("{}#{}", file.Key, image.name);
+    return fmt::format("{}#images[{}]", file.Key, index);
 }
 
 std::string GltfFile::AddMesh(const std::string& name, const Primitives& primitives) {

@@ -33,6 +33,11 @@ public:
     std::map<std::string, Json> DescribeMaterials();
     // The scene's top nodes, as the children of a template.
     Json DescribeScene(const SceneOptions& options);
+    // The name of the material that serves primitives without one; the file does not name it.
+    const std::string& UnnamedMaterial() const { return materialNames.back(); }
+    // One line for each part of the file that the show leaves out.
+    const std::vector<std::string>& Notes() const { return notes; }
+
     // The key of a node's mesh; none if no node of that name has one.
     std::optional<std::string> AddMeshOfNode(const std::string& nodeName);
 
@@ -44,6 +49,8 @@ private:
 
     void Load();
     std::string AddTexture(int index);
+    // What an author calls a picture: its file, or its name within this one.
+    std::string PictureName(int index) const;
     std::string AddMesh(const std::string& name, const Primitives& primitives);
     const std::string& MaterialNameOf(const tinygltf::Primitive& primitive) const;
 
@@ -55,6 +62,7 @@ private:
     std::unique_ptr<tinygltf::Model> model;
     std::vector<std::string> materialNames;
     std::set<int> describedNodes;
+    std::vector<std::string> notes;
 };
 
 }  // namespace corvane

@@ -4,11 +4,17 @@ import QtQuick
 Element {
     id: status
 
-    width: pill.width
+    // The width of the entries of a row that pages; 0 for the entry's own.
+    property real cell: 0
+    readonly property real naturalWidth: pill.width
+
+    width: Math.max(pill.width, cell)
     height: pill.height
 
     StatusPill {
         id: pill
+
+        anchors.horizontalCenter: parent.horizontalCenter
 
         Picture {
             anchors.verticalCenter: parent.verticalCenter
