@@ -87,7 +87,10 @@ TEST_F(NoticesTest, SettingsThatCannotBeSavedAreToldOnceUntilTheyCanBeAgain) {
 
     for (int spell = 1; spell <= 2; ++spell) {
         disk.Fill();
-        for (int percent = 105; percent <= 107; ++percent) Tessel::SetInt(scale, percent);
+        for (int percent = 105; percent <= 107; ++percent) {
+            Tessel::SetInt(scale, percent);
+            Frames();
+        }
         EXPECT_EQ(Tessel::GetInt(scale, 0), 107);
         EXPECT_THAT(ContentOf(device->Folders().Persistent / "config.ini"), testing::HasSubstr("Scale=104"));
         EXPECT_EQ(toasts.Shown, std::vector<std::string>(spell, "Warning Toasts/Settings/NotSaved"));

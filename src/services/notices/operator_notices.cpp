@@ -63,8 +63,11 @@ SafetyNotificationService::SafetyNotificationService(IDialogs& dialogs) {
 }
 
 UnsavedPreferencesNotificationService::UnsavedPreferencesNotificationService(IToasts& toasts) {
-    Tessel::IsUnsaved().DistinctUntilChanged().Subscribe(Lifetime(), [&toasts](bool isUnsaved) {
-        if (isUnsaved) toasts.ShowToastLocalized(ToastType::Warning, NoticeKey);
+    // A frame later, as a save may fail while the screen is still being built.
+    Tessel::IsUnsaved().DistinctUntilChanged().Subscribe(Lifetime(), [this, &toasts](bool isUnsaved) {
+        if (isUnsaved) {
+            Timers::NextFrame(Lifetime(), [&toasts] { toasts.ShowToastLocalized(ToastType::Warning, NoticeKey); });
+        }
     });
 }
 
