@@ -4,6 +4,10 @@
 #include "apps/headset/headset_scene.h"
 #include "core/context/corvane_application_context.h"
 #include "engine/scene/scene.h"
+#include "state/orin_redux.h"
+#include "ui/feedback/dialog_box_controller.h"
+#include "ui/localization/localized_text_reference.h"
+#include "ui/shell/operator_screen.h"
 
 namespace corvane {
 namespace {
@@ -49,6 +53,19 @@ TEST_F(ApplicationTest, AnnouncesTheStartOnceAndTheQuitWhileTheServicesExist) {
 
     EXPECT_THAT(heard, ElementsAre("resume", "quit 1.0.0"));
     EXPECT_EQ(ServiceLocator::TryGet<CorvaneApplicationContext>(true), nullptr);
+}
+
+TEST_F(ApplicationTest, ATabletWhoseImportFailsTellsTheOperator) {
+    Start(BuildControlScene);  // A package that carries no files cannot be imported.
+    ASSERT_TRUE(RunUntil(
+        [] { return OrinRedux::State().ContentImportState.ContentImportStatus == ContentImportStatus::Failed; }));
+    Frames(5);
+
+    EXPECT_TRUE(log.Contains("AssetHost cannot start, ContentImportStatus Failed"));
+    ControlLayer& dialogs = ServiceLocator::Get<OperatorScreen>().DialogLayer();
+    ASSERT_TRUE(ServiceLocator::Get<DialogBoxController>().IsActive());
+    EXPECT_EQ(dialogs[dialogs.Size() - 1].Find<LocalizedTextReference>("localizedDescriptionText").ReferencedTextKey(),
+              "Dialog/Content/SyncError");
 }
 
 TEST_F(ApplicationTest, DoesNotStartWithoutAllItsServices) {

@@ -214,6 +214,34 @@ TEST_F(AssetSyncerTest, ACancelledRunNeverReportsDone) {
     EXPECT_THAT(*statuses, testing::Contains(Done).Times(1));
 }
 
+TEST_F(AssetSyncerTest, AHeadsetWhoseRunFailedTriesAfreshOnlyWhileTheTabletServes) {
+    const std::string catalog = ContentOf(hosted / "catalog_remote.json");
+    const std::map<std::string, std::function<void()>> endsOfService{
+        {"the headset lost its connection", [&] { connection.Set({ConnectionStatus::Disconnected}); }},
+        {"the host is not ready", [&] { PublishHost(AssetHostStatus::WaitingForNetwork); }},
+    };
+    for (const auto& [name, end] : endsOfService) {
+        SCOPED_TRACE(name);
+        fs::remove(hosted / "catalog_remote.json");
+        Start<HeadsetAssetSyncer>();
+        Reconnect();
+        EXPECT_EQ(Outcome(), Failed);
+        end();
+        Advance(2 * HeadsetAssetSyncer::FreshRunDelay);
+        EXPECT_THAT(*statuses, ElementsAre(None, CheckingUpdates, Failed));
+    }
+
+    Start<HeadsetAssetSyncer>();
+    Reconnect();
+    EXPECT_EQ(Outcome(), Failed);
+    Advance(HeadsetAssetSyncer::FreshRunDelay / 2);
+    EXPECT_THAT(*statuses, ElementsAre(None, CheckingUpdates, Failed));
+    PutFile(hosted / "catalog_remote.json", catalog);
+    ASSERT_TRUE(RunUntil([&] { return statuses->back() == Done; }, 10ms));
+    EXPECT_THAT(*statuses, ElementsAre(None, CheckingUpdates, Failed, CheckingUpdates, Downloading, Done));
+    EXPECT_EQ(State().NetworkClientInfoListState.NetworkClientInfos.at(0).AssetSyncStatus, Done);
+}
+
 TEST_F(AssetSyncerTest, AForcedResyncOutlastsAReconnection) {
     auto& syncer = Start<HeadsetAssetSyncer>();
     PublishHost();
@@ -279,6 +307,35 @@ TEST_F(VideoMediaSyncerTest, AVideoThatKeepsBreakingOffFailsAndLeavesTheOldFile)
     EXPECT_EQ(std::ranges::count(flaky.Requests(), "GET", &ScriptedRequest::Method), 4);
     EXPECT_TRUE(log.Contains("Retrying 3/3 in 1s."));
     EXPECT_EQ(LocalVideos(), (FileSet{{"film.mp4", "old"}}));
+}
+
+TEST_F(VideoMediaSyncerTest, AFailedRunIsTriedAfreshOnlyWhileTheHostIsReady) {
+    const std::vector storm(4, ScriptedReply::Of(503));
+    const std::map<std::string, std::function<void()>> endsOfService{
+        {"the headset lost its connection", [] { CorvaneApplicationContext::SetAssetHostUri(""); }},
+        {"the host is not ready", [&] { PublishHost(AssetHostStatus::Stopped); }},
+    };
+    for (const auto& [name, end] : endsOfService) {
+        SCOPED_TRACE(name);
+        const ScriptedServer down(storm);
+        EXPECT_EQ(Sync({down.Url("/film.mp4")}), Failed);
+        end();
+        Advance(2 * VideoMediaSyncer::FreshRunDelay);
+        EXPECT_EQ(down.Requests().size(), 4u);
+        CorvaneApplicationContext::SetAssetHostUri(HostUrl);
+    }
+
+    std::vector replies = storm;
+    replies.push_back(ScriptedReply::Of(200, "a film"));
+    const ScriptedServer recovering(replies);
+    const auto& statuses = Record(syncer.SyncStatus());
+    EXPECT_EQ(Sync({recovering.Url("/film.mp4")}), Failed);
+    Advance(VideoMediaSyncer::FreshRunDelay / 2);
+    EXPECT_EQ(recovering.Requests().size(), 4u);
+    ASSERT_TRUE(RunUntil([&] { return syncer.SyncStatus().Value() == Done; }, 10ms));
+    EXPECT_THAT(statuses, ElementsAre(Failed, Initializing, Downloading, Failed, Initializing, Downloading, Done));
+    EXPECT_EQ(log.Count("Retrying 3/3 in 1s."), 3);
+    EXPECT_EQ(LocalVideos(), (FileSet{{"film.mp4", "a film"}}));
 }
 
 TEST_F(VideoMediaSyncerTest, OnlyHttpAddressesOfPlainFilesAreFetched) {

@@ -214,6 +214,48 @@ TEST_F(ContentImporterTest, AnArchiveThatDoesNotFitLeavesNoHalfFileAndIsTriedAga
     EXPECT_TRUE(Hosted("large.bundle") == large);
 }
 
+TEST_F(ContentImporterTest, AFullStorageFailsOnlyAnImportThatHasToWrite) {
+    SmallDisk disk(HostingPath(), 256 * 1024);
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}});
+    Import();
+    disk.Fill();
+
+    for (int start = 1; start <= 2; ++start) {
+        EXPECT_EQ(Import(), Done);
+        EXPECT_TRUE(log.Contains("2/3 bundled files copied"));
+        EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId));
+    }
+
+    BuildIn("extra.bundle", "extra");
+    EXPECT_EQ(Import(), Failed);
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId));
+
+    disk.Free();
+    EXPECT_EQ(Import(), Done);
+    EXPECT_EQ(Hosted("extra.bundle"), "extra");
+}
+
+TEST_F(ContentImporterTest, AnArchiveWhoseFilesLeftTheHostingFolderIsImportedAgain) {
+    Deliver(FirstDomainId, 1000, {{"a.bundle", "a"}, {"Videos/film.mp4", "film"}});
+    Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});
+    Import();
+    const FileSet before = HostedContents();
+    const std::map<std::string, std::pair<std::function<void()>, std::string>> losses{
+        {"the whole folder", {[] { fs::remove_all(HostingPath()); }, "2/2 archives imported"}},
+        {"one video", {[] { fs::remove(HostingPath() / "Videos/film.mp4"); }, "1/2 archives imported"}},
+        {"nothing", {[] {}, "0/2 archives imported"}},
+    };
+    for (const auto& [name, loss] : losses) {
+        SCOPED_TRACE(name);
+        loss.first();
+        EXPECT_EQ(Import(), Done);
+        EXPECT_TRUE(log.Contains(loss.second));
+        EXPECT_EQ(HostedContents(), before);
+        EXPECT_THAT(ActiveIds(), ElementsAre(FirstDomainId, SecondDomainId));
+    }
+}
+
 TEST_F(ContentImporterTest, AnArchiveWhoseMoveFailsHalfWayLeavesWhatWasThere) {
     Deliver(FirstDomainId, 1000, {{"a.bundle", "old a"}, {"Videos/film.mp4", "old film"}, {"kept.bundle", "kept"}});
     Deliver(SecondDomainId, 1000, {{"b.bundle", "b"}});

@@ -136,15 +136,20 @@ TEST_F(PreferencesTest, AFullStorageKeepsTheLastWholeFileAndTheChangeForLater) {
     device.Restart();
     Tessel::SetInt(Scale, 100);
     const std::string saved = ContentOf(File());
+    std::vector<bool> unsaved;
+    Tessel::IsUnsaved().Subscribe(Lifetime(), [&](bool isUnsaved) { unsaved.push_back(isUnsaved); });
     disk.Fill();
     Tessel::SetString(Other, std::string(8000, 'o'));
-    EXPECT_EQ(log.Errors().size(), 1);
+    Tessel::SetInt(Scale, 104);
+    EXPECT_EQ(log.Errors().size(), 2);
     EXPECT_EQ(ContentOf(File()), saved);
+    EXPECT_EQ(Tessel::GetInt(Scale, 0), 104);
     EXPECT_FALSE(exists(File().replace_filename(".config.ini.partial")));
 
     disk.Free();
     Tessel::SetInt(Scale, 101);
     EXPECT_EQ(ContentOf(File()), "\n[Vehicle]\nScale=101\nOther=" + std::string(8000, 'o') + "\n\n");
+    EXPECT_THAT(unsaved, ElementsAre(false, true, false));
 }
 
 TEST_F(PreferencesTest, AKilledWriterLeavesAWholeFile) {

@@ -290,6 +290,7 @@ TEST_F(ContentDeliveryTest, AFullStorageHoldsTheDownloadAndFailsTheImportHarmles
     before = hashes();
     control = floor.StartControl();
     ASSERT_TRUE(control->WaitForLog("0/1 archives imported"));
+    EXPECT_TRUE(control->WaitForLog(HostIsReady)) << "The hosted files are whole, and only the newer archive failed";
     control->WaitUntilStarted();
     for (const std::string& failure :
          {Format("Archive '{0}' is not imported", download / (FirstDomainId + ".zip")),

@@ -1,5 +1,9 @@
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel.h"
+#include "model/notifications/i_toasts.h"
 #include "services/notices/operator_notices.h"
 #include "services/notices/quit_button_control_service.h"
+#include "support/files.h"
 #include "ui/ui_fixture.h"
 
 namespace corvane {
@@ -64,6 +68,36 @@ TEST_F(NoticesTest, TheSafetyNoticeComesWithTheFirstContentAndAfterEveryPause) {
     EXPECT_EQ(Notice(), "");
     PauseAndResume();
     EXPECT_EQ(Notice(), "Dialog/Safety/Description");
+}
+
+TEST_F(NoticesTest, SettingsThatCannotBeSavedAreToldOnceUntilTheyCanBeAgain) {
+    struct Toasts final : IToasts {
+        void ShowToastLocalized(ToastType type, std::string_view key) override {
+            Shown.push_back(Format("{0} {1}", type, key));
+        }
+        void ShowToastLocalized(ToastType type, std::string_view key, std::string_view) override {
+            ShowToastLocalized(type, key);
+        }
+        std::vector<std::string> Shown;
+    } toasts;
+    SmallDisk disk(device->Folders().Persistent, 64 * 1024);
+    const UnsavedPreferencesNotificationService service(toasts);
+    const PreferenceKey& scale = PreferenceKeyConstants::VehicleScale;
+    Tessel::SetInt(scale, 104);
+
+    for (int spell = 1; spell <= 2; ++spell) {
+        disk.Fill();
+        for (int percent = 105; percent <= 107; ++percent) {
+            Tessel::SetInt(scale, percent);
+            Frames();
+        }
+        EXPECT_EQ(Tessel::GetInt(scale, 0), 107);
+        EXPECT_THAT(ContentOf(device->Folders().Persistent / "config.ini"), testing::HasSubstr("Scale=104"));
+        EXPECT_EQ(toasts.Shown, std::vector<std::string>(spell, "Warning Toasts/Settings/NotSaved"));
+
+        disk.Free();
+        Tessel::SetInt(scale, 104);
+    }
 }
 
 TEST_F(NoticesTest, AReleaseOffersQuittingOnlyOnModelsThatAreListedForIt) {

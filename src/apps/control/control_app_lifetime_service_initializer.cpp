@@ -13,6 +13,7 @@
 #include "diagnostics/metrics/app_metrics.h"
 #include "diagnostics/system/headset_update_logger.h"
 #include "diagnostics/telemetry/vadedod_iot_hub_client.h"
+#include "model/notifications/i_toasts.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/server/velora_network_server.h"
 #include "platform/audio/audio_mixer.h"
@@ -142,6 +143,8 @@ void ControlAppLifetimeServiceInitializer::RegisterWatchers() {
     Provide<ContentInitializationNotificationService>(Get<ContentDownloader>().DownloadStatus(),
                                                       Get<ControlAssetSyncer>().SyncStatusSubject(),
                                                       Get<DialogBoxController>());
+
+    Provide<UnsavedPreferencesNotificationService>(Get<IToasts>());
 }
 
 void ControlAppLifetimeServiceInitializer::Start() {

@@ -6,6 +6,7 @@
 #include "core/logging/debug_console.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/services/service_locator.h"
+#include "engine/tasks/timers.h"
 #include "engine/text/format.h"
 #include "model/settings/content_settings.h"
 #include "platform/http/http.h"
@@ -81,7 +82,10 @@ void HeadsetAssetSyncer::ReportToTablet() {
 void HeadsetAssetSyncer::OnNetworkConnectionChanged(ConnectionStatus status) {
     if (status != ConnectionStatus::Connected) isHostStateOfThisConnection = false;
     if (status == ConnectionStatus::Connected) SyncAssets();
-    if (status == ConnectionStatus::Disconnected) newestRun.Cancel();
+    if (status == ConnectionStatus::Disconnected) {
+        newestRun.Cancel();
+        freshRun.Dispose();
+    }
 }
 
 bool HeadsetAssetSyncer::IsConnected() const {
@@ -103,21 +107,27 @@ void HeadsetAssetSyncer::SyncAssets() {
 Task<> HeadsetAssetSyncer::SyncAllAsync() {
     LogInfo(Format("Sync assets: Connection:{0}, AssetHost state:{1}", networkClient->ClientState().ConnectionState,
                    Host()));
+    freshRun.Dispose();
     const CancellationToken token = newestRun.Restart();
     const auto turn = co_await semaphore.Acquire(token);
     try {
         UpdateSyncStatus(AssetSyncStatus::CheckingUpdates);
         if (!co_await RenewHostUrlAndCatalogIfRequired(token) || !co_await CheckCatalogUpdates(token)) {
-            UpdateSyncStatus(AssetSyncStatus::Failed);
+            Fail(token);
             co_return LogError("Failed syncing assets.");
         }
         co_await Download(GetNeededLocations(), token);
         token.ThrowIfCancelled();
         UpdateSyncStatus(AssetSyncStatus::Done);
     } catch (const std::exception& error) {
-        UpdateSyncStatus(AssetSyncStatus::Failed);
+        Fail(token);
         LogError(Format("Failed syncing assets: {0}", error));
     }
+}
+
+void HeadsetAssetSyncer::Fail(const CancellationToken& token) {
+    UpdateSyncStatus(AssetSyncStatus::Failed);
+    if (!token.IsCancelled()) freshRun = Timers::After(Lifetime(), FreshRunDelay, [this] { SyncAssets(); });
 }
 
 Task<bool> HeadsetAssetSyncer::RenewHostUrlAndCatalogIfRequired(CancellationToken token) {

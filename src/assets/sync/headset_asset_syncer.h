@@ -13,6 +13,10 @@ class INetworkClient;
 
 class HeadsetAssetSyncer final : public AssetSyncer, public IAssetCacheCleaner {
 public:
+    // After a run that failed, while the tablet still serves: a host that is down for a while is asked no more than
+    // one run's worth every few seconds, and a headset is whole again soon after the host is.
+    static constexpr Seconds FreshRunDelay{5};
+
     // The operator's forced resynchronisation.
     void ForceCleanCacheOnAppRestart() override;
     void ForceCleanCache();
@@ -31,9 +35,12 @@ private:
     static Task<bool> RenewHostUrlAndCatalog(std::string hostUrl, CancellationToken token);
     static Task<bool> CheckCatalogUpdates(CancellationToken token);
     Task<> Download(std::vector<ResourceLocation> locations, CancellationToken token);
+    // Unless a newer run or a disconnection has ended this one.
+    void Fail(const CancellationToken& token);
 
     INetworkClient* networkClient = nullptr;
     CancellationSource newestRun;
+    Subscription freshRun;
     Semaphore semaphore;
     // The host whose catalogue is loaded.
     std::string lastAssetHostUrl;

@@ -10,6 +10,7 @@
 #include "core/utilities/aggregate_error.h"
 #include "engine/io/files.h"
 #include "engine/lifetime/scope_exit.h"
+#include "engine/tasks/timers.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
 #include "engine/text/format.h"
@@ -93,9 +94,13 @@ Task<> DownloadSingleVideo(std::string url, fs::path partial, CancellationToken 
 VideoMediaSyncer::VideoMediaSyncer() {
     Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState& host) {
         // Only a host that is ready has looked at its videos: any other's empty list says nothing.
-        if (host.AssetHostStatus == AssetHostStatus::Ready)
-            SyncVideos(host.VideoAssetUrls, newestRun.Restart()).Forget(Lifetime());
+        if (host.AssetHostStatus == AssetHostStatus::Ready) StartRun(host.VideoAssetUrls);
     });
+}
+
+void VideoMediaSyncer::StartRun(std::vector<std::string> urls) {
+    freshRun.Dispose();
+    SyncVideos(std::move(urls), newestRun.Restart()).Forget(Lifetime());
 }
 
 Task<> VideoMediaSyncer::SyncVideos(std::vector<std::string> urls, CancellationToken token) {
@@ -137,6 +142,12 @@ void VideoMediaSyncer::Conclude(std::exception_ptr failure, const CancellationTo
         DebugConsole::LogError(LogScope::Assets,
                                Format("VideoMediaSyncer: Failed to sync all videos. Error: {0}", error));
         UpdateSyncStatus(VideoMediaSyncStatus::Failed);
+        // A headset without its connection has no host to ask; the next connection brings a list of its own.
+        freshRun = Timers::After(Lifetime(), FreshRunDelay, [this] {
+            const AssetHostState& host = OrinRedux::State().AssetHostState;
+            if (host.AssetHostStatus == AssetHostStatus::Ready && !CorvaneApplicationContext::AssetHostUri().empty())
+                StartRun(host.VideoAssetUrls);
+        });
     }
 }
 

@@ -19,6 +19,9 @@ class VideoMediaSyncer final : public Service {
 public:
     static constexpr int MaxRetryCount = 3;
     static constexpr Seconds RetryDelay{1};
+    // After a run that failed, while the host is still ready: a host that is down for a while is asked no more than
+    // one run's worth every few seconds, and the videos are whole again soon after the host is.
+    static constexpr Seconds FreshRunDelay{5};
 
     VideoMediaSyncer();
 
@@ -31,9 +34,11 @@ private:
     // Reports the run's outcome, unless a newer run has begun.
     void Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start);
     void UpdateSyncStatus(VideoMediaSyncStatus status);
+    void StartRun(std::vector<std::string> urls);
 
     ValueStream<VideoMediaSyncStatus> syncStatus{VideoMediaSyncStatus::None};
     CancellationSource newestRun;
+    Subscription freshRun;
     // Keeps a new run's files away from an old run's deletions and downloads that are still going.
     Semaphore videoFolder;
     int runCount = 0;

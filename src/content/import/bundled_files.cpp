@@ -29,6 +29,24 @@ void CopyWhole(const fs::path& source, const fs::path& target, const Cancellatio
     output.Commit();
 }
 
+// Compared piece by piece, so that neither file is ever held whole.
+bool HoldsSameBytes(const fs::path& source, const fs::path& target, const CancellationToken& token) {
+    std::error_code error;
+    const auto size = fs::file_size(target, error);
+    if (error || size != fs::file_size(source, error) || error) return false;
+    std::ifstream first(source, std::ios::binary), second(target, std::ios::binary);
+    std::vector<char> left(CopyBufferBytes), right(CopyBufferBytes);
+    while (first && second) {
+        token.ThrowIfCancelled();
+        first.read(left.data(), std::ssize(left));
+        second.read(right.data(), std::ssize(right));
+        if (first.gcount() != second.gcount() ||
+            !std::equal(left.begin(), left.begin() + first.gcount(), right.begin()))
+            return false;
+    }
+    return first.eof() && second.eof();
+}
+
 void CopyOne(const fs::path& source, const fs::path& target, bool overwrite, CopyTally& tally,
              const CancellationToken& token) {
     if (!overwrite && exists(target)) {
@@ -37,7 +55,9 @@ void CopyOne(const fs::path& source, const fs::path& target, bool overwrite, Cop
         return;
     }
     try {
-        CopyWhole(source, target, token);
+        // A copy that holds those bytes already is as good as a new one, and costs no room: a full storage must not
+        // stop a start that brings nothing new.
+        if (!HoldsSameBytes(source, target, token)) CopyWhole(source, target, token);
         ++tally.WrittenFiles;
     } catch (const std::system_error& error) {
         tally.Success = false;

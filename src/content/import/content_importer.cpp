@@ -177,9 +177,21 @@ Task<std::vector<std::string>> ContentImporter::ImportArchives(fs::path source, 
         [onDisk, version = applicationVersion] { return DomainArchives::SelectValid(onDisk, version); });
 
     ImportedContent imported = ImportedContent::Load();
+    std::vector<DomainArchive> upToDate;
+    for (const DomainArchive& archive : valid) {
+        if (imported.IsUpToDate(archive.DomainId, archive.BuildUnixMillis)) upToDate.push_back(archive);
+    }
+    const auto hosted = co_await RunOnWorker([upToDate, folder = HostingPath()] {
+        std::vector<fs::path> paths;
+        for (const DomainArchive& archive : upToDate) {
+            if (DomainArchives::IsHosted(archive, folder)) paths.push_back(archive.Path);
+        }
+        return paths;
+    });
+
     int importedCount = 0;
     for (const DomainArchive& archive : valid) {
-        if (imported.IsUpToDate(archive.DomainId, archive.BuildUnixMillis)) continue;
+        if (std::ranges::count(hosted, archive.Path) > 0) continue;
         if (co_await Unpack(archive, token)) {
             imported.Set(archive.DomainId, archive.BuildUnixMillis);
             ++importedCount;

@@ -5,10 +5,12 @@
 
 #include "content/asset_host_constants.h"
 #include "content/domains/content_helper.h"
+#include "core/archives/zip_archive.h"
 #include "core/archives/zip_utility.h"
 #include "core/files/file_io_utility.h"
 #include "core/logging/debug_console.h"
 #include "core/utilities/time_utilities.h"
+#include "engine/io/files.h"
 #include "engine/text/format.h"
 
 namespace corvane::DomainArchives {
@@ -77,6 +79,27 @@ std::vector<DomainArchive> SelectValid(const std::vector<fs::path>& archives, co
         }
     }
     return valid;
+}
+
+bool IsHosted(const DomainArchive& archive, const fs::path& hostingFolder) {
+    try {
+        for (const ZipArchive::Entry& entry : ZipArchive(archive.Path, ZipArchive::Mode::Read).Entries()) {
+            if (entry.FileName().empty()) continue;
+            const auto hosted = ResolveInside(hostingFolder, entry.Path);
+            if (!hosted || !fs::is_regular_file(*hosted)) {
+                DebugConsole::LogWarning(
+                    LogScope::Assets,
+                    Format("ContentImporter: '{0}' of archive '{1}' is missing from the hosting folder, importing it "
+                           "again",
+                           entry.Path, archive.Path));
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception& error) {
+        DebugConsole::LogError(LogScope::Assets, Format("Cannot read archive '{0}': {1}", archive.Path, error));
+        return false;
+    }
 }
 
 }  // namespace corvane::DomainArchives

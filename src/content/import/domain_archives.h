@@ -23,5 +23,9 @@ std::vector<std::filesystem::path> FindLatestCopies(const std::filesystem::path&
 std::vector<DomainArchive> SelectValid(const std::vector<std::filesystem::path>& archives,
                                        const Version& applicationVersion);
 
+// Whether every file that the archive lists lies in the hosting folder. What the preferences say was imported counts
+// only as long as that holds: a cleaner, a full card or a person can empty the folder behind the importer's back.
+bool IsHosted(const DomainArchive& archive, const std::filesystem::path& hostingFolder);
+
 }  // namespace DomainArchives
 }  // namespace corvane

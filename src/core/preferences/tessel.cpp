@@ -30,6 +30,7 @@ struct Listener : Subscription::State {
 std::optional<OpenFiles> files;
 std::vector<std::shared_ptr<Listener>> listeners;
 Event<ManagedPreferencesChangedArgs> changed;
+ValueStream<bool> isUnsaved{false};
 // While SaveTogether runs: the keys to notify of once it has saved.
 std::optional<std::vector<PreferenceKey>> heldNotices;
 
@@ -160,13 +161,28 @@ void Load(const std::string& configName) {
     const std::filesystem::path& folder = device.Folders().Persistent;
     files.emplace(device.Lifetime(), IniFile(folder / (configName + ".ini")),
                   IniFile(folder / ("global_" + configName + ".ini")));
+    // Whatever another device's files did not take is gone with them.
+    if (isUnsaved.Value()) isUnsaved.Set(false);
     SaveToFile();
     NotifyLoad();
 }
 
 void SaveToFile() {
     if (heldNotices) return;
-    for (IniFile* file : {&Files().Local, &Files().Global}) RunGuarded([&] { file->Save(); });
+    bool isSaved = true;
+    for (IniFile* file : {&Files().Local, &Files().Global}) {
+        try {
+            file->Save();
+        } catch (...) {
+            isSaved = false;
+            EngineLog::WriteException(std::current_exception());
+        }
+    }
+    if (isUnsaved.Value() == isSaved) isUnsaved.Set(!isSaved);
+}
+
+const ValueStream<bool>& IsUnsaved() {
+    return isUnsaved;
 }
 
 void SaveTogether(const std::function<void()>& setters) {

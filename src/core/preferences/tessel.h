@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/math/math.h"
 #include "engine/streams/event.h"
+#include "engine/streams/value_stream.h"
 #include "engine/text/format.h"
 #include "engine/time/date_time.h"
 
@@ -28,6 +29,9 @@ namespace Tessel {
 void Load(const std::string& configName);
 // A file that cannot be written is logged; its changes hold in memory and go out with the next save.
 void SaveToFile();
+// True from a save that could not write a file until one that could: while it holds, changes last only as long as
+// the application runs.
+const ValueStream<bool>& IsUnsaved();
 // Runs the setters with one save for all of them, as a file written takes long; then notifies of each, in order.
 void SaveTogether(const std::function<void()>& setters);
 void DeleteLocalConfig();

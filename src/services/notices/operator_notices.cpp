@@ -1,7 +1,9 @@
 #include "services/notices/operator_notices.h"
 
+#include "core/preferences/tessel.h"
 #include "engine/tasks/timers.h"
 #include "model/notifications/i_dialogs.h"
+#include "model/notifications/i_toasts.h"
 #include "platform/device/device.h"
 #include "state/orin_redux.h"
 
@@ -58,6 +60,15 @@ SafetyNotificationService::SafetyNotificationService(IDialogs& dialogs) {
             show();
             OnResume(Lifetime(), show);
         });
+}
+
+UnsavedPreferencesNotificationService::UnsavedPreferencesNotificationService(IToasts& toasts) {
+    // A frame later, as a save may fail while the screen is still being built.
+    Tessel::IsUnsaved().DistinctUntilChanged().Subscribe(Lifetime(), [this, &toasts](bool isUnsaved) {
+        if (isUnsaved) {
+            Timers::NextFrame(Lifetime(), [&toasts] { toasts.ShowToastLocalized(ToastType::Warning, NoticeKey); });
+        }
+    });
 }
 
 }  // namespace corvane

@@ -8,6 +8,7 @@
 namespace corvane {
 
 class IDialogs;
+class IToasts;
 
 // Tells, whenever a synchronisation ends, if it or the download before it has failed.
 class ContentInitializationNotificationService final : public Service {
@@ -26,6 +27,15 @@ public:
 class SafetyNotificationService final : public Service {
 public:
     explicit SafetyNotificationService(IDialogs& dialogs);
+};
+
+// Warns once each time the settings begin to go unsaved, such as on a full storage, and not at every change made
+// meanwhile. What the screen shows stays as the operator set it.
+class UnsavedPreferencesNotificationService final : public Service {
+public:
+    static constexpr std::string_view NoticeKey = "Toasts/Settings/NotSaved";
+
+    explicit UnsavedPreferencesNotificationService(IToasts& toasts);
 };
 
 }  // namespace corvane
