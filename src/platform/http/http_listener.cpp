@@ -4,10 +4,11 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -29,6 +30,7 @@ constexpr unsigned MaxConnections = 1 << 14;
 constexpr unsigned IdleTimeoutSeconds = 60;
 // How often requests that take too long to arrive are looked for.
 constexpr auto PatienceCheckPeriod = std::chrono::milliseconds(100);
+constexpr int MaxAcceptsAtOnce = 256;
 // A connection's buffer: the request head must fit in it, or the answer is an error.
 constexpr std::size_t ConnectionBufferBytes = 32 << 10;
 
@@ -103,30 +105,25 @@ public:
         : handler(std::move(handler)),
           isShowPeer(std::move(isShowPeer)),
           patience(limits.RequestPatience),
-          admission(limits) {
-        FileDescriptor listening = Listen(address.empty() ? "0.0.0.0" : address, port);
+          admission(limits),
+          listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
         const sockaddr_in bound = AddressOf(listening.Get());
         boundPort = ntohs(bound.sin_port);
         ownAddress = bound.sin_addr.s_addr;
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-        // The logger comes first, so that it hears about every option after it.
-        daemon = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_USE_ERROR_LOG, 0, &OnAccept, this,
-                                  &OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr,
-                                  MHD_OPTION_LISTEN_SOCKET, listening.Get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-                                  MHD_OPTION_CONNECTION_LIMIT, MaxConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                                  static_cast<unsigned>(limits.PlacesPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
-                                  IdleTimeoutSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes,
-                                  MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped, nullptr,
-                                  MHD_OPTION_NOTIFY_CONNECTION, &OnConnection, this, MHD_OPTION_END);
-        if (!daemon) throw std::runtime_error(fmt::format("Cannot serve HTTP on port {}", port));
-        listening.Release();  // The library closes it when it stops.
-        patienceWatch = std::jthread([this](const std::stop_token& stop) { CutLateRequests(stop); });
+        strangers = StartDaemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, threads);
+        show = StartDaemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD, 0);
+        if (!strangers || !show) {
+            StopDaemons();
+            throw std::runtime_error(fmt::format("Cannot serve HTTP on port {}", port));
+        }
+        acceptor = std::jthread([this](const std::stop_token& stop) { AcceptAndWatch(stop); });
     }
 
     ~Server() {
-        patienceWatch.request_stop();
-        patienceWatch.join();
-        MHD_stop_daemon(daemon);
+        acceptor.request_stop();
+        acceptor.join();
+        StopDaemons();
     }
 
     int Port() const { return boundPort; }
@@ -148,16 +145,6 @@ private:
     Standing StandingOf(in_addr address) const {
         if (address.s_addr == htonl(INADDR_LOOPBACK) || address.s_addr == ownAddress) return Standing::Own;
         return isShowPeer && isShowPeer(TextOf(address)) ? Standing::ShowPeer : Standing::Stranger;
-    }
-
-    // Turns a connection away before the library spends anything on it.
-    static MHD_Result OnAccept(void* context, const sockaddr* address, socklen_t) {
-        auto& self = *static_cast<Server*>(context);
-        if (address->sa_family != AF_INET) return MHD_NO;
-        const in_addr remote = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
-        const Standing standing = self.StandingOf(remote);
-        const std::scoped_lock lock(self.mutex);
-        return self.admission.HasRoom(standing, remote.s_addr) ? MHD_YES : MHD_NO;
     }
 
     // Where places are taken and given back: threads that accept at the same moment may each have seen room.
@@ -192,13 +179,74 @@ private:
         connection.IsCut = true;
     }
 
-    void CutLateRequests(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (!patienceChecks.wait_for(lock, stop, PatienceCheckPeriod, [&] { return stop.stop_requested(); })) {
-            const auto now = SteadyClock::now();
-            for (auto& [_, connection] : connections) {
-                if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+    // The show's own devices are few and known, and each of their connections gets a thread of its own, which sends a
+    // file in large pieces; strangers share a few threads, so that however many come they cost no more.
+    MHD_Daemon* StartDaemon(unsigned mode, unsigned threads) {
+        const MHD_OptionItem options[] = {
+            {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes, nullptr},
+            {MHD_OPTION_STRICT_FOR_CLIENT, -1, nullptr},
+            {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscaped), nullptr},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&OnConnection), this},
+            {threads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END, threads, nullptr},
+            {MHD_OPTION_END, 0, nullptr},
+        };
+        // The logger comes first, so that it hears about every option after it.
+        return MHD_start_daemon(mode | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
+                                &OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr,
+                                MHD_OPTION_ARRAY, options, MHD_OPTION_END);
+    }
+
+    void StopDaemons() {
+        for (MHD_Daemon* daemon : {strangers, show}) {
+            if (daemon) MHD_stop_daemon(daemon);
+        }
+    }
+
+    // Takes the connections that have room, each to its daemon, and cuts requests that take too long to arrive.
+    void AcceptAndWatch(const std::stop_token& stop) {
+        pollfd waiting{.fd = listening.Get(), .events = POLLIN};
+        while (!stop.stop_requested()) {
+            if (::poll(&waiting, 1, static_cast<int>(PatienceCheckPeriod.count())) > 0) AcceptWaiting();
+            CutLateRequests();
+        }
+    }
+
+    void AcceptWaiting() {
+        // A bounded batch, so that a flood of connections does not keep late requests from being cut.
+        for (int batch = 0; batch < MaxAcceptsAtOnce; ++batch) {
+            sockaddr_in remote{};
+            socklen_t size = sizeof remote;
+            const int socket =
+                ::accept4(listening.Get(), reinterpret_cast<sockaddr*>(&remote), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                // Out of files or memory: the waiting connections stay queued until some are closed.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    std::this_thread::sleep_for(PatienceCheckPeriod);
+                return;
             }
+            const Standing standing = StandingOf(remote.sin_addr);
+            bool hasRoom = false;
+            {
+                const std::scoped_lock lock(mutex);
+                hasRoom = admission.HasRoom(standing, remote.sin_addr.s_addr);
+            }
+            if (!hasRoom) {
+                ::close(socket);
+                continue;
+            }
+            // The library closes the socket itself if it cannot take it.
+            MHD_add_connection(standing == Standing::Stranger ? strangers : show, socket,
+                               reinterpret_cast<const sockaddr*>(&remote), size);
+        }
+    }
+
+    void CutLateRequests() {
+        const std::scoped_lock lock(mutex);
+        const auto now = SteadyClock::now();
+        for (auto& [_, connection] : connections) {
+            if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
         }
     }
 
@@ -247,11 +295,12 @@ private:
     int boundPort = 0;
     in_addr_t ownAddress = 0;
     std::mutex mutex;
-    std::condition_variable_any patienceChecks;
     HttpAdmission admission;
     std::unordered_map<MHD_Connection*, Connection> connections;
-    MHD_Daemon* daemon = nullptr;
-    std::jthread patienceWatch;
+    FileDescriptor listening;
+    MHD_Daemon* strangers = nullptr;
+    MHD_Daemon* show = nullptr;
+    std::jthread acceptor;
 };
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler, PeerFilter isShowPeer,
