@@ -15,6 +15,7 @@
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/log/engine_log.h"
 
@@ -75,14 +76,41 @@ std::size_t KeepEscaped(void*, MHD_Connection*, char* text) {
     return std::strlen(text);
 }
 
-// Most of what the library reports is a client that has gone or was turned away, which is no fault of the host.
-void LogLibraryMessage(void*, const char* format, va_list arguments) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    std::string_view line(text);
-    while (line.ends_with('\n')) line.remove_suffix(1);
-    EngineLog::Write(LogLevel::Warning, fmt::format("HTTP listener: {}", line));
-}
+// Most of what the library reports is a client that has gone or was turned away, which is no fault of the host. A
+// stranger can make it report as fast as it can connect and close; a few lines a second tell as much, and the next line
+// says how many were left out.
+class LibraryMessages final {
+public:
+    static constexpr int PerSecond = 10;
+
+    static void Log(void* context, const char* format, va_list arguments) {
+        auto& self = *static_cast<LibraryMessages*>(context);
+        int withheld = 0;
+        {
+            const std::scoped_lock lock(self.mutex);
+            const auto now = std::chrono::steady_clock::now();
+            if (now - self.secondStart >= std::chrono::seconds(1)) self.secondStart = now, self.inThisSecond = 0;
+            if (++self.inThisSecond > PerSecond) {
+                ++self.withheld;
+                return;
+            }
+            withheld = std::exchange(self.withheld, 0);
+        }
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        std::string_view line(text);
+        while (line.ends_with('\n')) line.remove_suffix(1);
+        EngineLog::Write(LogLevel::Warning,
+                         withheld == 0 ? fmt::format("HTTP listener: {}", line)
+                                       : fmt::format("HTTP listener: {} ({} more left out before)", line, withheld));
+    }
+
+private:
+    std::mutex mutex;
+    std::chrono::steady_clock::time_point secondStart;
+    int inThisSecond = 0;
+    int withheld = 0;
+};
 
 MHD_Response* ResponseOf(HttpListenerResponse& answer) {
     MHD_Response* response = answer.File && answer.ContentLength > 0
@@ -194,7 +222,7 @@ private:
         };
         // The logger comes first, so that it hears about every option after it.
         return MHD_start_daemon(mode | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
-                                &OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr,
+                                &OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &LibraryMessages::Log, &libraryMessages,
                                 MHD_OPTION_ARRAY, options, MHD_OPTION_END);
     }
 
@@ -294,6 +322,7 @@ private:
     const std::chrono::milliseconds patience;
     int boundPort = 0;
     in_addr_t ownAddress = 0;
+    LibraryMessages libraryMessages;
     std::mutex mutex;
     HttpAdmission admission;
     std::unordered_map<MHD_Connection*, Connection> connections;

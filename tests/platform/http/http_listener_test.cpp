@@ -6,7 +6,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <thread>
+
+#include "engine/log/engine_log.h"
 
 namespace corvane {
 namespace {
@@ -90,6 +93,21 @@ TEST_F(HttpListenerTest, ARequestMustArriveWholeInTimeHoweverItTrickles) {
     EXPECT_EQ(Answer(late), "HTTP/1.1 200");
     EXPECT_TRUE(IsClosedWithin(trickling, 1500ms));
     EXPECT_TRUE(IsClosedWithin(silent, 500ms));
+}
+
+TEST_F(HttpListenerTest, ConnectionsThatCloseAtOnceCannotFloodTheLog) {
+    std::atomic<int> lines = 0;
+    const EngineLog::Listener log([&](LogLevel, std::string_view message, std::string_view) {
+        if (message.starts_with("HTTP listener:")) ++lines;
+    });
+    const HttpListener listener = Listen({});
+    for (int connection = 0; connection < 300; ++connection) {
+        const FileDescriptor closed = Connect(fmt::format("127.0.4.{}", 1 + connection % 50), listener.Port());
+        Send(closed, "GET /fi");
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(lines, 0);
+    EXPECT_LE(lines, 20);
 }
 
 TEST(HttpAdmissionTest, APlaceGoesBackToWhereItWasTaken) {
