@@ -15,6 +15,9 @@ struct HttpListenerLimits {
     int StrangerPlacesPerAddress = 16;
     // All strangers together. Each place costs a connection's buffer and a file, so this bounds what they can take.
     int StrangerPlaces = 512;
+    // Connections of this device and the show's headsets that get a thread of their own, which sends files in large
+    // pieces; beyond these, they share the strangers' threads. A show's headsets need a few each.
+    int ConnectionThreads = 512;
     // From the connection's start, however slowly it trickles in, a request must have arrived whole within this.
     std::chrono::milliseconds RequestPatience = std::chrono::seconds(5);
 };

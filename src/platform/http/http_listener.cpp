@@ -133,6 +133,7 @@ public:
         : handler(std::move(handler)),
           isShowPeer(std::move(isShowPeer)),
           patience(limits.RequestPatience),
+          connectionThreads(limits.ConnectionThreads),
           admission(limits),
           listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
         const sockaddr_in bound = AddressOf(listening.Get());
@@ -164,6 +165,7 @@ private:
         std::uint32_t Address = 0;
         HttpAdmission::Standing Standing = HttpAdmission::Standing::Stranger;
         bool HasPlace = false;
+        bool HasThread = false;
         int Socket = -1;
         SteadyClock::time_point Deadline;
         bool IsAnswered = false;
@@ -183,18 +185,21 @@ private:
             const auto found = self.connections.find(connection);
             if (found == self.connections.end()) return;
             if (found->second.HasPlace) self.admission.Give(found->second.Standing, found->second.Address);
+            if (found->second.HasThread) --self.threadsHeld;
             self.connections.erase(found);
             return;
         }
         const sockaddr_in* remote = RemoteAddressOf(connection);
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        if (!remote || !socket) return;
+        const auto* daemon = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_DAEMON);
+        if (!remote || !socket || !daemon) return;
         const Standing standing = self.StandingOf(remote->sin_addr);
         const std::scoped_lock lock(self.mutex);
         Connection& entry = self.connections[connection];
         entry = {.Address = remote->sin_addr.s_addr,
                  .Standing = standing,
                  .HasPlace = self.admission.Take(standing, remote->sin_addr.s_addr),
+                 .HasThread = daemon->daemon == self.show,
                  .Socket = socket->connect_fd,
                  .Deadline = SteadyClock::now() + self.patience};
         if (!entry.HasPlace) Cut(entry);
@@ -255,18 +260,25 @@ private:
                 return;
             }
             const Standing standing = StandingOf(remote.sin_addr);
-            bool hasRoom = false;
+            bool hasRoom = false, getsThread = false;
             {
                 const std::scoped_lock lock(mutex);
                 hasRoom = admission.HasRoom(standing, remote.sin_addr.s_addr);
+                // Counted from here, so that a burst does not start more threads than the bound before they report.
+                getsThread = hasRoom && standing != Standing::Stranger && threadsHeld < connectionThreads;
+                threadsHeld += getsThread;
             }
             if (!hasRoom) {
                 ::close(socket);
                 continue;
             }
             // The library closes the socket itself if it cannot take it.
-            MHD_add_connection(standing == Standing::Stranger ? strangers : show, socket,
-                               reinterpret_cast<const sockaddr*>(&remote), size);
+            if (MHD_add_connection(getsThread ? show : strangers, socket, reinterpret_cast<const sockaddr*>(&remote),
+                                   size) != MHD_YES &&
+                getsThread) {
+                const std::scoped_lock lock(mutex);
+                --threadsHeld;
+            }
         }
     }
 
@@ -320,12 +332,14 @@ private:
     const HttpListener::Handler handler;
     const HttpListener::PeerFilter isShowPeer;
     const std::chrono::milliseconds patience;
+    const int connectionThreads;
     int boundPort = 0;
     in_addr_t ownAddress = 0;
     LibraryMessages libraryMessages;
     std::mutex mutex;
     HttpAdmission admission;
     std::unordered_map<MHD_Connection*, Connection> connections;
+    int threadsHeld = 0;
     FileDescriptor listening;
     MHD_Daemon* strangers = nullptr;
     MHD_Daemon* show = nullptr;

@@ -1,7 +1,8 @@
 // A plain HTTP server that answers one request per connection. Strangers share a few threads that wait on all their
 // connections at once, and hold only a bounded share of the places, so that this device and the show's headsets always
-// find one; each of those gets a thread of its own. A request must arrive whole within a few seconds. The handler sees
-// the method and the path; headers, query and body are ignored. Destroying the listener cuts the open connections.
+// find one; up to a bound, each of those gets a thread of its own. A request must arrive whole within a few seconds.
+// The handler sees the method and the path; headers, query and body are ignored. Destroying the listener cuts the open
+// connections.
 #pragma once
 
 #include <cstdint>

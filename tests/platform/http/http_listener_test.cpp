@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "engine/log/engine_log.h"
@@ -46,6 +47,11 @@ std::string Answer(const FileDescriptor& socket) {
     std::string answer(12, '\0');
     answer.resize(std::max<ssize_t>(0, ::recv(socket.Get(), answer.data(), answer.size(), MSG_WAITALL)));
     return answer;
+}
+
+std::size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
 }
 
 class HttpListenerTest : public testing::Test {
@@ -93,6 +99,16 @@ TEST_F(HttpListenerTest, ARequestMustArriveWholeInTimeHoweverItTrickles) {
     EXPECT_EQ(Answer(late), "HTTP/1.1 200");
     EXPECT_TRUE(IsClosedWithin(trickling, 1500ms));
     EXPECT_TRUE(IsClosedWithin(silent, 500ms));
+}
+
+TEST_F(HttpListenerTest, TheShowsConnectionsBeyondTheirThreadsShareTheStrangers) {
+    const HttpListener listener = Listen({.ConnectionThreads = 2});
+    const std::size_t threadsBefore = ThreadCount();
+    std::vector<FileDescriptor> clients;
+    for (int client = 0; client < 20; ++client) clients.push_back(Connect(ShowPeer, listener.Port()));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(ThreadCount(), threadsBefore + 2);
+    for (const auto& client : clients) EXPECT_EQ(Answer(client), "HTTP/1.1 200");
 }
 
 TEST_F(HttpListenerTest, ConnectionsThatCloseAtOnceCannotFloodTheLog) {
