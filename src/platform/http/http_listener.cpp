@@ -22,7 +22,7 @@
 namespace corvane {
 namespace {
 
-// One thread for each core serves every connection: each waits on many at once and sends files by sendfile.
+// The strangers' threads, one for each core: each waits on many connections at once.
 constexpr unsigned MaxThreads = 16;
 // The places are counted by address (HttpAdmission); the library's own count must never be what turns a headset
 // away, and it divides this among its threads.
@@ -177,7 +177,8 @@ private:
         return isShowPeer && isShowPeer(TextOf(address)) ? Standing::ShowPeer : Standing::Stranger;
     }
 
-    // Where places are taken and given back: threads that accept at the same moment may each have seen room.
+    // Where places are taken and given back. The acceptor only looks for room: a burst may all have seen some before
+    // the first of them arrives here, and those beyond it are cut at once.
     static void OnConnection(void* context, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Server*>(context);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
