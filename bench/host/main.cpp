@@ -58,7 +58,12 @@ int main() try {
     // As a daemon it would have a session of its own, and with that a larger share of the processors.
     Bench::Shell(folder.Path(),
                  "nginx -p . -c nginx.conf -e nginx.log & until [ -s nginx.pid ]; do kill -0 $!; sleep 0.1; done");
-    const ScopeExit stopNginx([&] { Bench::Shell(folder.Path(), "kill $(cat nginx.pid)"); });
+    // Until it has gone: it removes its own files as it ends, and the folder can only go after them.
+    const ScopeExit stopNginx([&] {
+        Bench::Shell(folder.Path(),
+                     "nginx=$(cat nginx.pid) && kill $nginx || exit 0\n"
+                     "while [ -e nginx.pid ] && kill -0 $nginx 2>/dev/null; do sleep 0.1; done");
+    });
 
     Engine engine;
     engine.Scene().Root().CreateChild("Store").AddComponent<OrinRedux>();

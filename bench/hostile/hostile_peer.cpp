@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <random>
@@ -34,6 +35,9 @@ constexpr auto RoundPause = 100ms;
 constexpr int DatagramsPerSecond = 1000;
 // Few enough that a slow reader's window closes at once.
 constexpr int StalledReceiveBuffer = 4096;
+// The slow reader takes this much at each look.
+constexpr auto SlowReadPause = 100ms;
+constexpr int SlowReadBytes = 1024;
 // Of the slow clients, one in this many asks with a line of its own in its request.
 constexpr int ForgingShare = 100;
 
@@ -137,7 +141,7 @@ std::string HostilePeer::TabletVersion() {
     return "";
 }
 
-void HostilePeer::SlowHttpClients(int count) {
+void HostilePeer::SlowHttpClients(int count, std::string_view attack) {
     const auto request = [&](const std::string& path) {
         return fmt::format("GET /{} HTTP/1.1\r\nHost: {}:{}\r\n", path, target.TabletAddress,
                            NetworkConstants::AssetHostPort);
@@ -154,7 +158,7 @@ void HostilePeer::SlowHttpClients(int count) {
             continue;
         }
         if (number % ForgingShare == 0) {
-            SendAll(socket.Get(), fmt::format("GET /nothing\n{} HTTP/1.1\r\n\r\n", ForgedLine("slow-http")));
+            SendAll(socket.Get(), fmt::format("GET /nothing\n{} HTTP/1.1\r\n\r\n", ForgedLine(attack)));
             trickling.push_back(std::move(socket));
         } else if (stalls) {
             SendAll(socket.Get(), request(target.LargePath) + "\r\n");
@@ -172,6 +176,51 @@ void HostilePeer::SlowHttpClients(int count) {
         nextByte += TricklePause;
         for (const auto& socket : trickling) ::send(socket.Get(), "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     });
+}
+
+void HostilePeer::SlowReader() {
+    FileDescriptor socket;
+    std::int64_t received = 0;
+    int requests = 0;
+    auto nextRead = SteadyClock::now();
+    HoldUntilStopped([&] {
+        if (SteadyClock::now() < nextRead) return;
+        nextRead += SlowReadPause;
+        if (!socket) {
+            socket =
+                ConnectTcp(Address(0), target.TabletAddress, NetworkConstants::AssetHostPort, StalledReceiveBuffer);
+            if (!socket) return;
+            ++requests;
+            SendAll(socket.Get(), fmt::format("GET /{} HTTP/1.1\r\n\r\n", target.LargestBundlePath));
+        }
+        char piece[SlowReadBytes];
+        const ssize_t count = ::recv(socket.Get(), piece, sizeof piece, MSG_DONTWAIT);
+        if (count > 0) received += count;
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) socket = {};
+        watch.IsAttacking = true;
+    });
+    fmt::print("{} requests of the largest bundle, {} bytes read\n", requests, received);
+}
+
+void HostilePeer::ConnectAndClose() {
+    std::atomic<std::int64_t> made = 0, failed = 0;
+    const auto start = SteadyClock::now();
+    {
+        std::vector<std::jthread> openers;
+        for (unsigned opener = 0; opener < std::max(1u, std::thread::hardware_concurrency() / 2); ++opener) {
+            openers.emplace_back([&, opener] {
+                for (int number = static_cast<int>(opener); !MustStop(); number = (number + 1) % 1'000'000) {
+                    const FileDescriptor socket = ConnectTcp(Address(static_cast<int>(number)), target.TabletAddress,
+                                                             NetworkConstants::AssetHostPort);
+                    ++(socket ? made : failed);
+                }
+            });
+        }
+        HoldUntilStopped();
+    }
+    const std::chrono::duration<double> spent = SteadyClock::now() - start;
+    fmt::print("{} connections opened and closed ({:.0f} a second), {} failed\n", made.load(),
+               static_cast<double>(made) / spent.count(), failed.load());
 }
 
 void HostilePeer::FloodDiscovery(int count) {

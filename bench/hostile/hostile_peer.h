@@ -17,6 +17,7 @@ struct Target {
     // Files of the tablet's asset host: the catalogue, and the largest that it serves.
     std::string CataloguePath;
     std::string LargePath;
+    std::string LargestBundlePath;
     std::vector<std::string> HeadsetIds;
     // The addresses that the peer has taken on its network: a device on the Wi-Fi takes as many as it likes. Slow
     // clients, strangers and idle connections come from all of them in turn.
@@ -28,8 +29,12 @@ public:
     HostilePeer(Watch& watch, Target target, std::chrono::seconds limit);
 
     // Half of them send their request a byte every few seconds and never end it; the others ask for the largest file
-    // and never read it. A few put a line of their own into the request.
-    void SlowHttpClients(int count);
+    // and never read it. A few put a line of their own, which names the attack, into the request.
+    void SlowHttpClients(int count, std::string_view attack);
+    // Asks for the largest bundle and reads it a little at a time, again whenever it has it or is cut off.
+    void SlowReader();
+    // Opens connections to the asset host and closes them at once, as fast as it can.
+    void ConnectAndClose();
     // Requests, each from a headset never seen before.
     void FloodDiscovery(int count);
     // Connections that never say who they are.

@@ -1,6 +1,7 @@
 // Hostile and faulty devices on the show's network: bench-hostile [--short]. One tablet and eight headsets, each in a
-// network namespace of its own, and a hostile peer in another, which attacks in turn: slow HTTP clients, a flood of
-// discovery requests from strangers, idle connections, claims of the headsets' ids, and rounds of bad messages. For
+// network namespace of its own, and a hostile peer in another, which attacks in turn: slow HTTP clients from few and
+// from many addresses, a slow reader, connections that close at once, a flood of discovery requests from strangers,
+// idle connections, claims of the headsets' ids, and rounds of bad messages. For
 // each attack the benchmark measures, beside the same figures without one: how long a headset's catalogue takes, how
 // soon a change reaches the last headset, whether every headset stays connected under its own address and agrees with
 // the tablet, how soon a paused headset is back, and what the tablet holds after the attack; at the end, whether any
@@ -41,13 +42,17 @@ constexpr auto SettlePatience = 25s;
 // Until all have loaded their vehicle, and the tablet has preloaded its own.
 constexpr auto WarmUp = 10s;
 constexpr int Markers = 300;
-// The hostile peer's own addresses, beside the one that its host has.
-constexpr int FirstPeerAddress = 100;
-constexpr int PeerAddresses = 30;
+// The hostile peer's own addresses, beside the one that its host has. An attack uses the first few of them, as many
+// as it says.
+constexpr int FirstPeerAddress = 40;
+constexpr int PeerAddresses = 200;
+constexpr int UsualPeerAddresses = 30;
 
 struct Scale {
     int Headsets;
     int HttpClients;
+    int HttpClientsFromFew;
+    int HttpClientsFromMany;
     int Datagrams;
     int IdleConnections;
     int Rounds;
@@ -56,14 +61,15 @@ struct Scale {
     bool IsShort;
 };
 
-constexpr Scale FullScale{8, 1000, 10'000, 300, 20, 40, 100, false};
-constexpr Scale ShortScale{2, 100, 1000, 30, 2, 10, 20, true};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true};
 
 struct Attack {
     std::string Name;  // Also what its forged lines say.
     std::string Title;
     int Count;
     bool CarriesText = true;
+    int Addresses = UsualPeerAddresses;
 };
 
 struct Figures {
@@ -158,6 +164,12 @@ public:
     int Run() {
         const std::vector<Attack> attacks{
             {"slow-http", fmt::format("{} slow HTTP clients", scale.HttpClients), scale.HttpClients},
+            {"slow-20", fmt::format("{} slow HTTP clients from 20 addresses", scale.HttpClientsFromFew),
+             scale.HttpClientsFromFew, true, 20},
+            {"slow-200", fmt::format("{} slow HTTP clients from 200 addresses", scale.HttpClientsFromMany),
+             scale.HttpClientsFromMany, true, 200},
+            {"slow-reader", "a slow reader of the largest bundle", 1, false, 1},
+            {"connect-close", "connections closed at once from 50 addresses, as fast as they come", 0, false, 50},
             {"discovery", fmt::format("{} discovery requests from strangers", scale.Datagrams), scale.Datagrams},
             {"idle", fmt::format("{} idle connections", scale.IdleConnections), scale.IdleConnections, false},
             {"claim", fmt::format("a claim of each of the {} headsets' ids", headsets), headsets},
@@ -243,24 +255,30 @@ private:
         return true;
     }
 
-    // The catalogue that a headset asks for first, and the largest file for those who would rather not read it.
+    // The catalogue that a headset asks for first, and the largest file and bundle for those who would rather not
+    // read them.
     void FindHostedFiles() {
         const auto hosted = Folder(0) / "persistent/CorvaneAssets";
-        std::uintmax_t largest = 0;
+        std::uintmax_t largest = 0, largestBundle = 0;
         for (const auto& file : FilesBelow(hosted)) {
             const std::string name = file.lexically_relative(hosted);
             if (name.ends_with(".json") && name.find("catalog") != std::string::npos) cataloguePath = name;
             if (file_size(file) > largest) largest = file_size(file), largePath = name;
+            if (name.ends_with(".bundle") && file_size(file) > largestBundle)
+                largestBundle = file_size(file), largestBundlePath = name;
         }
-        Require(!cataloguePath.empty(), "a catalogue on the asset host");
+        Require(!cataloguePath.empty() && !largestBundlePath.empty(), "a catalogue and bundles on the asset host");
     }
 
     std::unique_ptr<ChildProcess> StartPeer(const Attack& attack) {
         peerWatch->IsAttacking = false;
         peerWatch->ShouldStop = false;
+        std::string addresses;
+        for (int number = FirstPeerAddress; number < FirstPeerAddress + attack.Addresses; ++number)
+            addresses += (addresses.empty() ? "" : ",") + fmt::format("10.77.0.{}", number);
         std::vector<std::string> commandLine{
-            Show::ThisProgram(), "--peer",      attack.Name, PeerFolder(), std::to_string(attack.Count),
-            TabletAddress,       cataloguePath, largePath,   peerAddresses};
+            Show::ThisProgram(), "--peer",      attack.Name, PeerFolder(),      std::to_string(attack.Count),
+            TabletAddress,       cataloguePath, largePath,   largestBundlePath, addresses};
         for (int headset = 1; headset <= headsets; ++headset) commandLine.push_back(ClientId(headset));
         auto peer =
             std::make_unique<ChildProcess>(lan.On(headsets + 1, commandLine), PeerFolder() / (attack.Name + ".log"));
@@ -417,6 +435,7 @@ private:
     std::vector<std::unique_ptr<ChildProcess>> processes;
     std::string cataloguePath;
     std::string largePath;
+    std::string largestBundlePath;
     std::string peerAddresses;  // Separated by commas.
     std::atomic<bool> isPausing = false;
     int lastMarker = 0;
@@ -430,12 +449,19 @@ int RunPeer(const std::vector<std::string>& words) {
                      {.TabletAddress = words.at(4),
                       .CataloguePath = words.at(5),
                       .LargePath = words.at(6),
-                      .HeadsetIds = {words.begin() + 8, words.end()},
-                      .OwnAddresses = Split(words.at(7), ',')},
+                      .LargestBundlePath = words.at(7),
+                      .HeadsetIds = {words.begin() + 9, words.end()},
+                      .OwnAddresses = Split(words.at(8), ',')},
                      PeerLimit);
     const std::map<std::string, std::function<void()>> attacks{
-        {"slow-http", [&] { peer.SlowHttpClients(count); }}, {"discovery", [&] { peer.FloodDiscovery(count); }},
-        {"idle", [&] { peer.IdleConnections(count); }},      {"claim", [&] { peer.ClaimIds(); }},
+        {"slow-http", [&] { peer.SlowHttpClients(count, attack); }},
+        {"slow-20", [&] { peer.SlowHttpClients(count, attack); }},
+        {"slow-200", [&] { peer.SlowHttpClients(count, attack); }},
+        {"slow-reader", [&] { peer.SlowReader(); }},
+        {"connect-close", [&] { peer.ConnectAndClose(); }},
+        {"discovery", [&] { peer.FloodDiscovery(count); }},
+        {"idle", [&] { peer.IdleConnections(count); }},
+        {"claim", [&] { peer.ClaimIds(); }},
         {"bad-messages", [&] { peer.BadMessages(count); }},
     };
     attacks.at(attack)();
@@ -446,7 +472,7 @@ int Run(const std::vector<std::string>& words) {
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));
-    if (words.size() >= 8 && words[0] == "--peer") return RunPeer(words);
+    if (words.size() >= 9 && words[0] == "--peer") return RunPeer(words);
     if (words.size() > 1 || (words.size() == 1 && words[0] != "--short"))
         throw std::invalid_argument("Usage: bench-hostile [--short]");
     RaiseFileLimit();

@@ -26,7 +26,6 @@ using testing::StartsWith;
 
 constexpr char HostAddress[] = "127.0.0.5";
 constexpr char HeadsetAddress[] = "127.0.0.11";
-constexpr char StrangerAddress[] = "127.0.0.66";
 
 sockaddr_in EndPoint(const char* address, int port = 0) {
     return {AF_INET, htons(port), {::inet_addr(address)}};
@@ -42,8 +41,9 @@ FileDescriptor SendToHost(const std::string& bytes, const std::string& from = He
 }
 
 // Waits for the whole answer, or gives up after a time far beyond what any answer takes.
-std::string Exchange(const std::string& methodAndPath, const std::string& headers = {}) {
-    const FileDescriptor socket = SendToHost(methodAndPath + " HTTP/1.1\r\n" + headers + "\r\n");
+std::string Exchange(const std::string& methodAndPath, const std::string& headers = {},
+                     const std::string& from = HeadsetAddress) {
+    const FileDescriptor socket = SendToHost(methodAndPath + " HTTP/1.1\r\n" + headers + "\r\n", from);
     const timeval patience{.tv_sec = 20};
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string answer(4096, '\0');
@@ -61,9 +61,11 @@ std::size_t ClosedByHost(const std::vector<FileDescriptor>& sockets, std::size_t
     std::vector<pollfd> waits;
     for (const auto& socket : sockets) waits.push_back({.fd = socket.Get(), .events = POLLRDHUP});
     std::size_t closed = 0;
-    for (int round = 0; round < 200 && closed < expected; ++round) {
-        ::poll(waits.data(), waits.size(), 100);
+    for (int round = 0; round < 200; ++round) {
+        ::poll(waits.data(), waits.size(), 0);
         closed = std::ranges::count_if(waits, [](const pollfd& wait) { return wait.revents != 0; });
+        if (closed >= expected) break;
+        std::this_thread::sleep_for(100ms);
     }
     return closed;
 }
@@ -181,12 +183,16 @@ TEST_F(AssetHostTest, WorkInProgressIsNeitherServedNorCountedNorListed) {
 }
 
 // A stranger opens far more connections than any headset would, and feeds each a byte now and then.
-TEST_F(AssetHostTest, ClientsThatTrickleTheirRequestsHoldUpNobodyElse) {
-    constexpr std::size_t Strangers = 600;
+TEST_F(AssetHostTest, SlowStrangersFromManyAddressesKeepNeitherAHeadsetNorTheTabletOut) {
+    constexpr int Addresses = 20, PerAddress = 64;
+    // One video at once beside the bundles.
+    constexpr int StrangerPlaces = 1 + 4;
+    AddHeadset("headset-1", HeadsetAddress);
     Import();
     std::vector<FileDescriptor> strangers;
-    for (std::size_t i = 0; i < Strangers; ++i)
-        strangers.push_back(SendToHost("GET /large HTTP/1.1\r\n", StrangerAddress));
+    for (int i = 0; i < Addresses * PerAddress; ++i) {
+        strangers.push_back(SendToHost("GET /large HTTP/1.1\r\n", fmt::format("127.0.2.{}", 1 + i % Addresses)));
+    }
     const std::jthread trickle([&](std::stop_token stop) {
         while (!stop.stop_requested()) {
             for (const auto& socket : strangers) ::send(socket.Get(), "a", 1, MSG_NOSIGNAL);
@@ -195,7 +201,11 @@ TEST_F(AssetHostTest, ClientsThatTrickleTheirRequestsHoldUpNobodyElse) {
     });
 
     EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
-    EXPECT_GE(ClosedByHost(strangers, Strangers - 64), Strangers - 64);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4", {}, HostAddress), EndsWith("0123456789"));
+    const std::size_t refused = strangers.size() - Addresses * StrangerPlaces;
+    EXPECT_GE(ClosedByHost(strangers, refused), refused);
+    // However often each sends a byte, none is still held once a few seconds have passed.
+    EXPECT_EQ(ClosedByHost(strangers, strangers.size()), strangers.size());
 }
 
 TEST_F(AssetHostTest, ABurstOfDownloadsLeavesNoThreadsBehind) {
@@ -204,7 +214,7 @@ TEST_F(AssetHostTest, ABurstOfDownloadsLeavesNoThreadsBehind) {
     const std::size_t threadsBefore = ThreadCount();
     std::vector<FileDescriptor> clients;
     for (int i = 0; i < 100; ++i) {
-        clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n", fmt::format("127.0.1.{}", 1 + i % 4)));
+        clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n", fmt::format("127.0.1.{}", 1 + i % 20)));
     }
     for (const auto& client : clients) {
         char head[16];
@@ -216,6 +226,7 @@ TEST_F(AssetHostTest, ABurstOfDownloadsLeavesNoThreadsBehind) {
 
 TEST_F(AssetHostTest, SilentClientsHoldUpNeitherOthersNorTheEnd) {
     PutFile(HostingPath() / "large", std::string(32 << 20, 'x'));
+    AddHeadset("headset-1", HeadsetAddress);
     Import();
     std::vector<FileDescriptor> clients;
     for (int i = 0; i < 40; ++i) clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n"));

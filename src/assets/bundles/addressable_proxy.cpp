@@ -16,7 +16,6 @@ namespace corvane::AddressableProxy {
 namespace {
 
 constexpr float PerLocationIncrement = 0.1f;
-constexpr int ParallelDownloads = 4;
 
 BundleSystem& Bundles() {
     return ServiceLocator::Get<BundleSystem>();

@@ -13,6 +13,9 @@
 
 namespace corvane::AddressableProxy {
 
+// How many bundles the downloads of several at once fetch at the same time.
+constexpr int ParallelDownloads = 4;
+
 // Is given the bytes downloaded so far.
 using ProgressCallback = std::function<void(float)>;
 

@@ -1,5 +1,6 @@
 #include "assets/host/asset_host.h"
 
+#include "assets/bundles/addressable_proxy.h"
 #include "content/asset_host_constants.h"
 #include "core/files/file_io_utility.h"
 #include "core/logging/debug_console.h"
@@ -26,6 +27,9 @@ void AssetHost::Start() {
     Observe(&VeloraState::ContentImportState).Subscribe(Lifetime(), [this](const ContentImportState& state) {
         OnImportStatus(state.ContentImportStatus);
     });
+    showPeers.Update(OrinRedux::State().NetworkClientInfoListState);
+    Observe(&VeloraState::NetworkClientInfoListState)
+        .Subscribe(Lifetime(), [this](const NetworkClientInfoListState& headsets) { showPeers.Update(headsets); });
 }
 
 void AssetHost::OnImportStatus(ContentImportStatus status) {
@@ -68,7 +72,14 @@ Task<std::string> AssetHost::RetryWaitGetLocalIpAddress() {
 }
 
 void AssetHost::StartHttpServer() {
-    httpServer.emplace(targetDirectory, NetworkConstants::AssetHostPort).Start();
+    // A stranger may hold what a headset needs at its busiest: each video at once, beside its bundles.
+    const HttpListenerLimits limits{.StrangerPlacesPerAddress = static_cast<int>(GetVideoAssetUrls("").size()) +
+                                                                AddressableProxy::ParallelDownloads};
+    httpServer
+        .emplace(
+            targetDirectory, NetworkConstants::AssetHostPort,
+            [this](std::string_view address) { return showPeers.Contains(address); }, limits)
+        .Start();
     const auto hosted = std::ranges::count_if(FileIoUtility::GetFiles(targetDirectory), [](const auto& file) {
         return AssetHostConstants::IsFinished(file.filename());
     });

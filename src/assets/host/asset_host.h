@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/host/http_file_server.h"
+#include "assets/host/show_peer_addresses.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 #include "model/content/content_status.h"
@@ -35,6 +36,8 @@ private:
 
     IActionMap* actionMap = nullptr;
     std::filesystem::path targetDirectory;
+    // Outlives the server, whose threads ask it.
+    ShowPeerAddresses showPeers;
     std::optional<HttpFileServer> httpServer;
     Task<> starting;
 };

@@ -34,13 +34,15 @@ HttpListenerResponse ServeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-HttpFileServer::HttpFileServer(std::filesystem::path path, int port) : path(std::move(path)), port(port) {}
+HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer,
+                               const HttpListenerLimits& limits)
+    : path(std::move(path)), port(port), isShowPeer(std::move(isShowPeer)), limits(limits) {}
 
 void HttpFileServer::Start() {
     DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
     // A device with an address of its own serves only there, so that devices that share a machine share no port.
     listener.emplace(Device::Current().Network().FixedAddress().value_or(""), port,
-                     std::bind_front(&HttpFileServer::HandleRequest, this));
+                     std::bind_front(&HttpFileServer::HandleRequest, this), isShowPeer, limits);
 }
 
 void HttpFileServer::Stop() {

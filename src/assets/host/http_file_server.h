@@ -12,8 +12,10 @@ class HttpFileServer {
 public:
     static constexpr std::string_view ContentType = "application/octet-stream";
 
-    // Files go out whole by sendfile, in pieces of the system's choosing.
-    HttpFileServer(std::filesystem::path path, int port);
+    // Files go out whole by sendfile, in pieces of the system's choosing. The filter and the limits are the
+    // listener's (HttpListener).
+    HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer = {},
+                   const HttpListenerLimits& limits = {});
 
     // Throws if the port cannot be bound.
     void Start();
@@ -27,6 +29,8 @@ private:
 
     const std::filesystem::path path;
     const int port;
+    const HttpListener::PeerFilter isShowPeer;
+    const HttpListenerLimits limits;
     std::optional<HttpListener> listener;
 };
 

@@ -4,27 +4,34 @@
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/log/engine_log.h"
 
 namespace corvane {
 namespace {
 
-// One thread for each core serves every connection: each waits on many at once and sends files by sendfile.
+// The strangers' threads, one for each core: each waits on many connections at once.
 constexpr unsigned MaxThreads = 16;
-// A show has a few dozen headsets, each with a handful of downloads; anything beyond is turned away at once. Together
-// with each connection's buffer this bounds what strangers can take: 1024 x 32 KiB.
-constexpr unsigned MaxConnections = 1024;
-constexpr unsigned MaxConnectionsPerAddress = 64;
-// Long enough for a headset that walks out of the Wi-Fi's reach and back.
+// The places are counted by address (HttpAdmission); the library's own count must never be what turns a headset
+// away, and it divides this among its threads.
+constexpr unsigned MaxConnections = 1 << 14;
+// Long enough for a headset that walks out of the Wi-Fi's reach and back during a download.
 constexpr unsigned IdleTimeoutSeconds = 60;
+// How often requests that take too long to arrive are looked for.
+constexpr auto PatienceCheckPeriod = std::chrono::milliseconds(100);
+constexpr int MaxAcceptsAtOnce = 256;
 // A connection's buffer: the request head must fit in it, or the answer is an error.
 constexpr std::size_t ConnectionBufferBytes = 32 << 10;
 
@@ -48,12 +55,20 @@ FileDescriptor Listen(const std::string& host, int port) {
     return socket;
 }
 
-std::string RemoteEndPoint(MHD_Connection* connection) {
+const sockaddr_in* RemoteAddressOf(MHD_Connection* connection) {
     const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    if (!info || !info->client_addr || info->client_addr->sa_family != AF_INET) return {};
-    const auto& address = *reinterpret_cast<const sockaddr_in*>(info->client_addr);
+    if (!info || !info->client_addr || info->client_addr->sa_family != AF_INET) return nullptr;
+    return reinterpret_cast<const sockaddr_in*>(info->client_addr);
+}
+
+std::string TextOf(in_addr address) {
     char text[INET_ADDRSTRLEN] = {};
-    return fmt::format("{}:{}", ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text), ntohs(address.sin_port));
+    return ::inet_ntop(AF_INET, &address, text, sizeof text);
+}
+
+std::string RemoteEndPoint(MHD_Connection* connection) {
+    const sockaddr_in* address = RemoteAddressOf(connection);
+    return address ? fmt::format("{}:{}", TextOf(address->sin_addr), ntohs(address->sin_port)) : std::string();
 }
 
 // The handler is given the path as it came, escaped.
@@ -61,14 +76,41 @@ std::size_t KeepEscaped(void*, MHD_Connection*, char* text) {
     return std::strlen(text);
 }
 
-// Most of what the library reports is a client that has gone or was turned away, which is no fault of the host.
-void LogLibraryMessage(void*, const char* format, va_list arguments) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, arguments);
-    std::string_view line(text);
-    while (line.ends_with('\n')) line.remove_suffix(1);
-    EngineLog::Write(LogLevel::Warning, fmt::format("HTTP listener: {}", line));
-}
+// Most of what the library reports is a client that has gone or was turned away, which is no fault of the host. A
+// stranger can make it report as fast as it can connect and close; a few lines a second tell as much, and the next line
+// says how many were left out.
+class LibraryMessages final {
+public:
+    static constexpr int PerSecond = 10;
+
+    static void Log(void* context, const char* format, va_list arguments) {
+        auto& self = *static_cast<LibraryMessages*>(context);
+        int withheld = 0;
+        {
+            const std::scoped_lock lock(self.mutex);
+            const auto now = std::chrono::steady_clock::now();
+            if (now - self.secondStart >= std::chrono::seconds(1)) self.secondStart = now, self.inThisSecond = 0;
+            if (++self.inThisSecond > PerSecond) {
+                ++self.withheld;
+                return;
+            }
+            withheld = std::exchange(self.withheld, 0);
+        }
+        char text[512];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        std::string_view line(text);
+        while (line.ends_with('\n')) line.remove_suffix(1);
+        EngineLog::Write(LogLevel::Warning,
+                         withheld == 0 ? fmt::format("HTTP listener: {}", line)
+                                       : fmt::format("HTTP listener: {} ({} more left out before)", line, withheld));
+    }
+
+private:
+    std::mutex mutex;
+    std::chrono::steady_clock::time_point secondStart;
+    int inThisSecond = 0;
+    int withheld = 0;
+};
 
 MHD_Response* ResponseOf(HttpListenerResponse& answer) {
     MHD_Response* response = answer.File && answer.ContentLength > 0
@@ -86,26 +128,179 @@ MHD_Response* ResponseOf(HttpListenerResponse& answer) {
 
 class HttpListener::Server final {
 public:
-    Server(const std::string& address, int port, HttpListener::Handler handler) : handler(std::move(handler)) {
-        FileDescriptor listening = Listen(address.empty() ? "0.0.0.0" : address, port);
-        boundPort = ntohs(AddressOf(listening.Get()).sin_port);
+    Server(const std::string& address, int port, HttpListener::Handler handler, HttpListener::PeerFilter isShowPeer,
+           const HttpListenerLimits& limits)
+        : handler(std::move(handler)),
+          isShowPeer(std::move(isShowPeer)),
+          patience(limits.RequestPatience),
+          connectionThreads(limits.ConnectionThreads),
+          admission(limits),
+          listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
+        const sockaddr_in bound = AddressOf(listening.Get());
+        boundPort = ntohs(bound.sin_port);
+        ownAddress = bound.sin_addr.s_addr;
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
-        daemon = MHD_start_daemon(
-            MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, &OnRequest, this,
-            MHD_OPTION_LISTEN_SOCKET, listening.Get(), MHD_OPTION_THREAD_POOL_SIZE, threads,
-            MHD_OPTION_CONNECTION_LIMIT, MaxConnections, MHD_OPTION_PER_IP_CONNECTION_LIMIT, MaxConnectionsPerAddress,
-            MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-            ConnectionBufferBytes, MHD_OPTION_STRICT_FOR_CLIENT, -1, MHD_OPTION_UNESCAPE_CALLBACK, &KeepEscaped,
-            nullptr, MHD_OPTION_EXTERNAL_LOGGER, &LogLibraryMessage, nullptr, MHD_OPTION_END);
-        if (!daemon) throw std::runtime_error(fmt::format("Cannot serve HTTP on port {}", port));
-        listening.Release();  // The library closes it when it stops.
+        strangers = StartDaemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, threads);
+        show = StartDaemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD, 0);
+        if (!strangers || !show) {
+            StopDaemons();
+            throw std::runtime_error(fmt::format("Cannot serve HTTP on port {}", port));
+        }
+        acceptor = std::jthread([this](const std::stop_token& stop) { AcceptAndWatch(stop); });
     }
 
-    ~Server() { MHD_stop_daemon(daemon); }
+    ~Server() {
+        acceptor.request_stop();
+        acceptor.join();
+        StopDaemons();
+    }
 
     int Port() const { return boundPort; }
 
 private:
+    using Standing = HttpAdmission::Standing;
+    using SteadyClock = std::chrono::steady_clock;
+
+    struct Connection {
+        std::uint32_t Address = 0;
+        HttpAdmission::Standing Standing = HttpAdmission::Standing::Stranger;
+        bool HasPlace = false;
+        bool HasThread = false;
+        int Socket = -1;
+        SteadyClock::time_point Deadline;
+        bool IsAnswered = false;
+        bool IsCut = false;
+    };
+
+    Standing StandingOf(in_addr address) const {
+        if (address.s_addr == htonl(INADDR_LOOPBACK) || address.s_addr == ownAddress) return Standing::Own;
+        return isShowPeer && isShowPeer(TextOf(address)) ? Standing::ShowPeer : Standing::Stranger;
+    }
+
+    // Where places are taken and given back. The acceptor only looks for room: a burst may all have seen some before
+    // the first of them arrives here, and those beyond it are cut at once.
+    static void OnConnection(void* context, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<Server*>(context);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            const std::scoped_lock lock(self.mutex);
+            const auto found = self.connections.find(connection);
+            if (found == self.connections.end()) return;
+            if (found->second.HasPlace) self.admission.Give(found->second.Standing, found->second.Address);
+            if (found->second.HasThread) --self.threadsHeld;
+            self.connections.erase(found);
+            return;
+        }
+        const sockaddr_in* remote = RemoteAddressOf(connection);
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        const auto* daemon = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_DAEMON);
+        if (!remote || !socket || !daemon) return;
+        const Standing standing = self.StandingOf(remote->sin_addr);
+        const std::scoped_lock lock(self.mutex);
+        Connection& entry = self.connections[connection];
+        entry = {.Address = remote->sin_addr.s_addr,
+                 .Standing = standing,
+                 .HasPlace = self.admission.Take(standing, remote->sin_addr.s_addr),
+                 .HasThread = daemon->daemon == self.show,
+                 .Socket = socket->connect_fd,
+                 .Deadline = SteadyClock::now() + self.patience};
+        if (!entry.HasPlace) Cut(entry);
+    }
+
+    // The library has no call that closes a connection from outside; a socket shut down in both directions makes it
+    // close the connection itself. The socket stays open until the library has told of the end, under the same lock.
+    static void Cut(Connection& connection) {
+        ::shutdown(connection.Socket, SHUT_RDWR);
+        connection.IsCut = true;
+    }
+
+    // The show's own devices are few and known, and each of their connections gets a thread of its own, which sends a
+    // file in large pieces; strangers share a few threads, so that however many come they cost no more.
+    MHD_Daemon* StartDaemon(unsigned mode, unsigned threads) {
+        const MHD_OptionItem options[] = {
+            {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes, nullptr},
+            {MHD_OPTION_STRICT_FOR_CLIENT, -1, nullptr},
+            {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscaped), nullptr},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&OnConnection), this},
+            {threads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END, threads, nullptr},
+            {MHD_OPTION_END, 0, nullptr},
+        };
+        // The logger comes first, so that it hears about every option after it.
+        return MHD_start_daemon(mode | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_USE_ERROR_LOG, 0, nullptr, nullptr,
+                                &OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &LibraryMessages::Log, &libraryMessages,
+                                MHD_OPTION_ARRAY, options, MHD_OPTION_END);
+    }
+
+    void StopDaemons() {
+        for (MHD_Daemon* daemon : {strangers, show}) {
+            if (daemon) MHD_stop_daemon(daemon);
+        }
+    }
+
+    // Takes the connections that have room, each to its daemon, and cuts requests that take too long to arrive.
+    void AcceptAndWatch(const std::stop_token& stop) {
+        pollfd waiting{.fd = listening.Get(), .events = POLLIN};
+        while (!stop.stop_requested()) {
+            if (::poll(&waiting, 1, static_cast<int>(PatienceCheckPeriod.count())) > 0) AcceptWaiting();
+            CutLateRequests();
+        }
+    }
+
+    void AcceptWaiting() {
+        // A bounded batch, so that a flood of connections does not keep late requests from being cut.
+        for (int batch = 0; batch < MaxAcceptsAtOnce; ++batch) {
+            sockaddr_in remote{};
+            socklen_t size = sizeof remote;
+            const int socket =
+                ::accept4(listening.Get(), reinterpret_cast<sockaddr*>(&remote), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                // Out of files or memory: the waiting connections stay queued until some are closed.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    std::this_thread::sleep_for(PatienceCheckPeriod);
+                return;
+            }
+            const Standing standing = StandingOf(remote.sin_addr);
+            bool hasRoom = false, getsThread = false;
+            {
+                const std::scoped_lock lock(mutex);
+                hasRoom = admission.HasRoom(standing, remote.sin_addr.s_addr);
+                // Counted from here, so that a burst does not start more threads than the bound before they report.
+                getsThread = hasRoom && standing != Standing::Stranger && threadsHeld < connectionThreads;
+                threadsHeld += getsThread;
+            }
+            if (!hasRoom) {
+                ::close(socket);
+                continue;
+            }
+            // The library closes the socket itself if it cannot take it.
+            if (MHD_add_connection(getsThread ? show : strangers, socket, reinterpret_cast<const sockaddr*>(&remote),
+                                   size) != MHD_YES &&
+                getsThread) {
+                const std::scoped_lock lock(mutex);
+                --threadsHeld;
+            }
+        }
+    }
+
+    void CutLateRequests() {
+        const std::scoped_lock lock(mutex);
+        const auto now = SteadyClock::now();
+        for (auto& [_, connection] : connections) {
+            if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+        }
+    }
+
+    // Whether the connection may still be answered; from then on no deadline applies.
+    bool Answer(MHD_Connection* connection) {
+        const std::scoped_lock lock(mutex);
+        const auto found = connections.find(connection);
+        if (found == connections.end()) return true;
+        if (found->second.IsCut) return false;
+        found->second.IsAnswered = true;
+        return true;
+    }
+
     // Called once the head has arrived, then for each piece of a body, which is read and dropped, and once more at
     // its end, when the answer goes out.
     static MHD_Result OnRequest(void* context, MHD_Connection* connection, const char* path, const char* method,
@@ -119,7 +314,8 @@ private:
             *bodyBytes = 0;
             return MHD_YES;
         }
-        const auto& self = *static_cast<const Server*>(context);
+        auto& self = *static_cast<Server*>(context);
+        if (!self.Answer(connection)) return MHD_NO;
         HttpListenerResponse answer;
         try {
             answer = self.handler({.Method = method, .Path = path, .RemoteEndPoint = RemoteEndPoint(connection)});
@@ -135,12 +331,25 @@ private:
     }
 
     const HttpListener::Handler handler;
+    const HttpListener::PeerFilter isShowPeer;
+    const std::chrono::milliseconds patience;
+    const int connectionThreads;
     int boundPort = 0;
-    MHD_Daemon* daemon = nullptr;
+    in_addr_t ownAddress = 0;
+    LibraryMessages libraryMessages;
+    std::mutex mutex;
+    HttpAdmission admission;
+    std::unordered_map<MHD_Connection*, Connection> connections;
+    int threadsHeld = 0;
+    FileDescriptor listening;
+    MHD_Daemon* strangers = nullptr;
+    MHD_Daemon* show = nullptr;
+    std::jthread acceptor;
 };
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler)
-    : server(std::make_unique<Server>(address, port, std::move(handler))) {}
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, PeerFilter isShowPeer,
+                           const HttpListenerLimits& limits)
+    : server(std::make_unique<Server>(address, port, std::move(handler), std::move(isShowPeer), limits)) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -1,6 +1,8 @@
-// A plain HTTP server that answers one request per connection. A few threads wait on every connection at once, so a
-// slow or silent client holds up nobody else. The handler sees the method and the path; headers, query and body are
-// ignored. Destroying the listener cuts the open connections.
+// A plain HTTP server that answers one request per connection. Strangers share a few threads that wait on all their
+// connections at once, and hold only a bounded share of the places, so that this device and the show's headsets always
+// find one; up to a bound, each of those gets a thread of its own. A request must arrive whole within a few seconds.
+// The handler sees the method and the path; headers, query and body are ignored. Destroying the listener cuts the open
+// connections.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "engine/io/file_descriptor.h"
+#include "platform/http/http_admission.h"
 
 namespace corvane {
 
@@ -32,10 +35,14 @@ struct HttpListenerResponse {
 class HttpListener {
 public:
     using Handler = std::function<HttpListenerResponse(const HttpListenerRequest&)>;
+    // Whether a remote address (dotted, IPv4) belongs to one of the show's devices.
+    using PeerFilter = std::function<bool(std::string_view address)>;
 
     // An empty address stands for every local one, port 0 for any free one. Throws if the port cannot be bound. The
-    // handler runs on the listener's threads, several at once.
-    HttpListener(const std::string& address, int port, Handler handler);
+    // handler and the filter run on the listener's threads, several at once. Connections from the loopback address
+    // and from the listener's own address are this device's; without a filter, every other address is a stranger's.
+    HttpListener(const std::string& address, int port, Handler handler, PeerFilter isShowPeer = {},
+                 const HttpListenerLimits& limits = {});
     ~HttpListener();
 
     int Port() const;
