@@ -105,6 +105,12 @@ void StagingFolder::MoveIn(const CancellationToken& token) const {
     }
     move.NewFolders.assign(newFolders.begin(), newFolders.end());
 
+    // All bytes reach the disk together before anything moves, so that each rename only publishes.
+    std::vector<fs::path> unpackedFiles;
+    for (const fs::path& file : move.Files) unpackedFiles.push_back(unpacked / file);
+    SyncFilesAt(unpackedFiles);
+    token.ThrowIfCancelled();
+
     WriteFileAtomically(record, move.Encode());
     try {
         for (const fs::path& newFolder : move.NewFolders) {
@@ -120,7 +126,7 @@ void StagingFolder::MoveIn(const CancellationToken& token) const {
                 fs::create_directories((replaced / file).parent_path());
                 Rename(hosting / file, replaced / file);
             }
-            PublishFile(unpacked / file, hosting / file);
+            Rename(unpacked / file, hosting / file);
         }
     } catch (...) {
         try {
