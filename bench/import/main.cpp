@@ -1,5 +1,5 @@
 // Imports a 1 GiB archive of one file and one of 64 files, and has unzip and openssl unpack the first, once as they are
-// and once with a sync at the end as the import has. The floor is what this disk takes to keep the same bytes, copied
+// and once with a sync at the end as the import has. The floor is what this disk takes to keep as many bytes written
 // from memory, measured in the same run.
 
 #include <fcntl.h>
@@ -60,25 +60,38 @@ void UnpackWithTools(const fs::path& folder, bool sync) {
                                      Key, sync ? "sync --data reference.mp4" : ""));
 }
 
-// The film, which the page cache holds, copied and synced with the disk kept busy all along: as fast as this disk
-// keeps these bytes.
-void CopyDurably(const fs::path& folder) {
-    constexpr size_t Piece = 8 << 20;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(Piece);
-    const int input = ::open((folder / "film.mp4").c_str(), O_RDONLY | O_CLOEXEC);
-    const int output = ::open((folder / "floor.mp4").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (input < 0 || output < 0) throw std::runtime_error("Cannot open the floor's files");
-    off_t written = 0;
-    for (ssize_t count; (count = ::read(input, buffer.get(), Piece)) > 0; written += count) {
-        if (::write(output, buffer.get(), static_cast<size_t>(count)) != count)
-            throw std::runtime_error("Cannot write the floor's file");
-        ::sync_file_range(output, written, count, SYNC_FILE_RANGE_WRITE);
+// As many random bytes as the film, written from memory and synced with the disk kept busy all along: as fast as this
+// disk keeps them. Nothing is read, so a page cache that lost the film does not slow it down.
+class DurableCopy {
+public:
+    static constexpr size_t Piece = 64 << 20;
+
+    DurableCopy() : bytes(std::make_unique_for_overwrite<char[]>(Piece)) {
+        const int random = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+        for (size_t filled = 0; filled < Piece;) {
+            const ssize_t count = ::read(random, bytes.get() + filled, Piece - filled);
+            if (count <= 0) throw std::runtime_error("Cannot read random bytes");
+            filled += static_cast<size_t>(count);
+        }
+        ::close(random);
     }
-    if (::fsync(output) != 0) throw std::runtime_error("Cannot sync the floor's file");
-    ::close(input);
-    ::close(output);
-    fs::remove(folder / "floor.mp4");
-}
+
+    void WriteTo(const fs::path& file) const {
+        const int output = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (output < 0) throw std::runtime_error("Cannot open the floor's file");
+        for (off_t written = 0; written < off_t{VideoMiB} << 20; written += Piece) {
+            if (::write(output, bytes.get(), Piece) != static_cast<ssize_t>(Piece))
+                throw std::runtime_error("Cannot write the floor's file");
+            ::sync_file_range(output, written, Piece, SYNC_FILE_RANGE_WRITE);
+        }
+        if (::fsync(output) != 0) throw std::runtime_error("Cannot sync the floor's file");
+        ::close(output);
+        fs::remove(file);
+    }
+
+private:
+    std::unique_ptr<char[]> bytes;
+};
 
 void Import(Engine& engine, IActionMap& actions, const fs::path& folder, int round) {
     const Version newVersion{.Major = std::to_string(round)};  // Or the archive would count as imported already.
@@ -105,11 +118,12 @@ int main() try {
     ServiceLocator::Register<IContentManager>(&manager);
     ServiceLocator::Register<AssetBundleFileRegister>(&fileRegister);
 
+    const DurableCopy floor;
     const Bench::MemoryGrowth memory;
     double floorSeconds = 0, oneSeconds = 0, manySeconds = 0, toolSeconds = 0, durableToolSeconds = 0;
     const fs::path hosting = AssetHostConstants::HostingPath();
     for (int round = 0; round < Rounds; ++round) {
-        floorSeconds += Bench::SecondsOf([&] { CopyDurably(folder.Path()); });
+        floorSeconds += Bench::SecondsOf([&] { floor.WriteTo(folder.Path() / "floor.mp4"); });
         toolSeconds += Bench::SecondsOf([&] { UnpackWithTools(folder.Path(), false); });
         Bench::Shell(folder.Path(), "cmp film.mp4 reference.mp4; rm reference.mp4");
         durableToolSeconds += Bench::SecondsOf([&] { UnpackWithTools(folder.Path(), true); });

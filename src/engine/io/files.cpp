@@ -72,7 +72,7 @@ void SyncFileAt(const fs::path& path) {
 void SyncFilesAt(const std::vector<fs::path>& paths) {
     // Few enough descriptors at a time for any limit, enough files to fill the disk's queue.
     constexpr std::size_t FilesAtATime = 64;
-    constexpr std::size_t Syncers = 4;
+    constexpr std::size_t Syncers = 16;
 
     std::mutex mutex;
     std::size_t failures = 0;
