@@ -1,6 +1,10 @@
 // One tablet with 8, 32 and 64 headset processes, each sending its pose: how soon a change reaches the last of them,
-// what they cost the tablet's frame loop, and how long they take to fetch their content.
+// what they cost the tablet's frame loop, and how long they take to fetch their content. All devices share this
+// machine's one disk, so the cold start is also measured with each headset's storage on a file system of its own in
+// memory: the one figure is the network's and the disk's, the other the network's alone.
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "apps/control/control_scene.h"
 #include "apps/headset/headset_scene.h"
@@ -24,8 +28,13 @@ struct Figures {
     double BareLatencyMs = 0;
     double FrameWorkMs = 0;
     double ColdStartSeconds = 0;
+    double InMemoryColdStartSeconds = 0;
     double CurlSeconds = 0;
+    double DurableCurlSeconds = 0;
 };
+
+enum class Storage { SharedDisk, InMemory };
+enum class Fetched { IntoNothing, IntoSyncedFiles };
 
 int PlayHeadset(const std::filesystem::path& device) {
     auto& probe = Probe::Of(device);
@@ -50,24 +59,30 @@ int PlayBarePeer(const std::filesystem::path& device) {
 
 class Fleet final {
 public:
-    explicit Fleet(int size) : size(size), show(size), tablet(show.Control()) {
-        for (int number = 1; number <= size; ++number) probes.push_back(&Probe::Of(show.Headset(number)));
+    explicit Fleet(int size, Storage storage = Storage::SharedDisk) : size(size), show(size), tablet(show.Control()) {
+        for (int number = 1; number <= size; ++number) {
+            if (storage == Storage::InMemory) MoveIntoMemory(show.Headset(number) / "persistent");
+            probes.push_back(&Probe::Of(show.Headset(number)));
+        }
         tablet.Start(BuildControlScene);
         RunUntil("the tablet's content", [] {
             return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned;
         });
     }
 
+    Fleet(const Fleet&) = delete;
+    ~Fleet() {
+        for (const auto& storage : inMemory) ::umount2(storage.c_str(), MNT_DETACH);
+    }
+
     Figures Measure() {
         Figures figures;
-        figures.CurlSeconds = SecondsOf([&] { FetchWithCurl(); });
+        figures.CurlSeconds = SecondsOf([&] { FetchWithCurl(Fetched::IntoNothing); });
+        figures.DurableCurlSeconds = SecondsOf([&] { FetchWithCurl(Fetched::IntoSyncedFiles); });
         figures.BareLatencyMs = BareLatency();
 
         Processes headsets;
-        figures.ColdStartSeconds = SecondsOf([&] {
-            headsets = StartAll("--headset");
-            RunUntil("the headsets' content", [&] { return AreHeadsetsReady(size); });
-        });
+        figures.ColdStartSeconds = ColdStart(headsets);
         RunUntil("the headsets' poses",
                  [&] { return std::ssize(OrinRedux::State().HeadsetPosesState.HeadsetPoses) == size; });
         RunFor(Seconds(8));  // Until all have loaded their vehicle, and the tablet has preloaded its own.
@@ -79,7 +94,26 @@ public:
         return figures;
     }
 
+    double ColdStart(Processes& headsets) const {
+        return SecondsOf([&] {
+            headsets = StartAll("--headset");
+            RunUntil("the headsets' content", [&] { return AreHeadsetsReady(size); });
+        });
+    }
+
 private:
+    // With what was laid out in it.
+    void MoveIntoMemory(const std::filesystem::path& storage) {
+        const auto laid = std::filesystem::path(storage) += ".laid";
+        std::filesystem::rename(storage, laid);
+        std::filesystem::create_directory(storage);
+        if (::mount("tmpfs", storage.c_str(), "tmpfs", 0, "mode=700") != 0)
+            throw std::system_error(errno, std::generic_category(), "Cannot mount a file system in memory");
+        inMemory.push_back(storage);
+        std::filesystem::copy(laid, storage, std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(laid);
+    }
+
     Processes StartAll(const std::string& role) const {
         Processes processes;
         for (int number = 1; number <= size; ++number) {
@@ -92,19 +126,31 @@ private:
         RunUntil("time to pass", [end = Clock::RealTime() + duration] { return Clock::RealTime() >= end; });
     }
 
-    void FetchWithCurl() const {
-        std::vector<std::string> commandLine{"curl", "--silent", "--fail"};
+    // Every headset fetches what the tablet hosts: into nothing, or into files of its own that it then syncs, as the
+    // headsets do with theirs.
+    void FetchWithCurl(Fetched fetched) const {
+        std::vector<std::string> names;
         const auto hosted = show.Control() / "persistent/CorvaneAssets";
         for (const auto& file : std::filesystem::recursive_directory_iterator(hosted)) {
             const std::string name = file.path().lexically_relative(hosted);
-            if (!file.is_regular_file() || name.find("apk") != name.npos) continue;
-            commandLine.insert(commandLine.end(), {"--output", "/dev/null", "http://127.0.0.1:16187/" + name});
+            if (file.is_regular_file() && name.find("apk") == name.npos) names.push_back(name);
         }
         Processes curls;
-        for (int number = 1; number <= size; ++number) curls.push_back(Show::Start(show.Headset(number), commandLine));
+        for (int number = 1; number <= size; ++number) {
+            const auto folder = show.Headset(number) / "curl";
+            std::string fetch = "curl --silent --fail --create-dirs", sync = "sync --data";
+            for (const std::string& name : names) {
+                const std::string output = fetched == Fetched::IntoNothing ? "/dev/null" : (folder / name).string();
+                fetch += fmt::format(" --output '{}' 'http://127.0.0.1:16187/{}'", output, name);
+                sync += fmt::format(" '{}'", output);
+            }
+            const std::string script = fetched == Fetched::IntoNothing ? fetch : fetch + " && " + sync;
+            curls.push_back(Show::Start(show.Headset(number), {"sh", "-c", script}));
+        }
         RunUntil("curl", [&] { return std::ranges::none_of(curls, &ChildProcess::IsRunning); });
         if (!std::ranges::all_of(curls, [](auto& curl) { return curl->WaitForExit() == 0; }))
             throw std::runtime_error("curl failed");
+        for (int number = 1; number <= size; ++number) std::filesystem::remove_all(show.Headset(number) / "curl");
     }
 
     // The 99th percentile of the time from a change, made just before a frame, until the last device has it.
@@ -162,6 +208,7 @@ private:
     Application tablet;
     std::vector<Probe*> probes;
     int lastMarker = 0;
+    std::vector<std::filesystem::path> inMemory;
 };
 
 int Run() {
@@ -169,12 +216,19 @@ int Run() {
     Report report;
     std::map<int, Figures> results;
     for (const int size : {8, 32, 64}) {
-        const auto& figures = results[size] = Fleet(size).Measure();
+        auto& figures = results[size] = Fleet(size).Measure();
+        {
+            Fleet inMemory(size, Storage::InMemory);
+            Processes headsets;
+            figures.InMemoryColdStartSeconds = inMemory.ColdStart(headsets);
+        }
         fmt::print(
             "{} headsets\n  request to last store, p99  {:.1f} ms   (bare broadcast {:.1f} ms)\n"
-            "  tablet's frame loop         {:.2f} ms\n  cold start                  {:.1f} s   (curl {:.1f} s)\n",
+            "  tablet's frame loop         {:.2f} ms\n"
+            "  cold start, one shared disk {:.1f} s   (curl into files, synced: {:.1f} s)\n"
+            "  cold start, in memory       {:.1f} s   (curl into nothing: {:.1f} s)\n",
             size, figures.LatencyMs, figures.BareLatencyMs, figures.FrameWorkMs, figures.ColdStartSeconds,
-            figures.CurlSeconds);
+            figures.DurableCurlSeconds, figures.InMemoryColdStartSeconds, figures.CurlSeconds);
         report.Below("  latency above the bare broadcast, ms", figures.LatencyMs - figures.BareLatencyMs, FrameMs);
     }
     report.Below("frame loop at 64 headsets, ms", results[64].FrameWorkMs, FrameMs / 4);
@@ -187,6 +241,13 @@ int Run() {
 
 int main(int argc, char** argv) {
     using namespace corvane::Bench;
-    if (argc != 3) return Run();
+    if (argc != 3) {
+        // A mount namespace of its own, made before any thread, lets it give each headset a file system in memory.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            fmt::print(stderr, "Cannot make a mount namespace: {}\n", std::strerror(errno));
+            return 2;
+        }
+        return Run();
+    }
     return std::string_view(argv[1]) == "--bare" ? PlayBarePeer(argv[2]) : PlayHeadset(argv[2]);
 }

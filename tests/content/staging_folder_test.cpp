@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_files.h"
+#include "core/archives/zip_utility.h"
 #include "support/files.h"
 #include "support/traced_saves.h"
 
@@ -64,6 +65,31 @@ TEST(StagingFolderTest, AMoveThatIsStoppedAtAnyStepIsUndoneAtTheNextStart) {
             EXPECT_GT(kills, 15);
             break;
         }
+    }
+}
+
+// The import's unzip leaves the syncs to the move, which makes them all together: each file once, before it is
+// published.
+TEST(StagingFolderTest, EachUnpackedFileReachesTheDiskOnceBeforeItIsPublished) {
+    const TempFolder hosting, source;
+    const StagingFolder staging(hosting.Path());
+    WriteArchive(source / "domain.zip", {.BuildUnixMillis = 1}, {{"a.bundle", "new a"}, {"Videos/film.mp4", "film"}});
+    PutFile(hosting / "a.bundle", "old a");
+    const TracedSaves order;
+    const TracedWriteback syncs;
+
+    ASSERT_EQ(ZipUtility::UnzipEncrypted(source / "domain.zip", staging.Unpacked(), ContentKey::FromHex(TestContentKey),
+                                         {}, Durability::LeftToCaller),
+              0);
+    staging.MoveIn({});
+    staging.Clear();
+
+    const FileSet files = FilesIn(hosting.Path());
+    EXPECT_EQ(files.at("a.bundle"), "new a");
+    for (const auto& [file, content] : files) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(order.ReachesTheDiskBefore(staging.Unpacked() / file, hosting / file));
+        EXPECT_EQ(std::ranges::count(syncs.Calls(), "sync " + fs::path(file).filename().string()), 1);
     }
 }
 

@@ -118,6 +118,42 @@ void TracedSaves::Record(FileCall call) {
     calls.push_back(std::move(call));
 }
 
+std::vector<std::string> TracedWriteback::Calls() const {
+    const std::lock_guard lock(mutex);
+    return calls;
+}
+
+ssize_t TracedWriteback::Write(int descriptor, const void* bytes, size_t count) {
+    return next.Write(descriptor, bytes, count);
+}
+
+int TracedWriteback::Rename(const char* from, const char* to) {
+    return next.Rename(from, to);
+}
+
+int TracedWriteback::SyncFolder(const char* folder) {
+    return next.SyncFolder(folder);
+}
+
+int TracedWriteback::StartWriteback(int descriptor, off_t offset, off_t count) {
+    constexpr off_t MiB = 1 << 20;
+    const std::string length = count == 0 ? "end" : std::to_string(count / MiB);
+    {
+        const std::lock_guard lock(mutex);
+        calls.push_back("writeback " + PathOf(descriptor).filename().string() + " " + std::to_string(offset / MiB) +
+                        "+" + length);
+    }
+    return next.StartWriteback(descriptor, offset, count);
+}
+
+int TracedWriteback::Sync(int descriptor) {
+    {
+        const std::lock_guard lock(mutex);
+        calls.push_back("sync " + PathOf(descriptor).filename().string());
+    }
+    return next.Sync(descriptor);
+}
+
 FailingRename::FailingRename(int failing, Filter counts, int error)
     : failing(failing), counts(std::move(counts)), error(error) {}
 

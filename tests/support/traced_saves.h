@@ -52,6 +52,26 @@ private:
     Replacement replacement{*this};
 };
 
+// Records, from any thread, where the disk was asked to start writing and which files were synced, in order, as
+// "writeback <file> <first MiB>+<MiB>" and "sync <file>"; a writeback to the end of the file shows "+end". Passes
+// every call on to the calls that were in force before it.
+class TracedWriteback final : public FileSystemCalls {
+public:
+    std::vector<std::string> Calls() const;
+
+    ssize_t Write(int descriptor, const void* bytes, size_t count) override;
+    int StartWriteback(int descriptor, off_t offset, off_t count) override;
+    int Sync(int descriptor) override;
+    int Rename(const char* from, const char* to) override;
+    int SyncFolder(const char* folder) override;
+
+private:
+    mutable std::mutex mutex;
+    std::vector<std::string> calls;
+    FileSystemCalls& next = Current();
+    Replacement replacement{*this};
+};
+
 // Makes the `failing`th of the renames that `counts` picks fail with `error`, as a missing permission or a second
 // file system would, and passes every call on to the calls that were in force before it.
 class FailingRename final : public FileSystemCalls {

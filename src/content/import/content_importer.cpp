@@ -222,7 +222,9 @@ Task<bool> ContentImporter::Unpack(DomainArchive archive, CancellationToken toke
             const StagingFolder staging(folder);
             const ScopeExit clear([&] { staging.Clear(); });
             staging.Clear();
-            if (const int failed = ZipUtility::UnzipEncrypted(archive.Path, staging.Unpacked(), key, token);
+            // The move brings the files to the disk, all together.
+            if (const int failed =
+                    ZipUtility::UnzipEncrypted(archive.Path, staging.Unpacked(), key, token, Durability::LeftToCaller);
                 failed != 0) {
                 return Format("{0} of its files could not be written", failed);
             }

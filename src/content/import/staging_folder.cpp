@@ -105,12 +105,23 @@ void StagingFolder::MoveIn(const CancellationToken& token) const {
     }
     move.NewFolders.assign(newFolders.begin(), newFolders.end());
 
+    // All bytes reach the disk together before anything moves, so that each rename only publishes.
+    std::vector<fs::path> unpackedFiles;
+    for (const fs::path& file : move.Files) unpackedFiles.push_back(unpacked / file);
+    SyncFilesAt(unpackedFiles);
+    token.ThrowIfCancelled();
+
     WriteFileAtomically(record, move.Encode());
     try {
         for (const fs::path& newFolder : move.NewFolders) {
             fs::create_directory(hosting / newFolder);
             SyncFolderOf(hosting / newFolder);
         }
+        std::set<fs::path> changedFolders;
+        const auto rename = [&](const fs::path& from, const fs::path& to) {
+            if (FileSystemCalls::Current().Rename(from.c_str(), to.c_str()) != 0) ThrowFileError("Cannot move", from);
+            changedFolders.insert(to.parent_path());
+        };
         for (const fs::path& file : move.Files) {
             token.ThrowIfCancelled();
             if (Exists(hosting / file)) {
@@ -118,9 +129,14 @@ void StagingFolder::MoveIn(const CancellationToken& token) const {
                 if (fs::is_directory(fs::symlink_status(hosting / file)))
                     throw std::runtime_error(Format("'{0}' would replace a folder", file));
                 fs::create_directories((replaced / file).parent_path());
-                Rename(hosting / file, replaced / file);
+                rename(hosting / file, replaced / file);
             }
-            PublishFile(unpacked / file, hosting / file);
+            rename(unpacked / file, hosting / file);
+        }
+        // Each folder once, however many files came into it. The record stays until all of them are on the disk,
+        // and whichever of the renames a power cut keeps, the next start's undoing finds each file in a state it knows.
+        for (const fs::path& changed : changedFolders) {
+            if (FileSystemCalls::Current().SyncFolder(changed.c_str()) != 0) ThrowFileError("Cannot write", changed);
         }
     } catch (...) {
         try {

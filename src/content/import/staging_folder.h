@@ -21,8 +21,9 @@ public:
     // when the move cannot be undone; its record stays, and the next clearing tries again.
     void Clear() const;
 
-    // Renames every unpacked file into its place below the hosting folder. When any of it fails, also by
-    // cancellation, it puts back what was there, removes what had come, and throws.
+    // Brings every unpacked file to the disk, whoever wrote it, then renames each into its place below the hosting
+    // folder. When any of it fails, also by cancellation, it puts back what was there, removes what had come, and
+    // throws.
     void MoveIn(const CancellationToken& token) const;
 
 private:

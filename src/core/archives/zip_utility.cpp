@@ -44,6 +44,7 @@ struct Extraction {
     bool Decrypt = false;
     std::optional<ContentKey> Key;
     CancellationToken Token;
+    corvane::Durability Durability = corvane::Durability::AtCommit;
 
     int Written = 0;
     int Failed = 0;
@@ -75,7 +76,7 @@ struct Extraction {
         if (isEncrypted && !Key) throw std::runtime_error("No content key is set");
 
         const ByteSource stream = archive.Open(entry);
-        AtomicFile file(*target);
+        AtomicFile file(*target, FileAccess::Everyone, Durability);
         const ByteSink write = [&](std::string_view bytes) {
             Token.ThrowIfCancelled();
             file.Write(bytes);
@@ -134,9 +135,10 @@ bool ShouldEncryptEntry(std::string_view entryName) {
 }
 
 int UnzipEncrypted(const fs::path& archivePath, const fs::path& targetPath, const std::optional<ContentKey>& key,
-                   const CancellationToken& token) {
+                   const CancellationToken& token, Durability durability) {
     const Stopwatch stopwatch;
-    Extraction extraction{.Operation = "UnzipEncrypted", .Decrypt = true, .Key = key, .Token = token};
+    Extraction extraction{
+        .Operation = "UnzipEncrypted", .Decrypt = true, .Key = key, .Token = token, .Durability = durability};
     extraction.Run(archivePath, targetPath);
 
     const double megabytes = static_cast<double>(FileIoUtility::GetFileSize(archivePath)) / (1024 * 1024);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/archives/content_encryption.h"
+#include "engine/io/atomic_file.h"
 #include "engine/tasks/cancellation.h"
 
 namespace corvane::ZipUtility {
@@ -23,9 +24,10 @@ bool ShouldEncryptEntry(std::string_view entryName);
 
 // The extractors return the number of entries that failed. Each of those is logged, leaves an earlier file of its name
 // as it was and does not stop the others. Without a key, every encrypted entry fails. A cancelled token throws
-// OperationCancelled, also in the middle of an entry.
+// OperationCancelled, also in the middle of an entry. With Durability::LeftToCaller the files are not yet on the disk.
 [[nodiscard]] int UnzipEncrypted(const std::filesystem::path& archivePath, const std::filesystem::path& targetPath,
-                                 const std::optional<ContentKey>& key, const CancellationToken& token = {});
+                                 const std::optional<ContentKey>& key, const CancellationToken& token = {},
+                                 Durability durability = Durability::AtCommit);
 [[nodiscard]] int Unzip(const std::filesystem::path& archivePath, const std::filesystem::path& targetPath,
                         bool overwrite);
 [[nodiscard]] int UnzipAllFromDirectory(const std::filesystem::path& sourcePath,

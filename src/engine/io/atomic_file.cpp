@@ -8,8 +8,8 @@
 #include "engine/io/files.h"
 
 namespace corvane {
-AtomicFile::AtomicFile(std::filesystem::path targetPath, FileAccess access)
-    : target(std::move(targetPath)), temporary(TemporaryPathFor(target)) {
+AtomicFile::AtomicFile(std::filesystem::path targetPath, FileAccess access, Durability durability)
+    : target(std::move(targetPath)), temporary(TemporaryPathFor(target)), durability(durability) {
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
     ::unlink(temporary.c_str());
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
@@ -35,21 +35,27 @@ void AtomicFile::Write(std::string_view bytes) {
         const ssize_t written = FileSystemCalls::Current().Write(file.Get(), bytes.data(), bytes.size());
         if (written >= 0) {
             bytes.remove_prefix(static_cast<size_t>(written));
+            size += written;
         } else if (errno != EINTR) {
             ThrowFileError("Cannot write", target);
         }
     }
+    writeback.Advance(file.Get(), size, target);
 }
 
 // The bytes reach the disk before the rename publishes them, and the folder after it: otherwise a power cut could
 // keep the new name with none of its bytes.
 void AtomicFile::Commit() {
-    if (FileSystemCalls::Current().Sync(file.Get()) != 0) ThrowFileError("Cannot write", target);
+    if (durability == Durability::AtCommit) {
+        if (FileSystemCalls::Current().Sync(file.Get()) != 0) ThrowFileError("Cannot write", target);
+    } else {
+        writeback.Finish(file.Get(), size, target);
+    }
     if (::close(file.Release()) != 0) ThrowFileError("Cannot write", target);
     if (FileSystemCalls::Current().Rename(temporary.c_str(), target.c_str()) != 0)
         ThrowFileError("Cannot replace", target);
     isCommitted = true;
-    SyncFolderOf(target);
+    if (durability == Durability::AtCommit) SyncFolderOf(target);
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, FileAccess access) {

@@ -6,16 +6,24 @@
 #include <string_view>
 
 #include "engine/io/file_descriptor.h"
+#include "engine/io/writeback.h"
 
 namespace corvane {
 
 enum class FileAccess { Everyone, OwnerOnly };
 
+// Who brings the bytes to the disk. A caller that publishes many files at once syncs them together (SyncFilesAt), as
+// one by one each would wait for the disk on its own.
+enum class Durability { AtCommit, LeftToCaller };
+
 // One writer per target at a time. The temporary name is fixed, so the next writer clears what a crash left behind.
 class AtomicFile {
 public:
     // Creates the target's folder if need be.
-    explicit AtomicFile(std::filesystem::path target, FileAccess access = FileAccess::Everyone);
+    // With Durability::LeftToCaller, Commit only starts the writeback and renames: a crash may then leave the target
+    // with any part of its bytes, so it must lie where nothing takes it for whole until the caller has synced it.
+    explicit AtomicFile(std::filesystem::path target, FileAccess access = FileAccess::Everyone,
+                        Durability durability = Durability::AtCommit);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     // Without a Commit, leaves the target as it was.
@@ -33,6 +41,9 @@ private:
     std::filesystem::path target;
     std::filesystem::path temporary;
     FileDescriptor file;
+    Durability durability;
+    off_t size = 0;
+    Writeback writeback;
     bool isCommitted = false;
 };
 

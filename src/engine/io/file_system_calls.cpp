@@ -22,6 +22,10 @@ int FileSystemCalls::Sync(int descriptor) {
     return ::fsync(descriptor);
 }
 
+int FileSystemCalls::StartWriteback(int descriptor, off_t offset, off_t count) {
+    return ::sync_file_range(descriptor, offset, count, SYNC_FILE_RANGE_WRITE);
+}
+
 int FileSystemCalls::Rename(const char* from, const char* to) {
     return ::rename(from, to);
 }

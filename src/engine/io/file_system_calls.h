@@ -12,6 +12,8 @@ public:
 
     virtual ssize_t Write(int descriptor, const void* bytes, size_t count);
     virtual int Sync(int descriptor);
+    // Has the disk start writing those bytes of the file, without waiting for them.
+    virtual int StartWriteback(int descriptor, off_t offset, off_t count);
     virtual int Rename(const char* from, const char* to);
     // Makes the folder's entries as lasting as its files: a rename is only kept across a power cut once its folder
     // has reached the disk.

@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/io/file_descriptor.h"
 #include "engine/io/file_system_calls.h"
@@ -63,6 +67,50 @@ void SyncFileAt(const fs::path& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) ThrowFileError("Cannot open", path);
     SyncFile(file.Get(), path);
+}
+
+void SyncFilesAt(const std::vector<fs::path>& paths) {
+    // Few enough descriptors at a time for any limit, enough files to fill the disk's queue.
+    constexpr std::size_t FilesAtATime = 64;
+    constexpr std::size_t Syncers = 16;
+
+    std::mutex mutex;
+    std::size_t failures = 0;
+    int firstError = 0;
+    std::string firstFailure;
+    const auto fail = [&](int error, std::string_view action, const fs::path& path) {
+        const std::lock_guard lock(mutex);
+        if (failures++ > 0) return;
+        firstError = error;
+        firstFailure = fmt::format("{} '{}'", action, path.string());
+    };
+    for (std::size_t first = 0; first < paths.size(); first += FilesAtATime) {
+        const std::size_t end = std::min(paths.size(), first + FilesAtATime);
+        std::vector<FileDescriptor> files;
+        std::vector<int> openErrors;
+        for (std::size_t index = first; index < end; ++index) {
+            files.emplace_back(::open(paths[index].c_str(), O_RDONLY | O_CLOEXEC));
+            openErrors.push_back(files.back() ? 0 : errno);
+            // A file system that cannot start the writeback leaves it to the sync, which reports what went wrong.
+            if (files.back()) (void)FileSystemCalls::Current().StartWriteback(files.back().Get(), 0, 0);
+        }
+        std::atomic<std::size_t> next = 0;
+        const auto syncSome = [&] {
+            for (std::size_t index; (index = next++) < files.size();) {
+                if (!files[index]) {
+                    fail(openErrors[index], "Cannot open", paths[first + index]);
+                } else if (FileSystemCalls::Current().Sync(files[index].Get()) != 0) {
+                    fail(errno, "Cannot write", paths[first + index]);
+                }
+            }
+        };
+        std::vector<std::jthread> syncers;
+        for (std::size_t count = 1; count < std::min(Syncers, files.size()); ++count) syncers.emplace_back(syncSome);
+        syncSome();
+    }
+    if (failures == 0) return;
+    throw std::system_error(firstError, std::generic_category(),
+                            failures == 1 ? firstFailure : fmt::format("{} and {} more", firstFailure, failures - 1));
 }
 
 void SyncFile(int descriptor, const fs::path& path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -24,6 +25,11 @@ void SyncFolderOf(const std::filesystem::path& file);
 
 // Brings the bytes of the file at `path` to the disk. Throws std::system_error.
 void SyncFileAt(const std::filesystem::path& path);
+
+// Brings the bytes of all these files to the disk, and faster than one by one: the disk is given all of them at once,
+// and several syncs wait together, so that they share the journal's commits. Each file's own sync is checked, and
+// the first that fails is thrown as std::system_error that names it and tells how many others failed.
+void SyncFilesAt(const std::vector<std::filesystem::path>& paths);
 
 // Brings the open file's bytes to the disk. Throws std::system_error that names `path`.
 void SyncFile(int descriptor, const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "platform/http/response_receiver.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/io/file_system_calls.h"
 #include "engine/io/files.h"
 
 namespace corvane {
@@ -53,9 +55,8 @@ bool ResponseReceiver::OnBody(std::string_view bytes) {
         return true;
     }
     if (SavesToFile()) {
-        if (!file.is_open() && !OpenFile()) return false;
-        if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return FailToSave();
-        fileSize += std::ssize(bytes);
+        if (!file && !OpenFile()) return false;
+        if (!WriteToFile(bytes)) return false;
     } else if (result.Body.size() + bytes.size() > request.MaxBodyBytes) {
         return Fail(HttpRequestState::Rejected, fmt::format("The body exceeds {} bytes", request.MaxBodyBytes));
     } else {
@@ -67,16 +68,9 @@ bool ResponseReceiver::OnBody(std::string_view bytes) {
 
 HttpResult ResponseReceiver::Finish(HttpRequestState state, std::string error) {
     const bool downloaded = state == HttpRequestState::Finished && SavesToFile();
-    if (downloaded && !failed && !file.is_open()) OpenFile();  // An empty body makes an empty file.
-    CloseFile();
+    if (downloaded && !failed && !file) OpenFile();  // An empty body makes an empty file.
     // Whoever records the file as downloaded may rely on its bytes having reached the disk.
-    if (downloaded && !failed) {
-        try {
-            SyncFileAt(request.TargetFile);
-        } catch (const std::system_error& error) {
-            Fail(HttpRequestState::SaveFailed, error.what());
-        }
-    }
+    CloseFile(downloaded && !failed);
     if (downloaded && expectedFileSize && fileSize != *expectedFileSize) {
         Fail(fileSize < *expectedFileSize ? HttpRequestState::Error : HttpRequestState::Rejected,
              fmt::format("The file has {} bytes instead of {}", fileSize, *expectedFileSize));
@@ -107,14 +101,40 @@ bool ResponseReceiver::OpenFile() {
     } else {
         return Fail(HttpRequestState::Rejected, fmt::format("Status {} carries no file", result.StatusCode));
     }
-    file.open(request.TargetFile, std::ios::binary | (fileSize > 0 ? std::ios::app : std::ios::trunc));
-    return file.is_open() || FailToSave();
+    file = FileDescriptor(
+        ::open(request.TargetFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (fileSize > 0 ? O_APPEND : O_TRUNC), 0666));
+    writeback = Writeback(fileSize);
+    return file || FailToSave();
 }
 
-void ResponseReceiver::CloseFile() {
-    if (!file.is_open()) return;
-    file.close();
-    if (file.fail()) FailToSave();
+bool ResponseReceiver::WriteToFile(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = FileSystemCalls::Current().Write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return FailToSave();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        fileSize += written;
+    }
+    try {
+        writeback.Advance(file.Get(), fileSize, request.TargetFile);
+    } catch (const std::system_error& error) {
+        return Fail(HttpRequestState::SaveFailed, error.what());
+    }
+    return true;
+}
+
+void ResponseReceiver::CloseFile(bool sync) {
+    if (!file) return;
+    if (sync) {
+        try {
+            SyncFile(file.Get(), request.TargetFile);
+        } catch (const std::system_error& error) {
+            Fail(HttpRequestState::SaveFailed, error.what());
+        }
+    }
+    if (::close(file.Release()) != 0) FailToSave();
 }
 
 bool ResponseReceiver::Fail(HttpRequestState state, std::string error) {

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <atomic>
-#include <fstream>
 #include <string_view>
 
+#include "engine/io/file_descriptor.h"
+#include "engine/io/writeback.h"
 #include "platform/http/http_request.h"
 
 namespace corvane {
@@ -26,7 +27,8 @@ public:
 private:
     bool SavesToFile() const;
     bool OpenFile();
-    void CloseFile();
+    bool WriteToFile(std::string_view bytes);
+    void CloseFile(bool sync);
     bool Fail(HttpRequestState state, std::string error);
     bool FailToSave();
 
@@ -34,7 +36,9 @@ private:
     std::atomic<std::int64_t>& receivedBytes;
     HttpResult result;
     bool failed = false;
-    std::ofstream file;
+    FileDescriptor file;
+    // The disk writes the body while it arrives, so that the sync at the end has little left to wait for.
+    Writeback writeback;
     std::int64_t fileSize = 0;
     std::optional<std::int64_t> expectedFileSize;
 };

@@ -6,6 +6,7 @@
 #include "platform/http/url.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
+#include "support/traced_saves.h"
 
 namespace corvane {
 namespace {
@@ -79,6 +80,18 @@ TEST_P(HttpTest, FailuresAreToldApart) {
     EXPECT_EQ(Send({.Url = "http://127.0.0.1:1/"}).State, Error);
     EXPECT_THAT(Send({.Url = silent.Url(), .Timeout = 200ms}).State, testing::AnyOf(TimedOut, ConnectionTimedOut));
     EXPECT_EQ(Await(Http::Send({.Url = silent.Url(), .Backend = GetParam()}), 300ms).State, Stalled);
+}
+
+// So that the sync at the end, on which whoever records the download relies, waits only for the last few MiB.
+TEST_P(HttpTest, TheDiskWritesADownloadWhileItArrives) {
+    const std::string body(20 << 20, 'x');
+    const ScriptedServer server({ScriptedReply::Of(200, body)});
+    const TracedWriteback trace;
+
+    EXPECT_TRUE(Send({.Url = server.Url(), .TargetFile = folder / "film.mp4"}).IsSuccess());
+
+    EXPECT_THAT(trace.Calls(), ElementsAre("writeback film.mp4 0+8", "writeback film.mp4 8+8", "sync film.mp4"));
+    EXPECT_EQ(ContentOf(folder / "film.mp4"), body);
 }
 
 // A device with an address of its own sends from it; Qt Network cannot choose, and is left to the system.
