@@ -463,6 +463,10 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
          "car/vehicle.json: model: the model is 412.11 m long, where dimensions[0].length says 4.10 m long: export "
          "it in metres, or scale it with \"modelTransform\": {\"scale\": 0.01}",
          true},
+        {"dimensions in centimetres", [this] { Edit("car/vehicle.json", "/dimensions/0/length", "410"); },
+         "car/vehicle.json: dimensions[0].length: 410 mm, but the model is 4.12 m long: write the dimensions in "
+         "millimetres",
+         true},
         {"skin", [this] { EditJson("car/model.gltf", [](Json& gltf) { gltf["skins"] = {{{"joints", {0}}}}; }); },
          "car/model.gltf: warning: its skins are dropped: the meshes are drawn as the file holds them, and follow no "
          "bone",

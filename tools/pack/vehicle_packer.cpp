@@ -184,11 +184,19 @@ std::string Point(Vector3 point) {
     return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", point.x, point.y, point.z);
 }
 
+// Sizes this many times apart are in different units.
+constexpr float WrongUnits = 8;
+// The length of a car, the measure of a model that has no dimensions.
+constexpr float TypicalLength = 4.5f;
+
+bool IsWrongUnits(float ratio) {
+    return !(ratio < WrongUnits && ratio > 1 / WrongUnits);
+}
+
 // A model exported in centimetres or millimetres is a hundred or a thousand times too large, and the show would put
 // a truck of hundreds of metres on the floor. `ratio` is the model's size over the size that it should have.
 void CheckUnits(JsonFields& vehicle, float ratio, float length, const std::string& expected) {
-    constexpr float WrongUnits = 8;
-    if (ratio < WrongUnits && ratio > 1 / WrongUnits) return;
+    if (!IsWrongUnits(ratio)) return;
     float scale = 1;
     if (const auto transform = vehicle.Find("modelTransform")) {
         if (const auto given = transform->Value().find("scale");
@@ -213,9 +221,10 @@ std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent
     std::vector<std::string> notes{NoteAbout(
         vehicle.Node(),
         fmt::format("the model is {} long, {} wide and {} high", Metres(size.z), Metres(size.x), Metres(size.y)))};
+    const float largest = std::max({size.x, size.y, size.z});
     const std::vector<JsonNode> entries = ElementsOf(vehicle, "dimensions");
     if (entries.empty()) {
-        CheckUnits(vehicle, std::max({size.x, size.y, size.z}) / 4.5f, size.z, "and no vehicle is that long");
+        CheckUnits(vehicle, largest / TypicalLength, size.z, "and no vehicle is that long");
         return notes;
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -229,6 +238,10 @@ std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent
             const auto field = fields.Find(name);
             if (!field || !field->Value().is_number() || field->Value().get<float>() <= 0) continue;
             const float given = field->Value().get<float>() / 1000;
+            // A model of a vehicle's size is not to be scaled to dimensions written in metres or centimetres.
+            if (IsWrongUnits(measured / given) && !IsWrongUnits(largest / TypicalLength))
+                field->Fail(fmt::format("{} mm, but the model is {} {}: write the dimensions in millimetres",
+                                        field->Value().get<float>(), Metres(measured), says));
             CheckUnits(vehicle, measured / given, size.z,
                        fmt::format("where {} says {} {}", field->Path(), Metres(given), says));
             if (isFar(given, measured, measured))

@@ -33,6 +33,9 @@ Element {
         }
 
         onPerPageChanged: if (!fits) show(first)
+        // Headsets that leave may take the page that is shown, or all the paging: what remains then shows in whole.
+        onCountChanged: if (!fits) show(first)
+        onFitsChanged: if (fits) { glide.stop(); row.contentX = 0 }
 
         StatusArrow {
             objectName: "previousHeadsetsButton"
