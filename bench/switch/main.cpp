@@ -1,4 +1,5 @@
-// The longest frame of any change of vehicle on the tablet, beside an ordinary frame in which the vehicle turns.
+// The longest frame of any change of vehicle on the tablet, and of the first changes of colour after its start, beside
+// an ordinary frame in which the vehicle turns.
 #include <fmt/format.h>
 
 #include "apps/control/control_scene.h"
@@ -8,6 +9,7 @@
 #include "driver/virtual_display.h"
 #include "show/show.h"
 #include "state/i_action_map.h"
+#include "state/orin_redux.h"
 #include "ui/quick/operator_window.h"
 
 namespace corvane::Bench {
@@ -19,6 +21,27 @@ std::vector<double> FrameMilliseconds(ScreenDriver& screen, Seconds duration) {
         frames.push_back(1000 * SecondsOf([&] { screen.Step(); }));
     }
     return frames;
+}
+
+// Some colours of the vehicle on show other than its own, each tapped in turn, and the longest frame of each change.
+std::vector<double> LongestFramesOfColorChanges(ScreenDriver& screen, IActionMap& actions) {
+    const auto& state = OrinRedux::State().VehicleState;
+    const auto* vehicle =
+        ServiceLocator::Get<IContentManager>().DomainSettings()->GetVehicleSettings(state.ActiveVehicleId);
+    if (!vehicle) throw std::runtime_error("No vehicle is on show");
+    std::vector<std::string> colors;
+    for (const auto& material : vehicle->GetVehicleVariantExteriorMaterials(state.ActiveVehicleModelVariantId, true)) {
+        if (material.ColorId != state.ActiveExteriorColorId && colors.size() < 4) colors.push_back(material.ColorId);
+    }
+    if (colors.size() < 2) throw std::runtime_error("The vehicle on show has too few colours");
+    colors.push_back(*state.ActiveExteriorColorId);
+    std::vector<double> longest;
+    for (const auto& color : colors) {
+        actions.RequestSetVehicleExteriorColor(color);
+        longest.push_back(std::ranges::max(FrameMilliseconds(screen, Seconds(2.5))));
+        fmt::print("  to {}: longest frame {:.1f} ms\n", color, longest.back());
+    }
+    return longest;
 }
 
 int Run() {
@@ -37,6 +60,16 @@ int Run() {
     screen.Click("DialogBox/denyButton");
 
     auto& actions = ServiceLocator::Get<IActionMap>();
+    if (!screen.WaitUntil(
+            [] { return OrinRedux::State().VehicleState.VehicleSpawningState == SpawnableAnimationState::Spawned; })) {
+        throw std::runtime_error("The first vehicle did not come");
+    }
+    // As soon as the operator can tap, and again once each paint has been shown.
+    fmt::print("colours after the start:\n");
+    const auto first = LongestFramesOfColorChanges(screen, actions);
+    fmt::print("the same colours again:\n");
+    const auto later = LongestFramesOfColorChanges(screen, actions);
+
     actions.RequestSetVehicleAutoRotation(true);
     screen.Run(Seconds(2));
     const double ordinary = Percentile(FrameMilliseconds(screen, Seconds(5)), 0.5);
@@ -55,8 +88,12 @@ int Run() {
     }
 
     fmt::print("ordinary frame {:.1f} ms, longest frame of a switch {:.1f} ms\n", ordinary, longest);
+    // A later change of colour is the ordinary one, which draws only what has been drawn before.
+    const double firstColor = std::ranges::max(first), laterColor = Percentile(later, 0.5);
+    fmt::print("longest frame of a colour change: {:.1f} ms the first time, {:.1f} ms later\n", firstColor, laterColor);
     Report report;
     report.Below("longest frame, in ordinary frames", longest / ordinary, 3);
+    report.Below("longest frame of a first colour change, in those of a later one", firstColor / laterColor, 2);
     return report.ExitStatus();
 }
 

@@ -105,7 +105,7 @@ protected:
         screen->ClickAt("sizeSlider", {0.7f, 0.5f});
         EXPECT_TRUE(allChange([&] { screen->Click("rotateBottomRightButton"); }));
         Open("ReflectionView");
-        screen->Run(1s);
+        ASSERT_TRUE(Soon([] { return !State().EnvironmentState.IsUpdatingReflectionThumbnails; }));
         EXPECT_TRUE(allChange([&] { screen->Click("sunset/toggle"); }));
         Open("LightingView");
         screen->ClickAt("exposureSlider", {0.95f, 0.5f});
@@ -189,6 +189,7 @@ TEST_F(EnvironmentScreenTest, EveryDeviceFollowsTheViewsAndAllComesBackAfterTheT
     auto first = floor.StartHeadset(1);
     auto second = floor.StartHeadset(2);
     const std::string outcome = ReadLine(report[0]);
+    ASSERT_TRUE(outcome.ends_with('\n')) << "The first run of the tablet ended before it had set the views";
     ASSERT_FALSE(outcome.starts_with("failed")) << outcome;
     int status = 0;
     ASSERT_EQ(kill(firstRun, SIGKILL), 0);

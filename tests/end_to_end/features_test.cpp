@@ -1,7 +1,6 @@
 // The sample show's triggers, on every device.
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "end_to_end/harness/pictures.h"
-#include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
 #include "model/triggers/i_trigger_service.h"
@@ -45,7 +44,7 @@ protected:
     void TapInTheViewer(const std::string& name) {
         for (const SceneObject* object : Scene::Current().Root().Tree()) {
             if (object->Name() != name) continue;
-            const Vector3 point = Camera::Main()->WorldToViewportPoint(object->Transform().Position());
+            const Vector3 point = ViewerCamera().WorldToViewportPoint(object->Transform().Position());
             return screen->ClickAt("touchGesturesDetector", {point.x, 1 - point.y});
         }
         FAIL() << "There is no " << name;
@@ -102,7 +101,7 @@ TEST_F(FeaturesTest, EveryTriggerPlaysOnEveryDeviceAndALateJoinerShowsTheSame) {
         const bool isInside = OrinRedux::State().UiState.CameraViewMode.ViewMode == ViewMode::InteriorPov;
         if (inside != isInside) screen->Click(inside ? "interiorViewToggle-driver" : "observerToggle");
         screen->Run(2s);
-        const auto& eye = Camera::Main()->Transform();
+        const auto& eye = ViewerCamera().Transform();
         const Vector3 place = eye.Position(), angles = eye.EulerAngles();
         // Half a turn about the car's upright axis.
         const float side = opposite ? -1.0f : 1.0f;

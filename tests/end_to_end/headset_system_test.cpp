@@ -3,7 +3,7 @@
 #include "core/services/service_locator.h"
 #include "driver/simulator_client.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
-#include "engine/graphics/camera.h"
+#include "end_to_end/harness/pictures.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "headset/policy_calls.h"
@@ -103,7 +103,7 @@ TEST_F(HeadsetSystemTest, TheTabletFollowsTheHeadInTheAnchorsFrame) {
     // small, since each report moves the avatar and has it drawn again. How close to 30 a second the reports come
     // depends on how much of the machine the headset gets: that is a benchmark's figure.
     screen->Run(1s);
-    Camera::Main()->TargetTexture->Resize(64, 36);
+    ViewerCamera().TargetTexture->Resize(64, 36);
     std::vector<Seconds> arrivals;
     const LifetimeSource counting;
     OrinRedux::Subject().Subscribe(counting.Get(), [&](const VeloraState& state) {
@@ -131,7 +131,7 @@ TEST_F(HeadsetSystemTest, AHeadsetIsSetUpTakesTheTabletsTimeAndSleepsOnlyWhenIdl
     // The download takes about half a second. The tablet looks at the headset's status once a frame, so until the
     // headset has its content the tablet runs only its own frame loop, without Qt's drawing, with its viewer drawn
     // small, and without questions to the headset, each of which would hold the loop up until the headset's next frame.
-    Camera::Main()->TargetTexture->Resize(64, 36);
+    ViewerCamera().TargetTexture->Resize(64, 36);
     const auto syncStatuses = Watch([](const VeloraClientInfo& client) { return client.AssetSyncStatus; });
     const auto headset = ConnectHeadset();
     const Seconds patience = Clock::RealTime() + ScreenDriver::Patience;

@@ -3,7 +3,6 @@
 
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "end_to_end/harness/pictures.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/scene/scene.h"
 #include "engine/text/format.h"
@@ -245,7 +244,7 @@ TEST_F(MainRoadTest, TheViewerOffersItsFourViews) {
     screen->Click("solen/toggle");
     const auto headset = ConnectAnchoredHeadset(1);
     ASSERT_TRUE(TabletShows(IsBlue));
-    const auto& eye = Camera::Main()->Transform();
+    const auto& eye = ViewerCamera().Transform();
 
     const auto opening = eye.Position();
     screen->Drag("touchGesturesDetector", {0.3f, 0.4f}, {0.6f, 0.4f});
@@ -293,7 +292,7 @@ TEST_F(MainRoadTest, TwoHundredVehicleSwitchesLeaveNothingBehind) {
     rounds(2);
     // Drawing and waiting for two hundred dissolves would only make this slow.
     actions.RequestSetSpawnAnimationType(SpawnAnimationType::None);
-    Camera::Main()->TargetTexture->Resize(64, 36);
+    ViewerCamera().TargetTexture->Resize(64, 36);
     rounds(2);
     const auto materials = Material::All().size();
     const auto memory = __sanitizer_get_current_allocated_bytes();

@@ -1,6 +1,6 @@
 #include "end_to_end/harness/pictures.h"
 
-#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
 #include "support/files.h"
 
 namespace corvane {
@@ -59,8 +59,17 @@ std::shared_ptr<Texture> ViewOf(RunningApp& headset) {
     return Texture::Decode(std::vector<std::uint8_t>(png.begin(), png.end()));
 }
 
+Camera& ViewerCamera() {
+    for (auto* camera : Scene::Current().Root().GetComponentsInChildren<Camera>(Search::IncludeInactive)) {
+        if (camera->IsMain) return *camera;
+    }
+    throw std::runtime_error("The viewer has no camera");
+}
+
 std::shared_ptr<Texture> ViewerPicture() {
-    return Camera::Main()->TargetTexture->ReadPixels();
+    const auto& texture = ViewerCamera().TargetTexture;
+    if (!texture) throw std::runtime_error("The viewer's camera has nothing to draw into");
+    return texture->ReadPixels();
 }
 
 }  // namespace corvane

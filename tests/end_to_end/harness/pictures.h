@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "end_to_end/harness/running_app.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
 
 namespace corvane {
@@ -28,7 +29,11 @@ float Difference(const Texture& one, const Texture& other);
 
 // What the wearer of a headset sees now.
 std::shared_ptr<Texture> ViewOf(RunningApp& headset);
-// What the viewer of the control application in this process shows now.
+// The camera of the control application's viewer in this process, found also while it is inactive (as it is while the
+// skies are run through for their thumbnails, or a headset streams), when Camera::Main() is null.
+Camera& ViewerCamera();
+// What the viewer of the control application in this process shows now: while its camera is inactive, the picture that
+// it drew last.
 std::shared_ptr<Texture> ViewerPicture();
 
 }  // namespace corvane
