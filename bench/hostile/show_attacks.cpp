@@ -39,8 +39,8 @@ constexpr double HoldBackTargetMs = 5000 + FrameMs;
 // Lines that a flood sends between two looks at what the tablet says; one in so many holds a line of its own.
 constexpr int FloodBatch = 20;
 constexpr int FloodForgingShare = 1000;
-// While the tablet turns its rate limit's first allowance into lines of the file.
-constexpr int FloodLinesBeforeAttack = 3600;
+// The flood is in full swing once the tablet has had it long enough to tell, within the file, what it left out.
+constexpr auto FloodBeforeMeasuring = 12s;
 constexpr auto FreshIdStay = 300ms;
 constexpr int MaxOtherFiles = 20;
 constexpr auto FoldPatience = 15s;
@@ -150,7 +150,7 @@ public:
                 session.Send(ClientLogMsg{{}, id, LogEntry{LogLevel::Info, LogScope::System, text}});
             }
             session.Poll();
-            if (sent >= FloodLinesBeforeAttack) watch.IsAttacking = true;
+            if (SteadyClock::now() - start > FloodBeforeMeasuring) watch.IsAttacking = true;
             std::this_thread::sleep_for(1ms);
         }
         const std::chrono::duration<double> spent = SteadyClock::now() - start;
