@@ -182,6 +182,7 @@ public:
             fmt::print("== {}\n", attack.Title);
             std::fflush(stdout);
             const LogChecks logChecks(*this, attack.Name);
+            ContentWatch content(*this);
             const Figures figures = Measure(&attack);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
@@ -198,7 +199,7 @@ public:
             report.Below(fmt::format("  tablet: open files more than {}", figures.Before.OpenFiles),
                          figures.After.OpenFiles - figures.Before.OpenFiles, 1);
             logChecks.Judge(report);
-            MeasureContentBack(*this, report, scale.IsShort);
+            content.Judge(report, scale.IsShort);
             std::fflush(stdout);
         }
         MeasureSquatter(*this, report, scale.IsShort);
@@ -424,7 +425,7 @@ private:
     }
 
     int Headsets() const override { return headsets; }
-    Watch& WatchOf(int device) const override { return *watches.at(device); }
+    Watch& WatchOf(int device) const override { return device <= headsets ? *watches.at(device) : *peerWatch; }
 
     void Stop(int device) override {
         processes.at(device)->Signal(SIGTERM);

@@ -375,41 +375,62 @@ int RunShowPeer(const std::vector<std::string>& words) {
     return 0;
 }
 
-void MeasureContentBack(Stage& stage, Report& report, bool isShort) {
-    const auto start = SteadyClock::now();
+ContentWatch::ContentWatch(const Stage& stage)
+    : stage(stage), attackEnd(SteadyClock::now()), sampling([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              Sample();
+              std::this_thread::sleep_for(20ms);
+          }
+      }) {}
+
+void ContentWatch::Sample() {
     const auto allHave = [&](auto has) {
         for (int headset = 1; headset <= stage.Headsets(); ++headset) {
             if (!has(headset)) return false;
         }
         return true;
     };
-    const auto bundles = [&](int headset) {
+    const bool bundles = allHave([&](int headset) {
         return stage.WatchOf(0).HeadsetSync.at(headset) == static_cast<int>(AssetSyncStatus::Done);
-    };
-    const auto videos = [&](int headset) {
-        return stage.WatchOf(headset).VideoSync == static_cast<int>(VideoMediaSyncStatus::Done);
-    };
-    double bundlesBack = -1;
-    double videosBack = -1;
-    std::ignore = Eventually(
+    });
+    const bool videos = allHave(
+        [&](int headset) { return stage.WatchOf(headset).VideoSync == static_cast<int>(VideoMediaSyncStatus::Done); });
+    const bool isStopped = stage.WatchOf(stage.Headsets() + 1).ShouldStop;
+    const std::scoped_lock lock(mutex);
+    const auto now = SteadyClock::now();
+    if (isStopped && !wasStopped) attackEnd = now;
+    wasStopped = isStopped;
+    if (!bundles) lastWithoutBundles = now;
+    if (!videos) lastWithoutVideos = now;
+    allHaveBundles = bundles;
+    allHaveVideos = videos;
+}
+
+void ContentWatch::Judge(Report& report, bool isShort) {
+    const bool isBack = Eventually(
         [&] {
-            const double now = std::chrono::duration<double>(SteadyClock::now() - start).count();
-            if (bundlesBack < 0 && allHave(bundles)) bundlesBack = now;
-            if (videosBack < 0 && allHave(videos)) videosBack = now;
-            return bundlesBack >= 0 && videosBack >= 0;
+            const std::scoped_lock lock(mutex);
+            return allHaveBundles && allHaveVideos;
         },
         ContentPatience);
+    sampling.request_stop();
+    sampling.join();
     const double never = std::chrono::duration<double>(ContentPatience).count();
-    const double target = isShort ? never : ContentTarget;
-    if (bundlesBack < 0 || videosBack < 0) {
+    if (!isBack) {
         for (int headset = 1; headset <= stage.Headsets(); ++headset) {
             fmt::print("  {}\n", Format("headset-{0}: bundles {1}, videos {2}", headset,
                                         static_cast<AssetSyncStatus>(stage.WatchOf(0).HeadsetSync.at(headset).load()),
                                         static_cast<VideoMediaSyncStatus>(stage.WatchOf(headset).VideoSync.load())));
         }
     }
-    report.Below("  every headset's bundles back, s", bundlesBack < 0 ? never : bundlesBack, target);
-    report.Below("  every headset's videos back, s", videosBack < 0 ? never : videosBack, target);
+    const auto back = [&](const std::optional<TimePoint>& lastWithout, bool allHave) {
+        if (!allHave) return never;
+        if (!lastWithout || *lastWithout < attackEnd) return 0.0;
+        return std::chrono::duration<double>(*lastWithout - attackEnd).count();
+    };
+    const double target = isShort ? never : ContentTarget;
+    report.Below("  every headset's bundles back, s", back(lastWithoutBundles, allHaveBundles), target);
+    report.Below("  every headset's videos back, s", back(lastWithoutVideos, allHaveVideos), target);
 }
 
 LogChecks::LogChecks(const Stage& stage, std::string attack) : stage(stage), attack(std::move(attack)) {
@@ -540,7 +561,7 @@ void MeasureSquatter(Stage& stage, Report& report, bool isShort) {
     report.Holds("  the tablet dropped the squatter for it", squatted.SquatterDropped);
     report.Below(fmt::format("  restarted headset identified, s (calm {:.1f})", calm.Seconds), squatted.Seconds,
                  isShort ? LinePatience.count() : SquatterTarget);
-    MeasureContentBack(stage, report, isShort);
+    ContentWatch(stage).Judge(report, isShort);
 }
 
 void MeasureHoldBack(Stage& stage, Report& report, bool isShort) {
@@ -560,8 +581,9 @@ void MeasureHoldBack(Stage& stage, Report& report, bool isShort) {
     report.Below(fmt::format("  greeting to full state, ms (calm {:.1f})", calm), withheld, HoldBackTargetMs);
     report.Holds("  every headset back, at its own address and equal", stage.Settle());
     // The attack ends when the operator grants the storage.
+    ContentWatch content(stage);
     SimulatorClient(stage.Folder(0)).Command("storage", {{"granted", true}});
-    MeasureContentBack(stage, report, isShort);
+    content.Judge(report, isShort);
 }
 
 }  // namespace corvane::Bench

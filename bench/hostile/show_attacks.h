@@ -6,7 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/child_process.h"
@@ -16,7 +19,8 @@
 
 namespace corvane::Bench {
 
-// What these attacks need of the benchmark. Device 0 is the tablet, 1 to Headsets() the headsets.
+// What these attacks need of the benchmark. Device 0 is the tablet, 1 to Headsets() the headsets, and the next the
+// hostile peer's host.
 class Stage {
 public:
     virtual ~Stage() = default;
@@ -40,10 +44,30 @@ bool IsShowAttack(std::string_view attack);
 // The peer's half: --peer ATTACK FOLDER COUNT TABLET_ADDRESS ... OWN_ADDRESSES HEADSET_ID...
 int RunShowPeer(const std::vector<std::string>& words);
 
-// Seconds from now until every headset has all its bundles (as the tablet's list tells) and all its videos, each
-// printed beside the target of 10 s (a short run only waits). A headset whose run an attack left Failed has its content
-// once it has run again; call it at an attack's end.
-void MeasureContentBack(Stage& stage, Report& report, bool isShort);
+// Follows, from its making until it is judged, whether every headset has all its bundles (as the tablet's list
+// tells) and all its videos. An attack ends when the hostile peer was last told to stop, or when this was made; a
+// headset whose run the attack left Failed has its content once it has run again.
+class ContentWatch final {
+public:
+    explicit ContentWatch(const Stage& stage);
+    // Waits until every headset has it all, and prints the seconds from the attack's end beside the target of 10 s
+    // (a short run only waits).
+    void Judge(Report& report, bool isShort);
+
+private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    void Sample();
+
+    const Stage& stage;
+    std::mutex mutex;
+    TimePoint attackEnd;
+    bool wasStopped = true;
+    std::optional<TimePoint> lastWithoutBundles;
+    std::optional<TimePoint> lastWithoutVideos;
+    bool allHaveBundles = false;
+    bool allHaveVideos = false;
+    std::jthread sampling;
+};
 
 // What an attack on the logs left behind, judged at its end. Made before the attack.
 class LogChecks final {
