@@ -6,6 +6,7 @@
 
 #include "apps/control/control_scene.h"
 #include "apps/headset/headset_scene.h"
+#include "assets/video/video_media_syncer.h"
 #include "hostile/watch.h"
 #include "net/server/state_sharing_proxy.h"
 #include "net/wire/message_codec.h"
@@ -50,13 +51,18 @@ int LastNumberOf(std::string_view address) {
 void ListHeadsets(Watch& watch) {
     const auto& clients = OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos;
     std::array<int, MaxHeadsets + 1> hosts{};
+    std::array<int, MaxHeadsets + 1> syncs{};
     for (const auto& client : clients) {
         if (const int number = HeadsetNumber(client.ClientId);
             number != 0 && client.ConnectionStatus == ConnectionStatus::Connected) {
             hosts.at(number) = LastNumberOf(client.IpAddress);
+            syncs.at(number) = static_cast<int>(client.AssetSyncStatus);
         }
     }
-    for (int number = 0; number <= MaxHeadsets; ++number) watch.HeadsetHosts.at(number) = hosts.at(number);
+    for (int number = 0; number <= MaxHeadsets; ++number) {
+        watch.HeadsetHosts.at(number) = hosts.at(number);
+        watch.HeadsetSync.at(number) = syncs.at(number);
+    }
     watch.ListedHeadsets = static_cast<int>(clients.size());
 }
 
@@ -82,6 +88,7 @@ int PlayHeadset(const std::filesystem::path& device) {
         const bool isConnected =
             ServiceLocator::Get<INetworkClient>().ClientState().ConnectionState == ConnectionStatus::Connected;
         watch.StateHash = isConnected ? HashOfSharedState() : 0;
+        watch.VideoSync = static_cast<int>(ServiceLocator::Get<VideoMediaSyncer>().SyncStatus().Value());
         if (const int marker = static_cast<int>(OrinRedux::State().VehicleState.OriginRotationY);
             marker != watch.Marker) {
             watch.MarkedAt = Clock::RealTime().count();

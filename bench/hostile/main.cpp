@@ -6,6 +6,8 @@
 // soon a change reaches the last headset, whether every headset stays connected under its own address and agrees with
 // the tablet, how soon a paused headset is back, and what the tablet holds after the attack; at the end, whether any
 // line in the tablet's logs was forged. The short run, with fewer of everything and two headsets, is also a test.
+// Attacks on the show itself follow: a headset that floods the tablet's logs, fresh ids in a row, a squatter on a
+// restarting headset's id and a tablet without its storage; after each attack, how soon every headset has its content.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -21,6 +23,7 @@
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
 #include "hostile/hostile_peer.h"
+#include "hostile/show_attacks.h"
 #include "show/show.h"
 #include "show/usage.h"
 #include "soak/lan.h"
@@ -127,7 +130,7 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
 }
 
 // Device 0 is the tablet, 1 to N the headsets, and N + 1 the hostile peer's host.
-class Hostile final {
+class Hostile final : public Stage {
 public:
     explicit Hostile(const Scale& scale)
         : scale(scale), headsets(scale.Headsets), show(headsets), lan(show.Folder(), headsets + 1) {
@@ -150,11 +153,9 @@ public:
                                PeerFolder() / "addresses.log");
         Require(addresses.WaitForExit() == 0, "the hostile peer's addresses:\n" + addresses.Output());
 
-        processes.push_back(Show::Start(Folder(0), {Show::ThisProgram(), "--tablet", Folder(0)}));
-        for (int device = 1; device <= headsets; ++device) {
-            processes.push_back(
-                Show::Start(Folder(device), lan.On(device, {Show::ThisProgram(), "--headset", Folder(device)})));
-        }
+        FlagHeadsets(Folder(0), headsets, "10.77.0.");
+        processes.resize(headsets + 1);
+        for (int device = 0; device <= headsets; ++device) Start(device);
         Require(Eventually([&] { return AnyHasEnded() || AllAgree(); }, 5min) && !AnyHasEnded(),
                 "all headsets at the start");
         FindHostedFiles();
@@ -174,6 +175,8 @@ public:
             {"idle", fmt::format("{} idle connections", scale.IdleConnections), scale.IdleConnections, false},
             {"claim", fmt::format("a claim of each of the {} headsets' ids", headsets), headsets},
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
+            {"log-flood", "a headset that sends log lines as fast as it can", 1},
+            {"fresh-ids", "25 fresh ids in a row", 25},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -190,6 +193,8 @@ public:
         for (const Attack& attack : attacks) {
             fmt::print("== {}\n", attack.Title);
             std::fflush(stdout);
+            const LogChecks logChecks(*this, attack.Name);
+            ContentWatch content(*this);
             const Figures figures = Measure(&attack);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
@@ -205,12 +210,17 @@ public:
                          figures.After.Threads - figures.Before.Threads, 1);
             report.Below(fmt::format("  tablet: open files more than {}", figures.Before.OpenFiles),
                          figures.After.OpenFiles - figures.Before.OpenFiles, 1);
+            logChecks.Judge(report);
+            content.Judge(report, scale.IsShort);
             std::fflush(stdout);
         }
+        MeasureSquatter(*this, report, scale.IsShort);
+        MeasureHoldBack(*this, report, scale.IsShort);
 
         for (const auto& process : processes) process->Signal(SIGTERM);
         report.Holds("every device ends cleanly",
-                     std::ranges::all_of(processes, [](const auto& process) { return process->WaitForExit() == 0; }));
+                     std::ranges::all_of(processes, [](const auto& process) { return process->WaitForExit() == 0; }) &&
+                         !hasEndedBadly);
         fmt::print("== forged lines in the tablet's logs\n");
         for (const Attack& attack : attacks) {
             if (!attack.CarriesText) continue;
@@ -224,7 +234,7 @@ public:
     }
 
 private:
-    fs::path Folder(int device) const { return device == 0 ? show.Control() : show.Headset(device); }
+    fs::path Folder(int device) const override { return device == 0 ? show.Control() : show.Headset(device); }
     fs::path PeerFolder() const { return show.Folder() / "hostile"; }
 
     static void Require(bool holds, const std::string& what) {
@@ -417,13 +427,49 @@ private:
 
     Forgeries ForgedLines(const Attack& attack) const {
         const std::string forged = ForgedLine(attack.Name);
-        Forgeries found{.OnConsole = CountLines(Folder(0) / "output.log", forged, false)};
+        Forgeries found;
+        // The consoles of earlier runs of the tablet, too.
+        for (const auto& file : FilesBelow(Folder(0))) {
+            const std::string name = file.filename();
+            if (file.parent_path() == Folder(0) && name.starts_with("output"))
+                found.OnConsole += CountLines(file, forged, false);
+        }
         for (const auto& file : FilesBelow(Folder(0) / "persistent/Logs")) {
             found.InFiles += CountLines(file, forged, false);
             if (attack.Name == "claim" && file.parent_path().filename() == "Remote")
                 found.InFiles += CountLines(file, ClaimedEntryText(), true);
         }
         return found;
+    }
+
+    int Headsets() const override { return headsets; }
+    Watch& WatchOf(int device) const override { return device <= headsets ? *watches.at(device) : *peerWatch; }
+
+    void Stop(int device) override {
+        processes.at(device)->Signal(SIGTERM);
+        hasEndedBadly |= processes.at(device)->WaitForExit() != 0;
+        // What it said so far stays, for the count of forged lines.
+        fs::rename(Folder(device) / "output.log", Folder(device) / fmt::format("output-{}.log", ++restarts));
+    }
+
+    void Start(int device) override {
+        const std::string role = device == 0 ? "--tablet" : "--headset";
+        const std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        processes.at(device) = Show::Start(Folder(device), device == 0 ? commandLine : lan.On(device, commandLine));
+    }
+
+    std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count) override {
+        return StartPeer(Attack{attack, attack, count});
+    }
+
+    std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
+        peerWatch->ShouldStop = true;
+        Require(peer->WaitForExit() == 0, "a hostile peer that ends well:\n" + peer->Output());
+        return peer->Output();
+    }
+
+    bool Settle() override {
+        return Eventually([&] { return AllAgree(); }, SettlePatience);
     }
 
     Scale scale;
@@ -439,6 +485,8 @@ private:
     std::string peerAddresses;  // Separated by commas.
     std::atomic<bool> isPausing = false;
     int lastMarker = 0;
+    int restarts = 0;
+    bool hasEndedBadly = false;
 };
 
 int RunPeer(const std::vector<std::string>& words) {
@@ -469,6 +517,7 @@ int RunPeer(const std::vector<std::string>& words) {
 }
 
 int Run(const std::vector<std::string>& words) {
+    if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));

@@ -20,6 +20,9 @@ struct Watch {
     std::atomic<double> RequestedAt;
     // The tablet: for headset N, the last number of the address under which it is connected, or 0.
     std::array<std::atomic<int>, MaxHeadsets + 1> HeadsetHosts;
+    // The tablet: for headset N, its AssetSyncStatus in the list of headsets. A headset: its videos' sync status.
+    std::array<std::atomic<int>, MaxHeadsets + 1> HeadsetSync;
+    std::atomic<int> VideoSync;
     // The tablet: the length of its list of headsets.
     std::atomic<int> ListedHeadsets;
     // A device hands the allocator's free memory back when asked, and counts each time it has done so.
