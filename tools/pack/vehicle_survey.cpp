@@ -278,10 +278,11 @@ void VehicleSurvey::Count() {
     for (auto& [caught, coverage] : painted) {
         const Color& key = coverage->Key();
         const Texture& picture = coverage->Picture();
+        const std::span<const std::uint8_t> pixels = picture.Pixels();
         float nearest = std::numeric_limits<float>::max();
         coverage->ForEachCovered([&](int x, int y) {
-            const Rgba8 bytes = picture.Pixel(x, y);
-            const Color texel = Color::FromBytes(bytes.R, bytes.G, bytes.B);
+            const std::size_t at = (std::size_t(y) * picture.Width() + x) * Texture::BytesPerPixel;
+            const Color texel = Color::FromBytes(pixels[at], pixels[at + 1], pixels[at + 2]);
             const float away = glm::distance(Vector3(texel.R, texel.G, texel.B), Vector3(key.R, key.G, key.B));
             caught.Full += away <= FullyPaintedDistance;
             caught.Partly += away > FullyPaintedDistance && away < PartlyPaintedDistance;
