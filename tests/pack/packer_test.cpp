@@ -425,14 +425,36 @@ protected:
         PutFile(folder / "show" / file, json.dump());
     }
 
-    // The model's paint shows the picture.
-    void PaintPicture() {
-        EditJson("car/model.gltf", [](Json& gltf) {
+    // The model's paint shows the picture, seen from the front: its texture coordinates are the x and y of its
+    // places, `tiling` gives the part of the picture that they span, and `sampler` how the picture wraps.
+    void PaintPicture(const Json& tiling = {{"scale", {0.48, 1}}, {"offset", {0.5, 0}}},
+                      const Json& sampler = Json::object()) {
+        EditJson("car/model.gltf", [&](Json& gltf) {
             gltf["images"].push_back({{"uri", "paint.png"}});
-            gltf["textures"].push_back({{"source", gltf["images"].size() - 1}});
-            for (Json& material : gltf["materials"]) {
-                if (material["name"] == "Paint")
-                    material["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", gltf["textures"].size() - 1}};
+            gltf["samplers"].push_back(sampler);
+            gltf["textures"].push_back(
+                {{"source", gltf["images"].size() - 1}, {"sampler", gltf["samplers"].size() - 1}});
+            std::size_t paint = 0;
+            for (std::size_t index = 0; index < gltf["materials"].size(); ++index) {
+                Json& material = gltf["materials"][index];
+                if (material["name"] != "Paint") continue;
+                paint = index;
+                material["pbrMetallicRoughness"]["baseColorTexture"] = {
+                    {"index", gltf["textures"].size() - 1}, {"extensions", {{"KHR_texture_transform", tiling}}}};
+            }
+            for (Json& mesh : gltf["meshes"]) {
+                for (Json& primitive : mesh["primitives"]) {
+                    if (primitive["material"] != paint) continue;
+                    const Json& places = gltf["accessors"][primitive["attributes"]["POSITION"].get<std::size_t>()];
+                    Json view = gltf["bufferViews"][places["bufferView"].get<std::size_t>()];
+                    view["byteStride"] = 12;
+                    gltf["bufferViews"].push_back(view);
+                    gltf["accessors"].push_back({{"bufferView", gltf["bufferViews"].size() - 1},
+                                                 {"componentType", 5126},
+                                                 {"count", places["count"]},
+                                                 {"type", "VEC2"}});
+                    primitive["attributes"]["TEXCOORD_0"] = gltf["accessors"].size() - 1;
+                }
             }
         });
     }
@@ -485,16 +507,47 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
              PaintPicture();
              Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#FF00FF"}}})");
          },
-         "car/vehicle.json: materials.Paint.properties._PaintKey: #FF00FF catches no texel of car/paint.png, so "
-         "nothing would be repainted; its nearest colour is #ABABAB",
+         "car/vehicle.json: materials.Paint.properties._PaintKey: #FF00FF catches none of the 56 texels that 'Paint' "
+         "covers in car/paint.png, so nothing would be repainted; their nearest colour is #ABABAB",
          true},
         {"key on a gradient",
          [this] {
              PaintPicture();
              Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
          },
-         "car/vehicle.json: the paint key #808080 of 'Paint' repaints 9.4 % of car/paint.png fully and 25.0 % in "
-         "part",
+         "car/vehicle.json: the paint key #808080 of 'Paint' repaints 10.7 % fully and 28.6 % in part of the 56 "
+         "texels that 'Paint' covers in car/paint.png",
+         false},
+        // Past its right edge the picture is read backwards, so only its right half shows.
+        {"key on a mirrored picture",
+         [this] {
+             PaintPicture({{"scale", {0.48, 1}}, {"offset", {1, 0}}}, {{"wrapS", 33648}});
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+         },
+         "car/vehicle.json: the paint key #808080 of 'Paint' repaints 0.0 % fully and 25.0 % in part of the 28 "
+         "texels that 'Paint' covers in car/paint.png (Mirror)",
+         false},
+        // Past its right edge the picture shows its last column.
+        {"key on a clamped picture",
+         [this] {
+             PaintPicture({{"scale", {0.48, 1}}, {"offset", {0.75, 0}}}, {{"wrapS", 33071}});
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#FFFFFF"}}})");
+         },
+         "car/vehicle.json: the paint key #FFFFFF of 'Paint' repaints 6.8 % fully and 18.2 % in part of the 44 "
+         "texels that 'Paint' covers in car/paint.png (Clamp)",
+         false},
+        // The left half of the atlas is the paint's gradient, the right half another part in the key's colour.
+        {"key on an atlas",
+         [this] {
+             sample::WritePng(folder / "show/car/paint.png", sample::Image::Paint(64, 1, [](sample::vec2 uv) {
+                                  const float shade = std::pow(std::min(2 * uv.x, 1.0f), 2.2f);
+                                  return sample::vec4(uv.x < 0.5f ? sample::vec3(shade) : sample::vec3(0.216f), 1);
+                              }));
+             PaintPicture({{"scale", {0.24, 1}}, {"offset", {0.25, 0}}});
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+         },
+         "car/vehicle.json: the paint key #808080 of 'Paint' repaints 7.1 % fully and 28.6 % in part of the 28 "
+         "texels that 'Paint' covers in car/paint.png",
          false},
         {"unlisted vehicle",
          [this] { PutFile(folder / "show/spare/vehicle.json", R"({"vehicleId": "spare", "model": "x.gltf"})"); },

@@ -274,16 +274,18 @@ std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent
 std::vector<std::string> TellPaintKeys(const VehicleSurvey& survey, const JsonNode& vehicle) {
     std::vector<std::string> notes;
     for (const VehicleSurvey::KeyCatch& caught : survey.KeyCatches()) {
-        const auto percent = [&](std::size_t count) { return 100.0 * count / std::max<std::size_t>(caught.Texels, 1); };
+        const auto percent = [&](std::size_t count) { return 100.0 * count / caught.Texels; };
         if (caught.Full + caught.Partly == 0) {
             JsonNode(vehicle.Value(), vehicle.Context(), "materials." + caught.Material + ".properties._PaintKey")
-                .Fail(fmt::format("{} catches no texel of {}, so nothing would be repainted; its nearest colour is {}",
-                                  caught.Key, caught.Picture, caught.Nearest));
+                .Fail(fmt::format("{} catches none of the {} texels that '{}' covers in {}, so nothing would be "
+                                  "repainted; their nearest colour is {}",
+                                  caught.Key, caught.Texels, caught.Material, caught.Picture, caught.Nearest));
         }
         notes.push_back(NoteAbout(
-            vehicle,
-            fmt::format("the paint key {} of '{}' repaints {:.1f} % of {} fully and {:.1f} % in part", caught.Key,
-                        caught.Material, percent(caught.Full), caught.Picture, percent(caught.Partly))));
+            vehicle, fmt::format("the paint key {} of '{}' repaints {:.1f} % fully and {:.1f} % in part of the {} "
+                                 "texels that '{}' covers in {}",
+                                 caught.Key, caught.Material, percent(caught.Full), percent(caught.Partly),
+                                 caught.Texels, caught.Material, caught.Picture)));
     }
     return notes;
 }

@@ -1,7 +1,9 @@
-// Measures a built vehicle as the applications will draw it: the room that its model takes, and how much of each
-// painted picture its paint key repaints. The packer tells the author both, since neither shows in the JSON.
+// Measures a built vehicle as the applications will draw it: the room that its model takes, and how much of the
+// texels that each painted material shows its paint key repaints. The packer tells the author both, since neither
+// shows in the JSON.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/math/bounds.h"
@@ -13,16 +15,16 @@ class Mesh;
 
 class VehicleSurvey {
 public:
-    // How much of one painted material's picture lies near enough to its paint key.
+    // How much of the part of its picture that one painted material shows lies near enough to its paint key.
     struct KeyCatch {
         std::string Material;
         std::string Picture;
         std::string Key;
-        // Texels repainted fully, and those repainted in part, of all the picture's texels.
+        // Texels repainted fully, and those repainted in part, of the texels that the material's triangles cover.
         std::size_t Full = 0;
         std::size_t Partly = 0;
         std::size_t Texels = 0;
-        // The picture's colour nearest to the key, for a key that catches nothing.
+        // The covered texels' colour nearest to the key, for a key that catches nothing.
         std::string Nearest;
     };
 
@@ -34,23 +36,30 @@ public:
     // `root` is the vehicle's template, whose meshes, materials and pictures the bundle holds. `modelFile` is the key
     // of the vehicle's glTF file: the props, spots and rulers that its JSON adds are not part of its size.
     VehicleSurvey(const Json& root, const BundleBuilder& bundle, std::string modelFile);
+    ~VehicleSurvey();
 
     // The box around the model's meshes on every active object, in the vehicle's space, leaving out flat ones; none
     // without a mesh.
     const std::optional<Bounds>& Extent() const { return extent; }
-    // One for each material that has a paint key and a picture, by the material's asset key.
+    // One for each material that has a paint key and a picture and covers some of it, by the material's asset key.
     const std::vector<KeyCatch>& KeyCatches() const { return keyCatches; }
 
 private:
+    class Coverage;
+
     void Visit(const Json& object, const Matrix4& parent);
     void Include(const Json& renderer, const Matrix4& world);
-    void Survey(const std::string& materialKey);
+    // The coverage of a material that has a paint key and a picture, made at its first sight; null for others.
+    Coverage* Survey(const std::string& materialKey);
+    void Count();
 
     const BundleBuilder& bundle;
     std::string meshPrefix;
     std::optional<Bounds> extent;
     std::vector<KeyCatch> keyCatches;
-    std::set<std::string> surveyedMaterials;
+    // Painted materials in the order first seen, with the texels that their triangles cover so far.
+    std::vector<std::pair<KeyCatch, std::unique_ptr<Coverage>>> painted;
+    std::map<std::string, Coverage*> surveyedMaterials;
     // Wheels and the like share one mesh.
     std::map<std::string, std::shared_ptr<Mesh>> meshes;
 };
