@@ -37,6 +37,12 @@ std::vector<LogBudget::LeftOutLines> LogBudget::TakeOverdue(Seconds now) {
     return overdue;
 }
 
+std::uint64_t LogBudget::TakeLeftOut(std::string_view source) {
+    const std::scoped_lock lock(mutex);
+    const auto account = accounts.find(source);
+    return account == accounts.end() ? 0 : std::exchange(account->second.LeftOut, 0);
+}
+
 LogBudget::Account& LogBudget::AccountOf(std::string_view source, Seconds now) {
     if (const auto known = accounts.find(source); known != accounts.end()) return known->second;
     if (accounts.size() >= limits.MaxSources && now - lastSweep >= SweepInterval) ForgetSettled(now);

@@ -46,6 +46,8 @@ public:
     // The counts that have waited for the fold interval, of sources that have gone quiet; each is told once. Looks at
     // most once a second, and forgets meanwhile the sources that are as good as new.
     std::vector<LeftOutLines> TakeOverdue(Seconds now);
+    // The count of one source's left-out lines, due or not, for a source that is about to go: told once.
+    std::uint64_t TakeLeftOut(std::string_view source);
 
 private:
     struct Account {

@@ -131,8 +131,14 @@ void RemoteLogFileManager::BeginFile(const VeloraClientInfo& client) {
     WriteKeptLines();
 }
 
+// A headset that floods and leaves before its count is due still has it told, in the file it flooded.
 void RemoteLogFileManager::EndFile(std::map<std::string, Writer>::iterator writer) {
-    if (!isPaused) TellLeftOut(writer->second);
+    if (!isPaused) {
+        if (const std::uint64_t pending = rates.TakeLeftOut(writer->first); pending > 0) {
+            if (!WriteToFile(writer->second, LeftOutLine(pending))) writer->second.LeftOut += pending;
+        }
+        TellLeftOut(writer->second);
+    }
     logWriters.erase(writer);
 }
 

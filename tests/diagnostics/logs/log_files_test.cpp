@@ -267,6 +267,20 @@ TEST_F(LogFilesTest, AHeadsetThatFloodsItsFileGetsItsBudgetAndOneLineWithTheCoun
     EXPECT_THAT(ContentOf(Files("Remote").at(1)), EndsWith("): calm\n"));
 }
 
+TEST_F(LogFilesTest, AHeadsetThatFloodsAndLeavesBeforeItsCountIsDueStillHasItTold) {
+    const RemoteLogFileManager remote(receiver, 20);
+    Connect("a", "10.0.0.7");
+    const auto burst = static_cast<int>(RemoteLogFileManager::HeadsetLimits.Burst);
+    for (int index = 0; index < burst + 25; ++index) Receive("a", "flood");
+    Disconnect("a");
+    Advance(RemoteLogFileManager::HeadsetLimits.FoldInterval);
+    Frames(2);
+
+    const std::string content = ContentOf(Files("Remote").at(0));
+    EXPECT_EQ(std::ranges::count(content, '\n'), 2 + burst + 1);
+    EXPECT_THAT(content, EndsWith("): flood\n10:00:00 [Warning] (System): Left out 25 log lines of this headset\n"));
+}
+
 TEST_F(LogFilesTest, AHeadsetFileStopsAtItsSizeAndTellsWhatItLeftOut) {
     const RemoteLogFileManager remote(receiver, 20);
     Connect("a", "10.0.0.7");
