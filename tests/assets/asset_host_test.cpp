@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "assets/host/show_peer_addresses.h"
 #include "content/asset_host_constants.h"
 #include "core/network/network_constants.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel_wrapper.h"
 #include "engine/io/file_descriptor.h"
 #include "platform/device/test_device.h"
 #include "platform/http/http.h"
@@ -237,6 +240,35 @@ TEST_F(AssetHostTest, SilentClientsHoldUpNeitherOthersNorTheEnd) {
     EXPECT_EQ(Host().AssetHostStatus, Stopped);
     Import();
     EXPECT_EQ(Host().AssetHostStatus, Ready);
+}
+
+// Anyone's discovery request puts an entry in the headset list, with an address of its own choosing; and a claim of a
+// remembered headset's id, while that is away, rewrites the address of its entry.
+TEST(ShowPeerAddressesTest, AreThoseOfIdentifiedConnectionsAndOfRememberedHeadsets) {
+    const TestDevice device;
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIds, {"remembered"});
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIps, {"10.0.0.3"});
+    const auto headset = [](std::string id, std::string address, bool isFlagged, ConnectionStatus status) {
+        VeloraClientInfo info;
+        info.ClientId = std::move(id);
+        info.IpAddress = std::move(address);
+        info.IsFlaggedForAutoConnect = isFlagged;
+        info.ConnectionStatus = status;
+        return info;
+    };
+    NetworkClientInfoListState list;
+    list.NetworkClientInfos = {
+        headset("connected", "10.0.0.1", false, ConnectionStatus::Connected),
+        headset("discovered", "10.0.0.2", false, ConnectionStatus::Disconnected),
+        headset("remembered", "10.0.0.66", true, ConnectionStatus::Disconnected),
+    };
+    ShowPeerAddresses peers;
+    peers.Update(list);
+
+    EXPECT_TRUE(peers.Contains("10.0.0.1"));
+    EXPECT_FALSE(peers.Contains("10.0.0.2"));
+    EXPECT_TRUE(peers.Contains("10.0.0.3"));
+    EXPECT_FALSE(peers.Contains("10.0.0.66"));
 }
 
 }  // namespace

@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "net/server/network_client_management.h"
+
 namespace corvane {
 
 void ShowPeerAddresses::Update(const NetworkClientInfoListState& headsets) {
     std::vector<std::string> known;
     for (const VeloraClientInfo& headset : headsets.NetworkClientInfos) {
-        if (!headset.IpAddress.empty()) known.push_back(headset.IpAddress);
+        // A discovery request from anywhere puts an entry in the list, with an address of the sender's choosing: only
+        // a headset that identified itself, or the address that a remembered one was remembered with, is the show's.
+        if (headset.ConnectionStatus == ConnectionStatus::Connected && !headset.IpAddress.empty()) {
+            known.push_back(headset.IpAddress);
+        }
+        if (!headset.IsFlaggedForAutoConnect) continue;
+        if (auto remembered = NetworkClientManagement::PersistedAddressOf(headset.ClientId)) {
+            known.push_back(std::move(*remembered));
+        }
     }
     std::ranges::sort(known);
     const std::scoped_lock lock(mutex);

@@ -1,5 +1,5 @@
-// The addresses of the headsets that the tablet knows (those it has heard from, and those it has connected), kept
-// for the asset host's listener threads: a connection from one of them always finds a place, whatever strangers hold.
+// The addresses of the show's headsets (those connected now, and those remembered for auto-connect), kept for the
+// asset host's listener threads: a connection from one of them always finds a place, whatever strangers hold.
 #pragma once
 
 #include <mutex>

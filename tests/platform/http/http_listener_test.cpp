@@ -8,7 +8,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/log/engine_log.h"
 
@@ -124,6 +127,20 @@ TEST_F(HttpListenerTest, ConnectionsThatCloseAtOnceCannotFloodTheLog) {
     std::this_thread::sleep_for(500ms);
     EXPECT_GT(lines, 0);
     EXPECT_LE(lines, 20);
+}
+
+// The library checks its options as it starts, and complains of any that it is given in the wrong order.
+TEST_F(HttpListenerTest, AStartWritesNothingIntoTheLog) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const EngineLog::Listener log([&](LogLevel, std::string_view message, std::string_view) {
+        const std::scoped_lock lock(mutex);
+        if (message.starts_with("HTTP listener:")) lines.emplace_back(message);
+    });
+    const HttpListener listener = Listen({});
+    EXPECT_EQ(Answer(Connect(ShowPeer, listener.Port())), "HTTP/1.1 200");
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(lines, std::vector<std::string>());
 }
 
 TEST(HttpAdmissionTest, APlaceGoesBackToWhereItWasTaken) {
