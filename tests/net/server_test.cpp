@@ -1,4 +1,5 @@
 #include <cmath>
+#include <mutex>
 
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel_wrapper.h"
@@ -243,6 +244,30 @@ TEST_F(ServerTest, SilentConnectionsAreDroppedAndOneAddressHoldsFewPlaces) {
     EXPECT_TRUE(IsConnected("a"));
     Settle(headset);
     Connect("127.0.0.13");
+}
+
+TEST_F(ServerTest, TheLinesThatAConnectionCausesCountAsThoseOfItsDevice) {
+    std::mutex mutex;
+    std::vector<std::string> ownLines;
+    const EngineLog::Listener listener([&](LogLevel, std::string_view message, std::string_view) {
+        const std::scoped_lock lock(mutex);
+        if (!EngineLog::OutsideCause::IsActive()) ownLines.emplace_back(message);
+    });
+    for (int count = 0; count < 4; ++count) Connect("127.0.0.13");
+    ScriptedPeer& refused = AddPeer("127.0.0.13");
+    refused.Connect();
+    Expect([&] { return refused.Disconnections == 1; });
+    Advance(5.1s);
+    Expect([&] { return log.Count("Client disconnected: 127.0.0.13") == 4; });
+
+    const std::scoped_lock lock(mutex);
+    for (const std::string_view line :
+         {"Client connected to server", "Client disconnected", "Refused connections from", "did not identify itself"}) {
+        EXPECT_EQ(std::ranges::count_if(ownLines,
+                                        [&](const std::string& own) { return own.find(line) != std::string::npos; }),
+                  0)
+            << line;
+    }
 }
 
 TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {

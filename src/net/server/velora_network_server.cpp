@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/logging/outside_log.h"
 #include "core/network/network_utils.h"
 #include "core/services/service_locator.h"
 #include "engine/tasks/timers.h"
@@ -263,8 +264,10 @@ bool VeloraNetworkServer::TakesPacket(const NetworkConnection& connection, std::
     if (peer->second.IsIdentified) return true;
     peer->second.BytesBeforeIdentity += bytes;
     if (peer->second.BytesBeforeIdentity <= MaxBytesBeforeIdentity) return true;
-    NetworkLog::Warning("Dropped {0}({1}): it sent more than {2} bytes without identifying itself", connection.Address,
-                        connection.Id, MaxBytesBeforeIdentity);
+    OutsideLog::Write(connection.Address, [&] {
+        NetworkLog::Warning("Dropped {0}({1}): it sent more than {2} bytes without identifying itself",
+                            connection.Address, connection.Id, MaxBytesBeforeIdentity);
+    });
     Drop(connection);
     return false;
 }
@@ -272,13 +275,17 @@ bool VeloraNetworkServer::TakesPacket(const NetworkConnection& connection, std::
 void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
     if (ConnectionsFrom(connection.Address) >= MaxConnectionsPerAddress) {
         if (fullAddresses.insert(connection.Address).second) {
-            NetworkLog::Warning("Refused connections from {0}: it holds {1} already", connection.Address,
-                                MaxConnectionsPerAddress);
+            OutsideLog::Write(connection.Address, [&] {
+                NetworkLog::Warning("Refused connections from {0}: it holds {1} already", connection.Address,
+                                    MaxConnectionsPerAddress);
+            });
         }
         return RefuseConnection(connection.Id);
     }
     peers[connection.Id] = {connection};
-    NetworkLog::Info("Client connected to server: {0}({1})", connection.Address, connection.Id);
+    OutsideLog::Write(connection.Address, [&] {
+        NetworkLog::Info("Client connected to server: {0}({1})", connection.Address, connection.Id);
+    });
     Send(connection.Id, ConnectionControlMsg{{}, ConnectionCmd::Identify, GreetingText});
     if (isSharingState) PushCompleteState(connection.Id);
     Timers::After(Lifetime(), IdentityTimeLimit, [this, id = connection.Id] { DropUnidentified(id); });
@@ -291,13 +298,16 @@ void VeloraNetworkServer::HandleMessage(const NetworkConnection& connection, con
 
 void VeloraNetworkServer::HandleError(const NetworkConnection& connection, std::string_view kind,
                                       std::string_view reason) {
-    NetworkLog::Info("Error({0}): {1} ({2}) - reason: {3}", kind, connection.Address, connection.Id, reason);
+    OutsideLog::Write(connection.Address, [&] {
+        NetworkLog::Info("Error({0}): {1} ({2}) - reason: {3}", kind, connection.Address, connection.Id, reason);
+    });
 }
 
 void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection) {
     peers.erase(connection.Id);
     fullAddresses.erase(connection.Address);
-    NetworkLog::Info("Client disconnected: {0} ({1})", connection.Address, connection.Id);
+    OutsideLog::Write(connection.Address,
+                      [&] { NetworkLog::Info("Client disconnected: {0} ({1})", connection.Address, connection.Id); });
     registry.RemoveConnectionToClient(connection);
     clientDisconnected.Emit(connection.Id);
 }
@@ -310,8 +320,10 @@ void VeloraNetworkServer::DropUnidentified(ConnectionId connection) {
     const auto peer = peers.find(connection);
     if (peer == peers.end() || peer->second.IsIdentified) return;
     const NetworkConnection dropped = peer->second.Connection;
-    NetworkLog::Warning("Dropped {0}({1}): it did not identify itself within {2} s", dropped.Address, dropped.Id,
-                        IdentityTimeLimit.count());
+    OutsideLog::Write(dropped.Address, [&] {
+        NetworkLog::Warning("Dropped {0}({1}): it did not identify itself within {2} s", dropped.Address, dropped.Id,
+                            IdentityTimeLimit.count());
+    });
     Drop(dropped);
 }
 
