@@ -7,6 +7,7 @@
 #include "engine/tasks/timers.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
+#include "net/server/network_client_management.h"
 #include "state/orin_redux.h"
 
 namespace corvane {
@@ -29,30 +30,43 @@ std::string SafeFileName(std::string name) {
     return name;
 }
 
-// The id in the headset's record that opens a file. An id or a name that holds the text that follows the id could
-// pose as another id, so a record that holds that text twice is nobody's.
-std::optional<std::string> OwnerOf(const std::filesystem::path& path) {
+struct Owner {
+    std::optional<std::string> Id;
+    std::optional<std::string> Address;
+};
+
+// The id and the address in the headset's record that opens a file. An id or a name that holds the text that follows
+// the id, or the text that opens the address, could pose as another, so a record that holds either twice is nobody's.
+Owner OwnerOf(const std::filesystem::path& path) {
     constexpr std::string_view Opening = "ClientId: ";
     constexpr std::string_view AfterId = ", ClientName: ";
+    constexpr std::string_view BeforeAddress = ", IpAddress: ";
     std::ifstream stream(path, std::ios::binary);
     std::string head(MaxRecordBytes, '\0');
     stream.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(stream.gcount()));
     const auto end = head.find('\n');
-    if (end == std::string::npos) return std::nullopt;
+    if (end == std::string::npos) return {};
     const std::string_view record = std::string_view(head).substr(0, end);
     const auto afterId = record.find(AfterId);
     if (!record.starts_with(Opening) || afterId == std::string_view::npos ||
         record.find(AfterId, afterId + 1) != std::string_view::npos) {
-        return std::nullopt;
+        return {};
     }
-    return std::string(record.substr(Opening.size(), afterId - Opening.size()));
+    Owner owner{.Id = std::string(record.substr(Opening.size(), afterId - Opening.size()))};
+    const auto address = record.find(BeforeAddress, afterId);
+    if (address != std::string_view::npos && record.find(BeforeAddress, address + 1) == std::string_view::npos) {
+        const std::string_view rest = record.substr(address + BeforeAddress.size());
+        owner.Address = std::string(rest.substr(0, rest.find(", ")));
+    }
+    return owner;
 }
 
-std::set<std::string, std::less<>> FlaggedIdsOf(const std::vector<VeloraClientInfo>& clients) {
-    std::set<std::string, std::less<>> flagged;
+RemoteLogFileManager::FlaggedIds FlaggedIdsOf(const std::vector<VeloraClientInfo>& clients) {
+    RemoteLogFileManager::FlaggedIds flagged;
     for (const VeloraClientInfo& client : clients) {
-        if (client.IsFlaggedForAutoConnect) flagged.insert(client.ClientId);
+        if (client.IsFlaggedForAutoConnect)
+            flagged.emplace(client.ClientId, NetworkClientManagement::PersistedAddressOf(client.ClientId));
     }
     return flagged;
 }
@@ -121,9 +135,10 @@ void RemoteLogFileManager::FollowClients(const std::vector<VeloraClientInfo>& cl
 }
 
 void RemoteLogFileManager::BeginFile(const VeloraClientInfo& client) {
-    RemoveOldLogFiles(flaggedIds.contains(client.ClientId), 0);
+    const FileRecord record{.OwnerId = client.ClientId, .OwnerAddress = client.IpAddress};
+    RemoveOldLogFiles(IsFlagged(record), 0);
     const auto path = NewFilePath(client);
-    files[path] = {client.ClientId, 0};
+    files[path] = record;
     logWriters.emplace(client.ClientId, Writer{LogFile(path)});
     // The headset's record, then an empty line.
     cachedLogs.push_front({client.ClientId, ""});
@@ -158,10 +173,17 @@ std::filesystem::path RemoteLogFileManager::NewFilePath(const VeloraClientInfo& 
 void RemoteLogFileManager::IndexFolder() {
     TryFileOperation([&] {
         for (const auto& path : FileIoUtility::GetFiles(LogFolderPath(), Format("*{0}", LogFileExtension))) {
-            files[path] = {OwnerOf(path), std::filesystem::file_size(path)};
+            Owner owner = OwnerOf(path);
+            files[path] = {std::move(owner.Id), std::move(owner.Address), std::filesystem::file_size(path)};
         }
     });
     CountBytes();
+}
+
+bool RemoteLogFileManager::IsFlagged(const FileRecord& file) const {
+    if (!file.OwnerId) return false;
+    const auto flagged = flaggedIds.find(*file.OwnerId);
+    return flagged != flaggedIds.end() && (!flagged->second || file.OwnerAddress == flagged->second);
 }
 
 void RemoteLogFileManager::CountBytes() {

@@ -19,6 +19,8 @@ namespace corvane {
 
 class RemoteLogFileManager final : public LogFileManagerBase {
 public:
+    // The flagged headsets' ids, each with the address it is remembered at, where it has one.
+    using FlaggedIds = std::map<std::string, std::optional<std::string>, std::less<>>;
     // For the lines of all headsets that have no open file, together. Beyond it the oldest make way.
     static constexpr std::size_t MaxKeptBytes = 1024 * 1024;
     // A headset writes a few megabytes on a long show day.
@@ -42,9 +44,10 @@ private:
         std::size_t Size() const { return sizeof(KeptLine) + ClientId.size() + Text.size(); }
     };
 
-    // One ".log" file of the folder, and the id whose record opens it, where that can be read.
+    // One ".log" file of the folder, and the id and address in the record that opens it, where they can be read.
     struct FileRecord {
         std::optional<std::string> OwnerId;
+        std::optional<std::string> OwnerAddress;
         std::uintmax_t Bytes = 0;
     };
 
@@ -63,7 +66,9 @@ private:
     std::filesystem::path NewFilePath(const VeloraClientInfo& client) const;
 
     void IndexFolder();
-    bool IsFlagged(const FileRecord& file) const { return file.OwnerId && flaggedIds.contains(*file.OwnerId); }
+    // A file of a flagged id that came from elsewhere than the address it is remembered at is a stranger's: someone
+    // who claims the id while its headset is away must not rotate the show's own files away.
+    bool IsFlagged(const FileRecord& file) const;
     std::uintmax_t& BytesOf(bool isFlagged) { return isFlagged ? flaggedBytes : otherBytes; }
     void CountBytes();
     // Deletes the oldest closed files of one kind: for a new file (no room needed) where the count is reached, and as
@@ -85,7 +90,7 @@ private:
     std::size_t keptBytes = 0;
 
     LogBudget rates{HeadsetLimits};
-    std::set<std::string, std::less<>> flaggedIds;
+    FlaggedIds flaggedIds;
     std::map<std::filesystem::path, FileRecord> files;
     std::uintmax_t flaggedBytes = 0;
     std::uintmax_t otherBytes = 0;

@@ -11,6 +11,8 @@
 #include "core/logging/debug_console.h"
 #include "core/logging/log_constants.h"
 #include "core/logging/outside_log.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel_wrapper.h"
 #include "diagnostics/logs/application_log_exporter.h"
 #include "diagnostics/logs/application_log_sender.h"
 #include "engine/lifetime/scope_exit.h"
@@ -349,6 +351,29 @@ TEST_F(HeadsetFilesTest, StrangersWithFreshIdsNeverCostTheShowsHeadsetsTheirFile
     EXPECT_EQ(FilesWith("of show-"), 1);
     EXPECT_EQ(FilesWith("of show-2"), 1);
     EXPECT_EQ(FilesWith("again"), 2);
+}
+
+TEST_F(HeadsetFilesTest, AClaimOfAFlaggedIdFromElsewhereNeverCostsTheShowItsFiles) {
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIds, {"show-1"});
+    TesselWrapper::SetList(PreferenceKeyConstants::AutoConnectClientIps, {"10.0.0.11"});
+    std::optional<RemoteLogFileManager> remote(std::in_place, receiver, 3);
+    Flag("show-1");
+    Visit("show-1", "of show-1");
+    for (int claim = 0; claim < 25; ++claim) {
+        Connect("show-1", "10.0.0.66");
+        Receive("show-1", "of a squatter");
+        Disconnect("show-1");
+        Advance(0.01s);
+        Frames();
+    }
+    EXPECT_EQ(FilesWith("of show-1"), 1);
+    EXPECT_EQ(FilesWith("of a squatter"), 3);
+
+    // A new start reads the address of each file too.
+    remote.reset();
+    remote.emplace(receiver, 3);
+    Visit("stranger", "of a stranger");
+    EXPECT_EQ(FilesWith("of show-1"), 1);
 }
 
 TEST_F(HeadsetFilesTest, EachKindOfFilesStaysWithinItsSizeAndTheOldestMakeWay) {
