@@ -424,6 +424,29 @@ TEST_F(ServerTest, TakesTheLargestMessagesOfAHeadsetAndBoundsAStranger) {
     EXPECT_TRUE(IsConnected(longest));
 }
 
+// Strangers from many addresses together cannot make the tablet take more than a few of them could alone; the one that
+// sent the most goes, and a headset whose identity is late keeps its place and what it reported.
+TEST_F(ServerTest, StrangersTogetherAreBoundedAndTheLargestGoes) {
+    ScriptedPeer& headset = Connect();
+    headset.Send(SetClientPoseRequestMsg{{}, "late"});
+    const std::string longest(WireFormat::MaxStringBytes, 'x');
+    const ClientLogMsg report{{}, longest, LogEntry{.Message = longest, .StackTrace = longest}};
+    std::vector<ScriptedPeer*> strangers;
+    for (int number = 0; number < 5; ++number) {
+        strangers.push_back(&Connect(Format("127.0.0.{0}", 40 + number)));
+        for (int count = 0; count < 37; ++count) strangers.back()->Send(report);
+        Settle(headset);
+    }
+    Expect([&] { return std::ranges::count_if(strangers, [](auto* each) { return !each->IsConnected(); }) == 1; });
+    EXPECT_EQ(log.Count("it sent the most"), 1);
+    EXPECT_EQ(log.Count("without identifying itself"), 0);
+    EXPECT_TRUE(headset.IsConnected());
+    headset.Send(ClientIdentityMsg{"late", "Visor", "127.0.0.11", OwnVersion()});
+    Settle(headset);
+    EXPECT_TRUE(IsConnected("late"));
+    EXPECT_TRUE(State().HeadsetPosesState.HeadsetPoses.contains("late"));
+}
+
 TEST_F(ServerTest, OnlyAnIdentifiedHeadsetHasAPoseAndItEndsWithItsConnection) {
     ScriptedPeer& ghost = Connect("127.0.0.13");
     ghost.Send(SetClientPoseRequestMsg{{}, "ghost", {1, 2, 3}});

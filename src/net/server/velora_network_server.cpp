@@ -51,6 +51,10 @@ constexpr std::size_t LargestHeadsetPacket = std::max(LargestIdentityPacket, Lar
 // All that a headset sends before its identity has arrived: the identity, and what is held for it meanwhile.
 constexpr std::size_t MaxBytesBeforeIdentity =
     LargestIdentityPacket + (MaxHeldLogLines + HeldReportKinds) * LargestReportPacket;
+// All that the connections without an identity may have sent together. A headset sends a few kilobytes before its
+// identity, so a whole fleet starting at once stays far below it, and the connection that has sent the most, the one
+// dropped when it is reached, is never a behaving headset's while others hold more.
+constexpr std::size_t MaxBytesBeforeIdentityInAll = 4 * MaxBytesBeforeIdentity;
 
 // Whether a value holds no infinity and no NaN, in any of its fields.
 template <class T>
@@ -147,6 +151,7 @@ struct VeloraNetworkServer::MessageHandler {
         identity.IpAddress = address;
         Server.registry.AddConnectionToClient(identity, Sender.Connection);
         Sender.IsIdentified = true;
+        Server.bytesBeforeIdentity -= Sender.BytesBeforeIdentity;
         if (isElsewhere) Server.TakeIdFromOthers(identity.ClientId, address);
         if (Sender.DroppedLogLines > 0) {
             NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", Sender.DroppedLogLines,
@@ -213,6 +218,7 @@ void VeloraNetworkServer::StopNetworkServer() {
     NetworkDiscovery().StopServerBroadcast();
     CloseTransport();
     for (const auto& [id, peer] : std::exchange(peers, {})) HandleDisconnected(peer.Connection);
+    bytesBeforeIdentity = 0;
     NetworkLog::Info("Server stopped.");
 }
 
@@ -263,13 +269,35 @@ bool VeloraNetworkServer::TakesPacket(const NetworkConnection& connection, std::
     if (peer == peers.end()) return false;
     if (peer->second.IsIdentified) return true;
     peer->second.BytesBeforeIdentity += bytes;
-    if (peer->second.BytesBeforeIdentity <= MaxBytesBeforeIdentity) return true;
-    OutsideLog::Write(connection.Address, [&] {
-        NetworkLog::Warning("Dropped {0}({1}): it sent more than {2} bytes without identifying itself",
-                            connection.Address, connection.Id, MaxBytesBeforeIdentity);
+    bytesBeforeIdentity += bytes;
+    if (peer->second.BytesBeforeIdentity > MaxBytesBeforeIdentity) {
+        OutsideLog::Write(connection.Address, [&] {
+            NetworkLog::Warning("Dropped {0}({1}): it sent more than {2} bytes without identifying itself",
+                                connection.Address, connection.Id, MaxBytesBeforeIdentity);
+        });
+        Drop(connection);
+        return false;
+    }
+    if (bytesBeforeIdentity <= MaxBytesBeforeIdentityInAll) return true;
+    const NetworkConnection largest = LargestSenderBeforeIdentity();
+    OutsideLog::Write(largest.Address, [&] {
+        NetworkLog::Warning(
+            "Dropped {0}({1}): of the connections without an identity, which sent more than {2} bytes "
+            "in all, it sent the most",
+            largest.Address, largest.Id, MaxBytesBeforeIdentityInAll);
     });
-    Drop(connection);
-    return false;
+    Drop(largest);
+    return largest.Id != connection.Id;
+}
+
+NetworkConnection VeloraNetworkServer::LargestSenderBeforeIdentity() const {
+    const Peer* largest = nullptr;
+    for (const auto& [id, peer] : peers) {
+        if (!peer.IsIdentified && (!largest || peer.BytesBeforeIdentity > largest->BytesBeforeIdentity)) {
+            largest = &peer;
+        }
+    }
+    return largest->Connection;
 }
 
 void VeloraNetworkServer::HandleConnected(const NetworkConnection& connection) {
@@ -304,7 +332,10 @@ void VeloraNetworkServer::HandleError(const NetworkConnection& connection, std::
 }
 
 void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection) {
-    peers.erase(connection.Id);
+    if (const auto peer = peers.find(connection.Id); peer != peers.end()) {
+        if (!peer->second.IsIdentified) bytesBeforeIdentity -= peer->second.BytesBeforeIdentity;
+        peers.erase(peer);
+    }
     fullAddresses.erase(connection.Address);
     OutsideLog::Write(connection.Address,
                       [&] { NetworkLog::Info("Client disconnected: {0} ({1})", connection.Address, connection.Id); });

@@ -77,12 +77,15 @@ private:
     // Every other address's connections that the headset identified itself on.
     void TakeIdFromOthers(const std::string& clientId, const std::string& address);
     std::ptrdiff_t ConnectionsFrom(const std::string& address) const;
+    // Of the connections without an identity, the one that has sent the most; there is one whenever any has sent.
+    NetworkConnection LargestSenderBeforeIdentity() const;
     // The live connection that the headset identified itself on last, if any.
     std::optional<NetworkConnection> ConnectionOf(const std::string& clientId) const;
 
     std::uint16_t port;
     corvane::NetworkClientManagement registry;
     std::map<ConnectionId, Peer> peers;
+    std::size_t bytesBeforeIdentity = 0;  // What the connections without an identity have sent, together.
     bool isSharingState = true;
     LifetimeSource holdingBack;
     std::set<std::string> fullAddresses;  // Refused once, and not logged again until one of their connections ends.
