@@ -427,6 +427,10 @@ TEST_F(ServerTest, TakesTheLargestMessagesOfAHeadsetAndBoundsAStranger) {
 // Strangers from many addresses together cannot make the tablet take more than a few of them could alone; the one that
 // sent the most goes, and a headset whose identity is late keeps its place and what it reported.
 TEST_F(ServerTest, StrangersTogetherAreBoundedAndTheLargestGoes) {
+    // An identity sent again leaves what the others may send as it was.
+    ScriptedPeer& twice = Join("twice", "127.0.0.12");
+    twice.Send(ClientIdentityMsg{"twice", "Visor", "127.0.0.12", OwnVersion()});
+    Settle(twice);
     ScriptedPeer& headset = Connect();
     headset.Send(SetClientPoseRequestMsg{{}, "late"});
     const std::string longest(WireFormat::MaxStringBytes, 'x');

@@ -151,7 +151,8 @@ struct VeloraNetworkServer::MessageHandler {
         identity.IpAddress = address;
         Server.registry.AddConnectionToClient(identity, Sender.Connection);
         Sender.IsIdentified = true;
-        Server.bytesBeforeIdentity -= Sender.BytesBeforeIdentity;
+        // A headset may send its identity again; what it sent before the first counts no more.
+        Server.bytesBeforeIdentity -= std::exchange(Sender.BytesBeforeIdentity, 0);
         if (isElsewhere) Server.TakeIdFromOthers(identity.ClientId, address);
         if (Sender.DroppedLogLines > 0) {
             NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", Sender.DroppedLogLines,
@@ -333,7 +334,7 @@ void VeloraNetworkServer::HandleError(const NetworkConnection& connection, std::
 
 void VeloraNetworkServer::HandleDisconnected(const NetworkConnection& connection) {
     if (const auto peer = peers.find(connection.Id); peer != peers.end()) {
-        if (!peer->second.IsIdentified) bytesBeforeIdentity -= peer->second.BytesBeforeIdentity;
+        bytesBeforeIdentity -= peer->second.BytesBeforeIdentity;
         peers.erase(peer);
     }
     fullAddresses.erase(connection.Address);
