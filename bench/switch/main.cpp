@@ -1,12 +1,15 @@
-// The longest frame of any change of vehicle on the tablet, and of the first changes of colour after its start, beside
-// an ordinary frame in which the vehicle turns.
+// The longest frame of any change of vehicle on the tablet, and of the first changes of colour after its start and of
+// those while the disk is slow, beside an ordinary frame in which the vehicle turns.
 #include <fmt/format.h>
+
+#include <thread>
 
 #include "apps/control/control_scene.h"
 #include "apps/shared/application_display.h"
 #include "content/domains/i_content_manager.h"
 #include "driver/screen_driver.h"
 #include "driver/virtual_display.h"
+#include "engine/io/file_system_calls.h"
 #include "show/show.h"
 #include "state/i_action_map.h"
 #include "state/orin_redux.h"
@@ -22,6 +25,25 @@ std::vector<double> FrameMilliseconds(ScreenDriver& screen, Seconds duration) {
     }
     return frames;
 }
+
+// A disk that is busy with other files, as it is while the headsets fetch the show right after the tablet has started:
+// every sync waits a while before it begins.
+class SlowDisk final : public FileSystemCalls {
+public:
+    static constexpr std::chrono::milliseconds Wait{500};
+
+    int Sync(int descriptor) override {
+        std::this_thread::sleep_for(Wait);
+        return FileSystemCalls::Sync(descriptor);
+    }
+    int SyncFolder(const char* folder) override {
+        std::this_thread::sleep_for(Wait);
+        return FileSystemCalls::SyncFolder(folder);
+    }
+
+private:
+    Replacement replacement{*this};
+};
 
 // Some colours of the vehicle on show other than its own, each tapped in turn, and the longest frame of each change.
 std::vector<double> LongestFramesOfColorChanges(ScreenDriver& screen, IActionMap& actions) {
@@ -69,6 +91,11 @@ int Run() {
     const auto first = LongestFramesOfColorChanges(screen, actions);
     fmt::print("the same colours again:\n");
     const auto later = LongestFramesOfColorChanges(screen, actions);
+    fmt::print("the same colours while the disk is slow:\n");
+    const auto slow = [&] {
+        const SlowDisk disk;
+        return LongestFramesOfColorChanges(screen, actions);
+    }();
 
     actions.RequestSetVehicleAutoRotation(true);
     screen.Run(Seconds(2));
@@ -90,10 +117,16 @@ int Run() {
     fmt::print("ordinary frame {:.1f} ms, longest frame of a switch {:.1f} ms\n", ordinary, longest);
     // A later change of colour is the ordinary one, which draws only what has been drawn before.
     const double firstColor = std::ranges::max(first), laterColor = Percentile(later, 0.5);
-    fmt::print("longest frame of a colour change: {:.1f} ms the first time, {:.1f} ms later\n", firstColor, laterColor);
+    const double slowColor = std::ranges::max(slow);
+    fmt::print(
+        "longest frame of a colour change: {:.1f} ms the first time, {:.1f} ms later, {:.1f} ms while the disk "
+        "is slow\n",
+        firstColor, laterColor, slowColor);
     Report report;
     report.Below("longest frame, in ordinary frames", longest / ordinary, 3);
     report.Below("longest frame of a first colour change, in those of a later one", firstColor / laterColor, 2);
+    report.Below("longest frame of a colour change while the disk is slow, in those of a later one",
+                 slowColor / laterColor, 2);
     return report.ExitStatus();
 }
 

@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "diagnostics/metrics/metrics_string_serializer.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
@@ -51,11 +54,82 @@ TEST_F(MetricFilesTest, AFileThatCouldNotBeCreatedIsCreatedByTheNextEntryAndNotA
     EXPECT_FALSE(exists(folder / "Metrics"));
 }
 
-TEST_F(MetricFilesTest, AnEntryIsOnTheDiskWhenItIsRecorded) {
+// A disk that is busy with others' files: every sync is done, and then held until the test lets it go.
+class BusyDisk final : public FileSystemCalls {
+public:
+    ~BusyDisk() override { Release(); }
+
+    void Release() {
+        const std::scoped_lock lock(mutex);
+        isReleased = true;
+        released.notify_all();
+    }
+    bool IsHolding() const { return holding > 0; }
+    bool IsIdle() const { return entered == left; }
+
+    ssize_t Write(int descriptor, const void* bytes, size_t count) override {
+        return next.Write(descriptor, bytes, count);
+    }
+    int Sync(int descriptor) override {
+        ++entered;
+        const int result = next.Sync(descriptor);
+        ++holding;
+        std::unique_lock lock(mutex);
+        // Long enough for a frame loop that waits to show it, and short enough not to hang the test.
+        released.wait_for(lock, 5s, [this] { return isReleased; });
+        --holding;
+        ++left;
+        return result;
+    }
+    int SyncFolder(const char* folder) override { return next.SyncFolder(folder); }
+
+private:
+    FileSystemCalls& next = Current();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+    std::atomic<int> entered = 0, holding = 0, left = 0;
+    Replacement replacement{*this};
+};
+
+// A sync that fails, as a disk that breaks down does.
+class BrokenDisk final : public FileSystemCalls {
+public:
+    int Sync(int) override {
+        errno = EIO;
+        return -1;
+    }
+
+private:
+    Replacement replacement{*this};
+};
+
+TEST_F(MetricFilesTest, AnEntryIsInTheFileAtOnceAndOnTheDiskSoonWithoutTheFrameLoopWaitingForTheDisk) {
     MetricsStringSerializer serializer(folder / "Metrics", "App");
+    const fs::path& file = serializer.Files().CurrentFilePath;
     const TracedSaves trace;
+    BusyDisk disk;
     serializer.SaveEntry(session);
-    EXPECT_TRUE(trace.IsSyncedAfterItsLastWrite(serializer.Files().CurrentFilePath));
+    ASSERT_TRUE(RunUntil([&] { return disk.IsHolding(); }));
+
+    MetricRawEntry later = session;
+    later.Value = "12";
+    serializer.SaveEntry(later);
+    EXPECT_TRUE(disk.IsHolding()) << "the frame loop waited for the disk";
+    EXPECT_EQ(ContentOf(file), "2024;05;17;09:41:07;Session;session;73.25\n2024;05;17;09:41:07;Session;session;12\n");
+    EXPECT_FALSE(trace.IsSyncedAfterItsLastWrite(file));
+
+    // What was written during the first sync is synced after it.
+    disk.Release();
+    EXPECT_TRUE(RunUntil([&] { return trace.IsSyncedAfterItsLastWrite(file) && disk.IsIdle(); }));
+}
+
+TEST_F(MetricFilesTest, AFailedSyncIsLoggedOnTheFrameLoop) {
+    MetricsStringSerializer serializer(folder / "Metrics", "App");
+    const BrokenDisk disk;
+    serializer.SaveEntry(session);
+    EXPECT_TRUE(RunUntil([&] { return log.Contains("Failed to save metric entry to the file."); }));
+    EXPECT_EQ(ContentOf(serializer.Files().CurrentFilePath), "2024;05;17;09:41:07;Session;session;73.25\n");
 }
 
 TEST_F(MetricFilesTest, IncompleteLinesAreDroppedAndNonsenseEndsOnlyItsOwnFile) {

@@ -5,10 +5,13 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <mutex>
 
 #include "core/logging/debug_console.h"
 #include "core/utilities/enum_utils.h"
+#include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
+#include "engine/tasks/worker.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
 
@@ -86,7 +89,50 @@ void LogFailure(std::string_view pattern, const auto& work) {
     }
 }
 
+constexpr std::string_view SaveFailure = "Failed to save metric entry to the file. Error: {0}";
+
 }  // namespace
+
+struct MetricsStringSerializer::OpenFile {
+    OpenFile(FileDescriptor descriptor, fs::path path) : Descriptor(std::move(descriptor)), Path(std::move(path)) {}
+
+    // Has the lines written so far brought to the disk. One worker syncs at a time, and once more for whatever was
+    // written while it did.
+    static void Sync(const std::shared_ptr<OpenFile>& file) {
+        {
+            const std::scoped_lock lock(file->mutex);
+            if (std::exchange(file->isSyncing, true)) {
+                file->isWrittenSince = true;
+                return;
+            }
+        }
+        auto failure = std::make_shared<std::string>();
+        SubmitToWorker(
+            [file, failure] {
+                for (bool again = true; again;) {
+                    try {
+                        SyncFile(file->Descriptor.Get(), file->Path);
+                    } catch (const std::exception& error) {
+                        *failure = error.what();
+                    }
+                    const std::scoped_lock lock(file->mutex);
+                    again = std::exchange(file->isWrittenSince, false);
+                    file->isSyncing = again;
+                }
+            },
+            [failure] {
+                if (!failure->empty()) DebugConsole::LogError(LogScope::System, Format(SaveFailure, *failure));
+            });
+    }
+
+    const FileDescriptor Descriptor;
+    const fs::path Path;
+
+private:
+    std::mutex mutex;
+    bool isSyncing = false;
+    bool isWrittenSince = false;
+};
 
 std::vector<fs::path> MetricFiles::List() const {
     std::vector<fs::path> paths;
@@ -130,13 +176,14 @@ void MetricsStringSerializer::CreateCurrentFile() {
 void MetricsStringSerializer::OpenCurrentFile() {
     create_directories(files.FileDirectory);
     constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
-    metricsWriter = FileDescriptor(::open(files.CurrentFilePath.c_str(), Flags, 0666));
-    if (!metricsWriter) ThrowFileError("Cannot create", files.CurrentFilePath);
+    FileDescriptor file(::open(files.CurrentFilePath.c_str(), Flags, 0666));
+    if (!file) ThrowFileError("Cannot create", files.CurrentFilePath);
     SyncFolderOf(files.CurrentFilePath);
+    metricsWriter = std::make_shared<OpenFile>(std::move(file), files.CurrentFilePath);
 }
 
 void MetricsStringSerializer::SaveEntry(const MetricRawEntry& entry) {
-    LogFailure("Failed to save metric entry to the file. Error: {0}", [&] {
+    LogFailure(SaveFailure, [&] {
         Append(Format(StringFormat, entry.DateTime.ToString(DateTimeFormat), entry.Type, entry.Key, entry.Value) +
                '\n');
     });
@@ -146,9 +193,9 @@ void MetricsStringSerializer::Append(std::string_view line) {
     // A file that could not be created, on a full storage say, is tried again with every entry.
     if (!metricsWriter && !isDisposed) OpenCurrentFile();
     if (!metricsWriter) throw std::runtime_error("The file is closed");
-    AppendWhole(metricsWriter.Get(), line, files.CurrentFilePath);
-    // An entry counts as recorded only once it is on the disk.
-    SyncFile(metricsWriter.Get(), files.CurrentFilePath);
+    // Once written, the line outlives the application, whatever ends it; only a power cut takes what was not synced.
+    AppendWhole(metricsWriter->Descriptor.Get(), line, files.CurrentFilePath);
+    OpenFile::Sync(metricsWriter);
 }
 
 void MetricsStringSerializer::ClearAllEntries() {

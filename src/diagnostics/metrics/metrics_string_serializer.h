@@ -2,9 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "diagnostics/metrics/metric_raw_entry.h"
-#include "engine/io/file_descriptor.h"
 #include "engine/lifetime/lifetime.h"
 
 namespace corvane {
@@ -22,7 +22,8 @@ struct MetricFiles {
     void Load(MetricsRawData& data, const Lifetime& wanted) const;
 };
 
-// Whatever fails in writing is logged: the show goes on without its metrics.
+// Whatever fails in writing is logged: the show goes on without its metrics. An entry is in the file as soon as it is
+// saved, and reaches the disk a moment later, from a worker: a busy disk can hold a sync for a second.
 class MetricsStringSerializer final {
 public:
     static constexpr std::string_view StringFormat = "{0};{1};{2};{3}";
@@ -45,12 +46,15 @@ public:
     }
 
 private:
+    struct OpenFile;
+
     void CreateCurrentFile();
     void OpenCurrentFile();
     void Append(std::string_view line);
 
     MetricFiles files;
-    FileDescriptor metricsWriter;
+    // Shared with the worker that syncs it, which closes it if it is the last to hold it.
+    std::shared_ptr<OpenFile> metricsWriter;
     bool isDisposed = false;
 };
 
