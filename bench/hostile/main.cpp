@@ -6,8 +6,10 @@
 // soon a change reaches the last headset, whether every headset stays connected under its own address and agrees with
 // the tablet, how soon a paused headset is back, and what the tablet holds after the attack; at the end, whether any
 // line in the tablet's logs was forged. The short run, with fewer of everything and two headsets, is also a test.
-// Attacks on the show itself follow: a headset that floods the tablet's logs, fresh ids in a row, a squatter on a
-// restarting headset's id and a tablet without its storage; after each attack, how soon every headset has its content.
+// Attacks on the show itself follow: a headset that floods the tablet's logs, fresh ids in a row, headsets that
+// reconnect while the asset host is out of their reach, a squatter on a restarting headset's id and a tablet without
+// its storage; after each attack, how soon every headset has its content, and whether each run that failed made its
+// tries and ran afresh.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/network/network_constants.h"
 #include "driver/simulator_client.h"
 #include "driver/waiting.h"
 #include "engine/io/files.h"
@@ -195,6 +198,7 @@ public:
             std::fflush(stdout);
             const LogChecks logChecks(*this, attack.Name);
             ContentWatch content(*this);
+            RunCheck runs(*this);
             const Figures figures = Measure(&attack);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
@@ -212,8 +216,10 @@ public:
                          figures.After.OpenFiles - figures.Before.OpenFiles, 1);
             logChecks.Judge(report);
             content.Judge(report, scale.IsShort);
+            runs.Judge(report, false);
             std::fflush(stdout);
         }
+        MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
 
@@ -470,6 +476,18 @@ private:
 
     bool Settle() override {
         return Eventually([&] { return AllAgree(); }, SettlePatience);
+    }
+
+    // Within the headset's own namespace, so that nothing else is touched.
+    void KeepFromHost(int headset, bool isKept) override {
+        const std::string rules =
+            isKept ? fmt::format(
+                         "add table ip outage; add chain ip outage output {{ type filter hook output priority "
+                         "0; }}; add rule ip outage output ip daddr {} tcp dport {} reject with tcp reset",
+                         TabletAddress, NetworkConstants::AssetHostPort)
+                   : "delete table ip outage";
+        ChildProcess nft(lan.On(headset, {"nft", rules}), PeerFolder() / "outage.log");
+        Require(nft.WaitForExit() == 0, "a rule of the headset's own firewall:\n" + nft.Output());
     }
 
     Scale scale;

@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "assets/sync/headset_asset_syncer.h"
 #include "assets/video/video_media_syncer.h"
 #include "core/network/network_constants.h"
 #include "driver/simulator_client.h"
@@ -48,6 +50,21 @@ constexpr std::uintmax_t MaxRemoteBytes = 320 * 1024 * 1024;
 constexpr std::uintmax_t MaxFileBytes = 16 * 1024 * 1024;
 // What a file may hold beyond its bound: the line that tells how many lines it left out, and the record that opens it.
 constexpr std::uintmax_t SlackPerFile = 8 * 1024;
+
+// A video's tries follow one another after the retry delay, and a run's failure after its last try.
+constexpr double MinTryGap = 0.9;
+constexpr double MaxTryGap = 1.6;
+// A failed run is followed by a fresh one after its delay, and a little more on a busy machine.
+constexpr auto FreshRunLimit =
+    std::chrono::duration<double>(std::max(VideoMediaSyncer::FreshRunDelay, HeadsetAssetSyncer::FreshRunDelay)) + 2s;
+constexpr auto OutagePatience = 40s;
+constexpr auto LeavePatience = 15s;
+constexpr auto VideoStatusLine = "VideoMediaSyncer: Status changed to: ";
+constexpr auto VideoRetryLine = "Failed to download video: ";
+constexpr auto BundleRunLine = "Sync assets: Connection:";
+constexpr auto BundleFailureLine = "Failed syncing assets";
+constexpr auto CancelledText = "The operation was canceled.";
+constexpr auto DisconnectedLine = "Disconnected from server";
 
 constexpr auto IdentityLine = "Client identified itself: ClientId: ";
 constexpr auto DroppedOwnLine = "ApplicationLogCollector: ";
@@ -338,6 +355,17 @@ fs::path Console(const Stage& stage) {
     return stage.Folder(0) / "output.log";
 }
 
+// How far each headset's console goes now, so that only what it says from now on is read.
+std::vector<std::uintmax_t> ConsoleSizes(const Stage& stage) {
+    std::vector<std::uintmax_t> sizes(stage.Headsets() + 1);
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) {
+        std::error_code missing;
+        sizes[headset] = fs::file_size(stage.Folder(headset) / "output.log", missing);
+        if (missing) sizes[headset] = 0;
+    }
+    return sizes;
+}
+
 }  // namespace
 
 void FlagHeadsets(const fs::path& tablet, int headsets, const std::string& addressPrefix) {
@@ -431,6 +459,148 @@ void ContentWatch::Judge(Report& report, bool isShort) {
     const double target = isShort ? never : ContentTarget;
     report.Below("  every headset's bundles back, s", back(lastWithoutBundles, allHaveBundles), target);
     report.Below("  every headset's videos back, s", back(lastWithoutVideos, allHaveVideos), target);
+}
+
+RunCheck::RunCheck(const Stage& stage)
+    : stage(stage),
+      offsets(ConsoleSizes(stage)),
+      lines(stage.Headsets() + 1),
+      reading([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+              Read();
+              std::this_thread::sleep_for(20ms);
+          }
+      }) {}
+
+void RunCheck::Read() {
+    const std::scoped_lock lock(mutex);
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) {
+        const fs::path console = stage.Folder(headset) / "output.log";
+        std::error_code missing;
+        // A headset that started again writes a new console.
+        if (fs::file_size(console, missing) < offsets[headset] && !missing) offsets[headset] = 0;
+        std::ifstream stream(console, std::ios::binary);
+        stream.seekg(static_cast<std::streamoff>(offsets[headset]));
+        const auto now = SteadyClock::now();
+        for (std::string line; std::getline(stream, line);) {
+            if (stream.eof()) break;  // Not yet whole.
+            offsets[headset] += line.size() + 1;
+            for (const char* text :
+                 {VideoStatusLine, VideoRetryLine, BundleRunLine, BundleFailureLine, DisconnectedLine}) {
+                if (Contains(line, text)) {
+                    lines[headset].push_back({now, std::move(line)});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+RunCheck::Runs RunCheck::Review(int headset) {
+    const std::scoped_lock lock(mutex);
+    Runs runs;
+    const auto fault = [&](const std::string& what) {
+        if (runs.Fault.empty()) runs.Fault = fmt::format("headset-{}: {}", headset, what);
+    };
+    const auto seconds = [](SteadyClock::duration span) { return std::chrono::duration<double>(span).count(); };
+    // A failure that waits for its fresh run.
+    std::optional<TimePoint> videoFailedAt;
+    std::optional<TimePoint> bundleFailedAt;
+    const auto freshRun = [&](std::optional<TimePoint>& failedAt, TimePoint at, std::string_view kind) {
+        if (failedAt && at - *failedAt > FreshRunLimit)
+            fault(fmt::format("a fresh {} run began {:.1f} s after the failure", kind, seconds(at - *failedAt)));
+        failedAt.reset();
+    };
+    // The retries of each video in the current run, and when each was announced.
+    std::map<std::string, std::vector<TimePoint>> retries;
+    for (const Line& line : lines[headset]) {
+        const std::string& text = line.Text;
+        if (Contains(text, std::string(VideoStatusLine) + "Initializing")) {
+            freshRun(videoFailedAt, line.At, "video");
+            retries.clear();
+        } else if (const auto at = text.find(VideoRetryLine); at != std::string::npos) {
+            const auto retry = text.find(". Retrying ", at);
+            if (retry == std::string::npos) continue;  // The error of one try, inside the run's failure.
+            const std::string url =
+                text.substr(at + std::strlen(VideoRetryLine), retry - at - std::strlen(VideoRetryLine));
+            auto& tries = retries[url];
+            const std::string expected = fmt::format(". Retrying {}/3 in 1s.", tries.size() + 1);
+            if (text.compare(retry, std::string::npos, expected) != 0) {
+                fault(fmt::format("'{}' after {} retries of {}", text.substr(retry + 2), tries.size(), url));
+            } else if (!tries.empty()) {
+                const double gap = seconds(line.At - tries.back());
+                runs.ShortestGap = std::min(runs.ShortestGap, gap);
+                runs.LongestGap = std::max(runs.LongestGap, gap);
+                if (gap < MinTryGap || gap > MaxTryGap)
+                    fault(fmt::format("retry {} of {} came {:.2f} s after the one before", tries.size() + 1, url, gap));
+            }
+            tries.push_back(line.At);
+        } else if (Contains(text, std::string(VideoStatusLine) + "Failed")) {
+            ++runs.FailedVideoRuns;
+            std::optional<TimePoint> lastRetry;
+            for (const auto& [url, tries] : retries) {
+                if (tries.size() == 3 && (!lastRetry || tries.back() < *lastRetry)) lastRetry = tries.back();
+            }
+            if (!lastRetry) {
+                fault("a video run failed without a video that was tried four times");
+            } else {
+                const double gap = seconds(line.At - *lastRetry);
+                runs.ShortestGap = std::min(runs.ShortestGap, gap);
+                runs.LongestGap = std::max(runs.LongestGap, gap);
+                if (gap < MinTryGap || gap > MaxTryGap)
+                    fault(fmt::format("a video run failed {:.2f} s after its last retry", gap));
+            }
+            videoFailedAt = line.At;
+        } else if (Contains(text, BundleRunLine)) {
+            freshRun(bundleFailedAt, line.At, "bundle");
+        } else if (Contains(text, BundleFailureLine)) {
+            // A run that a newer one or the end of the connection cancelled is followed by no run of its own.
+            if (Contains(text, CancelledText)) continue;
+            ++runs.FailedBundleRuns;
+            bundleFailedAt = line.At;
+        } else if (Contains(text, DisconnectedLine)) {
+            videoFailedAt.reset();
+            bundleFailedAt.reset();
+        }
+    }
+    const auto now = SteadyClock::now();
+    if (videoFailedAt && now - *videoFailedAt > FreshRunLimit) fault("no fresh video run followed a failure");
+    if (bundleFailedAt && now - *bundleFailedAt > FreshRunLimit) fault("no fresh bundle run followed a failure");
+    return runs;
+}
+
+bool RunCheck::HasFailedEverywhere() {
+    Read();
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) {
+        const Runs runs = Review(headset);
+        if (runs.FailedVideoRuns == 0 || runs.FailedBundleRuns == 0) return false;
+    }
+    return true;
+}
+
+void RunCheck::Judge(Report& report, bool mustFail) {
+    reading.request_stop();
+    reading.join();
+    Read();
+    int videoRuns = 0;
+    int bundleRuns = 0;
+    double shortest = 1e9;
+    double longest = 0;
+    std::string fault;
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) {
+        const Runs runs = Review(headset);
+        shortest = std::min(shortest, runs.ShortestGap);
+        longest = std::max(longest, runs.LongestGap);
+        videoRuns += runs.FailedVideoRuns;
+        bundleRuns += runs.FailedBundleRuns;
+        if (fault.empty()) fault = runs.Fault;
+        if (fault.empty() && mustFail && (runs.FailedVideoRuns == 0 || runs.FailedBundleRuns == 0))
+            fault = fmt::format("headset-{}: no video run and bundle run failed", headset);
+    }
+    const std::string gaps = videoRuns == 0 ? "" : fmt::format(", tries {:.2f} to {:.2f} s apart", shortest, longest);
+    report.Holds(fmt::format("  failed runs made their tries 1 s apart and ran afresh ({} video, {} bundle runs{}){}",
+                             videoRuns, bundleRuns, gaps, fault.empty() ? "" : " (" + fault + ")"),
+                 fault.empty());
 }
 
 LogChecks::LogChecks(const Stage& stage, std::string attack) : stage(stage), attack(std::move(attack)) {
@@ -584,6 +754,33 @@ void MeasureHoldBack(Stage& stage, Report& report, bool isShort) {
     ContentWatch content(stage);
     SimulatorClient(stage.Folder(0)).Command("storage", {{"granted", true}});
     content.Judge(report, isShort);
+}
+
+void MeasureHostOutage(Stage& stage, Report& report, bool isShort) {
+    fmt::print("== the asset host out of the headsets' reach while they reconnect\n");
+    RunCheck runs(stage);
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) stage.KeepFromHost(headset, true);
+    // Each connection starts a run of each kind.
+    for (int headset = 1; headset <= stage.Headsets(); ++headset)
+        SimulatorClient(stage.Folder(headset)).Command("pause");
+    std::ignore = Eventually(
+        [&] {
+            for (int headset = 1; headset <= stage.Headsets(); ++headset) {
+                if (stage.WatchOf(0).HeadsetHosts.at(headset) != 0) return false;
+            }
+            return true;
+        },
+        LeavePatience);
+    for (int headset = 1; headset <= stage.Headsets(); ++headset)
+        SimulatorClient(stage.Folder(headset)).Command("resume");
+    const bool hasFailed = Eventually([&] { return runs.HasFailedEverywhere(); }, OutagePatience);
+    report.Holds("  every headset's video and bundle runs failed meanwhile", hasFailed);
+    // The attack ends when the host is in reach again.
+    ContentWatch content(stage);
+    for (int headset = 1; headset <= stage.Headsets(); ++headset) stage.KeepFromHost(headset, false);
+    content.Judge(report, isShort);
+    runs.Judge(report, true);
+    report.Holds("  every headset back, at its own address and equal", stage.Settle());
 }
 
 }  // namespace corvane::Bench

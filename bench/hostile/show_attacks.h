@@ -35,6 +35,9 @@ public:
     virtual std::string StopPeer(std::unique_ptr<ChildProcess> peer) = 0;
     // Whether every headset is back, at its own address and equal to the tablet, within the patience.
     virtual bool Settle() = 0;
+    // Refuses, or lets through again, the headset's connections to the tablet's asset host; the show's own
+    // connection stays.
+    virtual void KeepFromHost(int headset, bool isKept) = 0;
 };
 
 // The tablet's config.ini flags each headset at the address that it has on the benchmark's network.
@@ -69,6 +72,42 @@ private:
     std::jthread sampling;
 };
 
+// Reads each headset's console from its making until it is judged, and tells whether every video and bundle run that
+// failed kept its rules: each video of a failed run made its four tries 1 s apart, saying "Retrying n/3 in 1s." before
+// each retry, and a fresh run followed the failure while the headset stayed connected.
+class RunCheck final {
+public:
+    explicit RunCheck(const Stage& stage);
+    // Whether every headset has had a video run and a bundle run fail since this was made.
+    bool HasFailedEverywhere();
+    // A run that failed for want of a host shows one row; where `mustFail`, a headset without such runs is a fault.
+    void Judge(Report& report, bool mustFail);
+
+private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Line {
+        TimePoint At;
+        std::string Text;
+    };
+    struct Runs {
+        int FailedVideoRuns = 0;
+        int FailedBundleRuns = 0;
+        std::string Fault;  // The first rule that a run broke, if any.
+        // The seconds between one try of a video and the next, fewest and most.
+        double ShortestGap = 1e9;
+        double LongestGap = 0;
+    };
+
+    void Read();
+    Runs Review(int headset);
+
+    const Stage& stage;
+    std::mutex mutex;
+    std::vector<std::uintmax_t> offsets;
+    std::vector<std::vector<Line>> lines;
+    std::jthread reading;
+};
+
 // What an attack on the logs left behind, judged at its end. Made before the attack.
 class LogChecks final {
 public:
@@ -85,5 +124,8 @@ private:
 // one that has it. Each leaves every headset back and all content in place.
 void MeasureSquatter(Stage& stage, Report& report, bool isShort);
 void MeasureHoldBack(Stage& stage, Report& report, bool isShort);
+// Headsets that reconnect while the asset host is out of their reach: their runs fail, and once it is back, fresh
+// runs bring every headset its content.
+void MeasureHostOutage(Stage& stage, Report& report, bool isShort);
 
 }  // namespace corvane::Bench

@@ -22,8 +22,10 @@ std::optional<AnyMsg> NetworkEndpoint::TryDecode(const TransportEvent& event) {
     } catch (const UnknownMemberError& error) {
         // A broken build repeats itself, perhaps at every frame; once is enough to find it.
         if (unknownMembersReported.insert(event.Connection).second) {
-            NetworkLog::Error("Skipped a bad message from {0}: {1} (more of these from it are skipped silently)",
-                              event.Remote, error);
+            OutsideLog::Write(event.Remote.Address, [&] {
+                NetworkLog::Error("Skipped a bad message from {0}: {1} (more of these from it are skipped silently)",
+                                  event.Remote, error);
+            });
         }
     } catch (const WireError& error) {
         OutsideLog::Write(event.Remote.Address,

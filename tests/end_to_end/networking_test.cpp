@@ -209,13 +209,15 @@ long LeastGrowth(long start, long middle, long end) {
     return std::min(middle - start, end - middle);
 }
 
-// The bad messages that the lines tell of: a sender's flood is logged up to its budget of lines, and the lines that
-// tell how many of its lines were left out count the rest.
-int CountBadMessages(std::string_view lines) {
-    constexpr std::string_view Skipped = "Skipped a bad message";
+// The bad messages that the lines tell of, or the lines of other kinds that a sender caused too: a sender's flood is
+// logged up to its budget of lines, and the lines that tell how many of its lines were left out count the rest.
+int CountBadMessages(std::string_view lines,
+                     std::initializer_list<std::string_view> kinds = {"Skipped a bad message"}) {
     constexpr std::string_view LeftOut = "Left out ";
     int count = 0;
-    for (size_t at = lines.find(Skipped); at != std::string::npos; at = lines.find(Skipped, at + 1)) ++count;
+    for (const std::string_view kind : kinds) {
+        for (size_t at = lines.find(kind); at != std::string::npos; at = lines.find(kind, at + 1)) ++count;
+    }
     for (size_t at = lines.find(LeftOut); at != std::string::npos; at = lines.find(LeftOut, at + 1)) {
         count += std::atoi(lines.data() + at + LeftOut.size());
     }
@@ -223,10 +225,11 @@ int CountBadMessages(std::string_view lines) {
 }
 
 // Of the device's own log files.
-int CountBadMessagesInLogFiles(const std::filesystem::path& device) {
+int CountBadMessagesInLogFiles(const std::filesystem::path& device,
+                               std::initializer_list<std::string_view> kinds = {"Skipped a bad message"}) {
     int count = 0;
     for (const auto& file : FileIoUtility::GetFiles(device / "persistent/Logs/Local", "*.log")) {
-        count += CountBadMessages(ContentOf(file));
+        count += CountBadMessages(ContentOf(file), kinds);
     }
     return count;
 }
@@ -304,6 +307,9 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
     const auto control = floor.StartControl();
     ScriptedPeer& peer = Join(*control, "rogue", "127.0.0.11");
     const auto packets = BadPackets("rogue");
+    // Its refused reports share its budget of lines with its bad messages.
+    const std::initializer_list<std::string_view> caused = {"Skipped a bad message", "Dropped "};
+    const int linesPerRound = std::ssize(packets) + 2;
     int rounds = 0, runs = 0;
     // Each run ends with a colour, which the tablet shares once it has handled all that came before.
     const auto run = [&](int count) {
@@ -315,8 +321,8 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
         const auto color = Format("valid-{0}", ++runs);
         peer.Send(SetVehicleExteriorColorRequestMsg{{}, color});
         EXPECT_TRUE(Sees(peer, color));
-        const int skipped = rounds * std::ssize(packets);
-        EXPECT_TRUE(UntilLogFiles([&] { return CountBadMessagesInLogFiles(floor.Control()) == skipped; }));
+        EXPECT_TRUE(UntilLogFiles(
+            [&] { return CountBadMessagesInLogFiles(floor.Control(), caused) == rounds * linesPerRound; }));
         return ResidentKilobytes(*control);
     };
     run(1);
@@ -324,13 +330,12 @@ TEST_F(VisitorTest, TheTabletShrugsOffBadMessages) {
     EXPECT_EQ(control->CountInLog("it has no entry"), 1);
     EXPECT_EQ(control->CountInLog("it names 'another', but comes from 'rogue'"), 1);
 
-    const int linesPerRound = std::ssize(packets) + 2;
     // The tablet's log view also keeps the latest few thousand lines.
     const long warm = run(std::max<int>(WarmUpRounds, LogHistory::MaxEntries / linesPerRound + 1));
     const long middle = run(MeasuredRounds);
     const long after = run(MeasuredRounds);
     EXPECT_TRUE(control->Process().IsRunning());
-    EXPECT_EQ(CountBadMessages(control->Log()), rounds * std::ssize(packets));
+    EXPECT_EQ(CountBadMessages(control->Log(), caused), rounds * linesPerRound);
     EXPECT_LT(LeastGrowth(warm, middle, after), AllocatorNoiseKilobytes) << "over " << MeasuredRounds << " rounds";
 }
 

@@ -19,15 +19,19 @@ long HeapBytesInUse() {
 template <class Role>
 class RoguePeerTest : public Role {
 protected:
-    // Each round ends with a message that causes exactly one line with `lastLine` in the log.
-    void ExpectFlatMemory(ScriptedPeer& rogue, const std::function<AnyMsg(int)>& last, std::string_view lastLine) {
+    // Each round sends every bad packet and then what `ending` gives for the round, and waits until `isHandled` tells
+    // that the round has been dealt with.
+    void ExpectFlatMemory(ScriptedPeer& rogue, const std::function<std::vector<AnyMsg>(int)>& ending,
+                          const std::function<bool(int)>& isHandled) {
         constexpr int Rounds = 200;
         const auto heapAfterRounds = [&] {
             for (int round = 0; round < Rounds; ++round) {
                 for (const WireBytes& packet : BadPackets("rogue")) rogue.SendBytes(packet);
-                rogue.Send(last(++sent));
-                EXPECT_TRUE(this->RunUntil([&] { return this->log.Contains(lastLine); }));
+                ++sent;
+                for (const AnyMsg& message : ending(sent)) rogue.Send(message);
+                EXPECT_TRUE(this->RunUntil([&] { return isHandled(sent); }));
                 this->log.Clear();
+                rogue.Received.clear();
             }
             return HeapBytesInUse();
         };
@@ -48,15 +52,26 @@ TEST_F(RogueHeadsetTest, CostsTheTabletNoMemory) {
     rogue.Connect();
     ASSERT_TRUE(RunUntil([&] { return rogue.IsConnected(); }));
     rogue.Send(ClientIdentityMsg{"rogue"});
-    const auto poseOfAnother = [](int number) { return SetClientPoseRequestMsg{{}, Format("other-{0}", number)}; };
-    ExpectFlatMemory(rogue, poseOfAnother, "but comes from 'rogue'");
+    // A report for another headset is refused; the colour that follows comes back to every connection once the
+    // tablet has dealt with all that came before it. The refusals' lines soon exceed the address's budget, so they
+    // cannot tell when a round is done.
+    const auto round = [](int number) {
+        return std::vector<AnyMsg>{SetClientPoseRequestMsg{{}, Format("other-{0}", number)},
+                                   SetVehicleExteriorColorRequestMsg{{}, Format("colour-{0}", number)}};
+    };
+    ExpectFlatMemory(rogue, round, [&](int number) {
+        const auto updates = rogue.All<VehicleStateUpdateMsg>();
+        return !updates.empty() && updates.back().State->ActiveExteriorColorId == Format("colour-{0}", number);
+    });
 }
 
 TEST_F(RogueTabletTest, CostsTheHeadsetNoMemory) {
     ScriptedPeer& rogue = AddPeer("127.0.0.2");
     client.ConnectToServer(SampleResponse(rogue.Uri(), OwnVersion()));
     ASSERT_TRUE(RunUntil([&] { return rogue.IsConnected(); }));
-    ExpectFlatMemory(rogue, [](int) { return VeloraStateMsg(); }, "a sub-state is null");
+    ExpectFlatMemory(
+        rogue, [](int) { return std::vector<AnyMsg>{VeloraStateMsg()}; },
+        [&](int) { return log.Contains("a sub-state is null"); });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/logging/outside_log.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel_wrapper.h"
 #include "engine/text/format.h"
@@ -268,6 +269,39 @@ TEST_F(ServerTest, TheLinesThatAConnectionCausesCountAsThoseOfItsDevice) {
                   0)
             << line;
     }
+}
+
+TEST_F(ServerTest, AFloodOfRefusedReportsIsFoldedIntoOneLineAndCostsNoLineOfTheTabletsOwn) {
+    std::mutex mutex;
+    std::vector<std::string> ownLines;
+    const EngineLog::Listener listener([&](LogLevel, std::string_view message, std::string_view) {
+        const std::scoped_lock lock(mutex);
+        if (!EngineLog::OutsideCause::IsActive()) ownLines.emplace_back(message);
+    });
+    ScriptedPeer& rogue = Join("rogue");
+    const int burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
+    constexpr int Excess = 500;
+    // For another headset, and for none.
+    for (int count = 0; count < burst + Excess; ++count) {
+        rogue.Send(SetClientBatteryDataRequestMsg{{}, count % 2 == 0 ? "another" : "", 40});
+    }
+    server.SendMessageToAllClients(AssetControlMsg());
+    Settle(rogue);
+    // Its budget has refilled meanwhile: the next such line tells first what was left out.
+    time.Advance(OutsideLog::AddressLimits.FoldInterval);
+    rogue.Send(SetClientBatteryDataRequestMsg{{}, "another", 40});
+    Settle(rogue);
+
+    // The line of its connection took one place of the burst, and the last report came after the refill.
+    EXPECT_EQ(log.Count("Dropped SetClientBatteryDataRequestMsg from 127.0.0.11"), burst);
+    EXPECT_EQ(log.Count("Left out"), 1);
+    EXPECT_TRUE(log.Contains(Format("Left out {0} log lines caused by 127.0.0.11", Excess + 1)));
+    const std::scoped_lock lock(mutex);
+    const auto ownCount = [&](std::string_view text) {
+        return std::ranges::count_if(ownLines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(ownCount("Dropped"), 0);
+    EXPECT_EQ(ownCount("to all clients"), 1);
 }
 
 TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logging/outside_log.h"
 #include "core/network/network_constants.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/preferences/tessel_wrapper.h"
@@ -71,7 +72,10 @@ void NetworkClientManagement::AddConnectionToClient(const ClientIdentityMsg& ide
 bool NetworkClientManagement::RemoveConnectionToClient(const NetworkConnection& connection) {
     const auto entry = connectionToClientMap.extract(connection.Id);
     if (entry.empty()) {
-        NetworkLog::Info("Tried to remove untracked connection '{0}'({1})", connection.Address, connection.Id);
+        // Every connection that ends before its identity says so, a stranger's among them.
+        OutsideLog::Write(connection.Address, [&] {
+            NetworkLog::Info("Tried to remove untracked connection '{0}'({1})", connection.Address, connection.Id);
+        });
         return false;
     }
     const std::string& clientId = entry.mapped();

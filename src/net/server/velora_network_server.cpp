@@ -115,9 +115,12 @@ struct VeloraNetworkServer::MessageHandler {
         return Sender.ClientId == clientId;
     }
 
+    // A peer may send such messages without end: each of its lines counts against its address's budget.
     void Drop(std::string_view reason) const {
-        NetworkLog::Error("Dropped {0} from {1} ({2}): {3}", Name, Sender.Connection.Address, Sender.Connection.Id,
-                          reason);
+        OutsideLog::Write(Sender.Connection.Address, [&] {
+            NetworkLog::Error("Dropped {0} from {1} ({2}): {3}", Name, Sender.Connection.Address, Sender.Connection.Id,
+                              reason);
+        });
     }
 
     // Only a headset that said who it is may report, so that nothing of it outlives its connection. On a slow link a
@@ -138,7 +141,10 @@ struct VeloraNetworkServer::MessageHandler {
     void Identify(ClientIdentityMsg identity) const {
         NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
         if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
-            NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
+            // A connection may say so again at every message.
+            OutsideLog::Write(Sender.Connection.Address, [&] {
+                NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
+            });
         }
         // A headset that restarted comes back from its own address, or from the one it was remembered with; another
         // device only claims its id, unless it comes from there.
@@ -154,9 +160,9 @@ struct VeloraNetworkServer::MessageHandler {
         // A headset may send its identity again; what it sent before the first counts no more.
         Server.bytesBeforeIdentity -= std::exchange(Sender.BytesBeforeIdentity, 0);
         if (isElsewhere) Server.TakeIdFromOthers(identity.ClientId, address);
-        if (Sender.DroppedLogLines > 0) {
-            NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", Sender.DroppedLogLines,
-                             address, Sender.Connection.Id);
+        if (const int dropped = std::exchange(Sender.DroppedLogLines, 0); dropped > 0) {
+            NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", dropped, address,
+                             Sender.Connection.Id);
         }
         for (const AnyMsg& report : std::exchange(Sender.HeldReports, {})) {
             std::visit(MessageHandler{Server, Sender, MessageName(report)}, report);
