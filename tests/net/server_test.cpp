@@ -281,9 +281,13 @@ TEST_F(ServerTest, AFloodOfRefusedReportsIsFoldedIntoOneLineAndCostsNoLineOfTheT
     ScriptedPeer& rogue = Join("rogue");
     const int burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
     constexpr int Excess = 500;
-    // For another headset, and for none.
+    // For another headset, for none, and its identity again.
     for (int count = 0; count < burst + Excess; ++count) {
-        rogue.Send(SetClientBatteryDataRequestMsg{{}, count % 2 == 0 ? "another" : "", 40});
+        if (count % 3 == 2) {
+            rogue.Send(ClientIdentityMsg{"rogue", "Visor", "127.0.0.11", OwnVersion()});
+        } else {
+            rogue.Send(SetClientBatteryDataRequestMsg{{}, count % 3 == 0 ? "another" : "", 40});
+        }
     }
     server.SendMessageToAllClients(AssetControlMsg());
     Settle(rogue);
@@ -292,15 +296,19 @@ TEST_F(ServerTest, AFloodOfRefusedReportsIsFoldedIntoOneLineAndCostsNoLineOfTheT
     rogue.Send(SetClientBatteryDataRequestMsg{{}, "another", 40});
     Settle(rogue);
 
-    // The line of its connection took one place of the burst, and the last report came after the refill.
-    EXPECT_EQ(log.Count("Dropped SetClientBatteryDataRequestMsg from 127.0.0.11"), burst);
+    // The lines of its connection and of its first identity took two places of the burst, and the last report came
+    // after the refill.
+    EXPECT_EQ(log.Count("Dropped SetClientBatteryDataRequestMsg from 127.0.0.11") +
+                  log.Count("Client identified itself: ClientId: rogue"),
+              burst);
     EXPECT_EQ(log.Count("Left out"), 1);
-    EXPECT_TRUE(log.Contains(Format("Left out {0} log lines caused by 127.0.0.11", Excess + 1)));
+    EXPECT_TRUE(log.Contains(Format("Left out {0} log lines caused by 127.0.0.11", Excess + 2)));
     const std::scoped_lock lock(mutex);
     const auto ownCount = [&](std::string_view text) {
         return std::ranges::count_if(ownLines, [&](const std::string& line) { return line.find(text) != line.npos; });
     };
     EXPECT_EQ(ownCount("Dropped"), 0);
+    EXPECT_EQ(ownCount("identified itself"), 0);
     EXPECT_EQ(ownCount("to all clients"), 1);
 }
 

@@ -139,9 +139,10 @@ struct VeloraNetworkServer::MessageHandler {
     }
 
     void Identify(ClientIdentityMsg identity) const {
-        NetworkLog::Info("Client identified itself: {0})", MessageText(identity));
+        // A connection may say who it is again at every message.
+        OutsideLog::Write(Sender.Connection.Address,
+                          [&] { NetworkLog::Info("Client identified itself: {0})", MessageText(identity)); });
         if (!identity.IpAddress.empty() && identity.IpAddress != Sender.Connection.Address) {
-            // A connection may say so again at every message.
             OutsideLog::Write(Sender.Connection.Address, [&] {
                 NetworkLog::Warning("Client self-reported wrong IP address: {0}", identity.IpAddress);
             });
