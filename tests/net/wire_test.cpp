@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "core/logging/outside_log.h"
+#include "engine/time/clock.h"
 #include "net/discovery/discovery_codec.h"
 #include "net/sample_messages.h"
 #include "net/wire/message_text.h"
@@ -257,6 +259,17 @@ TEST(DiscoveryRecords, WhatIsCutOffTakesDefaults) {
         EXPECT_EQ(withUri(malformed), DiscoveryResponse()) << malformed;
     }
     EXPECT_EQ(log.Count("An exception occurred while reading DiscoveryResponse. Error: "), 4);
+}
+
+// Anyone may send such records as fast as they like: the warnings count among the lines of the sender's address.
+TEST(DiscoveryRecords, AFloodOfCutRecordsWarnsOnlyWithinItsSendersBudget) {
+    const ManualTime time;
+    LogCapture log;
+    const auto burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
+    for (int count = 0; count < burst + 10; ++count) ReadDiscoveryRequest(Hex(RequestUpToNumber + "05"), "127.0.0.9");
+    EXPECT_EQ(log.Count("An exception occurred while reading DiscoverRequest. Error: "), burst);
+    ReadDiscoveryResponse(Hex("'CORVANE1' 01"), "127.0.0.10");
+    EXPECT_EQ(log.Count("An exception occurred while reading DiscoveryResponse. Error: "), 1);
 }
 
 }  // namespace

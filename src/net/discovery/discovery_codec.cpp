@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/logging/outside_log.h"
 #include "core/utilities/string_extensions.h"
 #include "net/network_log.h"
 #include "net/server_uri.h"
@@ -56,7 +57,8 @@ WireBytes WriteDatagram(const auto& fields) {
 }
 
 template <class Record>
-std::optional<Record> ReadDatagram(std::span<const std::uint8_t> datagram, std::string_view recordName) {
+std::optional<Record> ReadDatagram(std::span<const std::uint8_t> datagram, std::string_view recordName,
+                                   std::string_view senderAddress) {
     const std::size_t length = VeloraDiscoverySecret.size();
     if (datagram.size() < length || !std::ranges::equal(datagram.first(length), VeloraDiscoverySecret))
         return std::nullopt;
@@ -66,7 +68,9 @@ std::optional<Record> ReadDatagram(std::span<const std::uint8_t> datagram, std::
     try {
         ReadRecord(reader, record);
     } catch (const std::exception& error) {
-        NetworkLog::Warning("An exception occurred while reading {0}. Error: {1}", recordName, error);
+        OutsideLog::Write(senderAddress, [&] {
+            NetworkLog::Warning("An exception occurred while reading {0}. Error: {1}", recordName, error);
+        });
     }
     return record;
 }
@@ -77,9 +81,9 @@ WireBytes DiscoveryRequestExtensions::WriteDiscoveryRequest(const DiscoveryReque
     return WriteDatagram(DiscoveryRequest::Fields(request));
 }
 
-std::optional<DiscoveryRequest> DiscoveryRequestExtensions::ReadDiscoveryRequest(
-    std::span<const std::uint8_t> datagram) {
-    return ReadDatagram<DiscoveryRequest>(datagram, "DiscoverRequest");
+std::optional<DiscoveryRequest> DiscoveryRequestExtensions::ReadDiscoveryRequest(std::span<const std::uint8_t> datagram,
+                                                                                 std::string_view senderAddress) {
+    return ReadDatagram<DiscoveryRequest>(datagram, "DiscoverRequest", senderAddress);
 }
 
 WireBytes DiscoveryResponseExtensions::WriteDiscoveryResponse(const DiscoveryResponse& response) {
@@ -87,8 +91,8 @@ WireBytes DiscoveryResponseExtensions::WriteDiscoveryResponse(const DiscoveryRes
 }
 
 std::optional<DiscoveryResponse> DiscoveryResponseExtensions::ReadDiscoveryResponse(
-    std::span<const std::uint8_t> datagram) {
-    return ReadDatagram<DiscoveryResponse>(datagram, "DiscoveryResponse");
+    std::span<const std::uint8_t> datagram, std::string_view senderAddress) {
+    return ReadDatagram<DiscoveryResponse>(datagram, "DiscoveryResponse", senderAddress);
 }
 
 }  // namespace corvane

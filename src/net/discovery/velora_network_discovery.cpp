@@ -141,7 +141,8 @@ void VeloraNetworkDiscovery::ReceiveDatagrams() {
         if (!datagram) return;
         if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
             Answer(*datagram);
-        } else if (const auto response = DiscoveryResponseExtensions::ReadDiscoveryResponse(datagram->Bytes)) {
+        } else if (const auto response =
+                       DiscoveryResponseExtensions::ReadDiscoveryResponse(datagram->Bytes, datagram->Sender.Address)) {
             ProcessResponse(*response, datagram->Sender);
         }
     }
@@ -156,7 +157,7 @@ void VeloraNetworkDiscovery::Poll() {
 }
 
 void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
-    const auto request = DiscoveryRequestExtensions::ReadDiscoveryRequest(datagram.Bytes);
+    const auto request = DiscoveryRequestExtensions::ReadDiscoveryRequest(datagram.Bytes, datagram.Sender.Address);
     if (!request) return;
     try {
         const DiscoveryResponse response = ProcessRequest(*request, datagram.Sender);
