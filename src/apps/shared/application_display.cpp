@@ -9,26 +9,11 @@
 namespace corvane {
 namespace {
 
-// Lends the screenshots' own renderer to the cameras for one picture: while it exists it is the current device, and
-// once it has gone there is none again, so that nothing is drawn between two screenshots.
-class LentRenderer final : public RenderDevice {
-public:
-    explicit LentRenderer(Renderer& renderer) : renderer(renderer) {}
-
-    RenderCounters Draw(const Frame& frame, RenderTexture& target) override { return renderer.Draw(frame, target); }
-    bool Prepare(const GraphicsResource& resource) override { return renderer.Prepare(resource); }
-    PixelBytes ReadPixels(const RenderTexture& texture) override { return renderer.ReadPixels(texture); }
-    void RequestPixels(const RenderTexture& texture, std::function<void(PixelBytes)> done) override {
-        renderer.RequestPixels(texture, std::move(done));
-    }
-
-private:
-    Renderer& renderer;
-};
-
 std::shared_ptr<Texture> PictureOfMainCamera() {
     Camera* camera = Camera::Main();
     if (!camera) throw std::runtime_error("There is nothing to see");
+    std::optional<Renderer> offscreen;
+    if (!RenderDevice::Current()) offscreen.emplace();
 
     const ScopeExit restore([camera, target = camera->TargetTexture] { camera->TargetTexture = target; });
     if (!camera->TargetTexture) {
@@ -72,12 +57,7 @@ void ApplicationDisplay::Run() {
 
 std::shared_ptr<Texture> ApplicationDisplay::TakeScreenshot() {
     auto screen = windows ? WindowSystem::GrabQuickWindow() : nullptr;
-    if (screen) return screen;
-    if (RenderDevice::Current()) return PictureOfMainCamera();
-    // A renderer is the current device from the moment it is made; the lent one takes its place and leaves none.
-    if (!screenshots) screenshots = std::make_unique<Renderer>();
-    const LentRenderer lent(*screenshots);
-    return PictureOfMainCamera();
+    return screen ? screen : PictureOfMainCamera();
 }
 
 }  // namespace corvane

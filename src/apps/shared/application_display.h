@@ -1,7 +1,6 @@
 // How an application is seen: through its windows, and through the simulator's command "screenshot".
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -9,8 +8,6 @@
 #include "platform/window/window_system.h"
 
 namespace corvane {
-
-class Renderer;
 
 // Create it before the application starts. It stops the application when it ends, since the scene may own windows.
 class ApplicationDisplay final : public LifetimeOwner {
@@ -33,9 +30,6 @@ private:
 
     Application& application;
     std::optional<WindowSystem> windows;
-    // Where nothing else draws, screenshots have a renderer of their own. It is made at the first and kept, since a
-    // software driver takes a second or more to build a new one's shaders; it draws nothing but screenshots.
-    std::unique_ptr<Renderer> screenshots;
 };
 
 }  // namespace corvane
