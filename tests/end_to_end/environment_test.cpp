@@ -18,6 +18,9 @@ namespace corvane {
 namespace {
 namespace fs = std::filesystem;
 
+// Two pictures of a scene at rest differ in fewer pixels than this.
+constexpr float Unnoticeable = 0.0002f;
+
 bool IsOak(Rgba8 pixel) {
     return pixel.R > pixel.G * 1.15f && pixel.G > pixel.B * 1.1f && pixel.B > 40;
 }
@@ -83,7 +86,20 @@ protected:
             return Picture(pictures / "view.png");
         };
         for (const auto& wearer : wearers) ASSERT_TRUE(Soon([&] { return ShareOf(view(wearer), IsRed) > 0.015f; }));
-        screen->Run(3s);
+        // Until all three devices show what they showed at the look before: whatever fades has faded, however long
+        // a loaded machine takes for it.
+        const auto allStill = [&] {
+            std::array<std::shared_ptr<Texture>, 3> earlier{};
+            return Soon([&] {
+                const std::array now{ViewerPicture(), view(wearers[0]), view(wearers[1])};
+                bool isStill = true;
+                for (std::size_t device = 0; device < now.size(); ++device)
+                    isStill &= earlier[device] && Difference(*earlier[device], *now[device]) < Unnoticeable;
+                earlier = now;
+                return isStill;
+            });
+        };
+        ASSERT_TRUE(allStill()) << "Nothing came to rest after the start";
         const auto allChange = [&](const std::function<void()>& act) {
             const auto tablet = ViewerPicture();
             const std::array before{view(wearers[0]), view(wearers[1])};
@@ -93,7 +109,7 @@ protected:
                        Difference(*before[0], *view(wearers[0])) > 0.01f &&
                        Difference(*before[1], *view(wearers[1])) > 0.01f;
             });
-            screen->Run(2s);
+            EXPECT_TRUE(allStill()) << "Nothing came to rest after the change";
             return changed;
         };
 
@@ -112,7 +128,7 @@ protected:
         screen->ClickAt("colorTemperatureSlider", {0.95f, 0.5f});
         EXPECT_TRUE(allChange([&] { screen->Choose("environmentIlluminationDropDown", 0); }));
         ASSERT_TRUE(Soon([] { return !State().EnvironmentState.IsUpdatingReflectionThumbnails; }));
-        screen->Run(3s);
+        ASSERT_TRUE(allStill()) << "Nothing came to rest after the last change";
         Screenshot("environment");
 
         const auto tablet = ViewerPicture(), wearer = view(wearers[0]);

@@ -191,10 +191,8 @@ TEST_F(ServiceToolsTest, APerformanceRunBlocksInputAndReportsRealCountersAndAMem
     screen->Click("runPerformanceTestToggle");
     screen->Click("VehicleTabToggle");
     EXPECT_FALSE(screen->IsShown("VehicleTab"));
-    screen->Run(7s);
-    Screenshot("performance-run");
-
     ASSERT_TRUE(WaitForLog("(2/5) Running test case"));
+    Screenshot("performance-run");
     screen->Click("BlockInteractionsOverlay/cancelButton");
     screen->WaitUntilGone("BlockInteractionsOverlay");
     EXPECT_EQ(OrinRedux::State().VehicleState.ActiveVehicleId, "solen");
