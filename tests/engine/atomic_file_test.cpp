@@ -74,19 +74,21 @@ TEST_F(AtomicFileTest, TheDiskWritesALargeFileWhileItIsBeingWritten) {
     }
 }
 
-// Fails the syncs of the files of those names, as a disk that lost their bytes would.
+// Fails the syncs of the files of those names, as a disk that lost their bytes would, or by throwing.
 class FailingSyncs final : public FileSystemCalls {
 public:
-    explicit FailingSyncs(std::set<std::string> names) : names(std::move(names)) {}
+    explicit FailingSyncs(std::set<std::string> names, bool throws) : names(std::move(names)), throws(throws) {}
 
     int Sync(int descriptor) override {
         if (!names.contains(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).filename())) return 0;
+        if (throws) throw std::runtime_error("The disk went away");
         errno = EIO;
         return -1;
     }
 
 private:
     const std::set<std::string> names;
+    const bool throws;
     Replacement replacement{*this};
 };
 
@@ -109,16 +111,20 @@ TEST_F(AtomicFileTest, ManyFilesAreSyncedTogetherAndEachOfTheirFailuresCounts) {
     const std::string d = (folder / "d").string(), b = (folder / "b").string(), e = (folder / "e").string();
     const struct {
         std::set<std::string> Failing;
+        bool Throws;
         testing::Matcher<std::string> Error;
     } cases[] = {
-        {{"d"}, testing::StartsWith("Cannot write '" + d + "': ")},
+        {{"d"}, false, testing::StartsWith("Cannot write '" + d + "': ")},
         // The syncs run side by side, so either may come first.
         {{"b", "e"},
+         false,
          testing::AnyOf(testing::StartsWith("Cannot write '" + b + "' and 1 more: "),
                         testing::StartsWith("Cannot write '" + e + "' and 1 more: "))},
+        // On a syncing thread of its own, a throw would end the process.
+        {{"b", "d", "e"}, true, testing::HasSubstr(" and 2 more: ")},
     };
-    for (const auto& [failing, error] : cases) {
-        const FailingSyncs fault(failing);
+    for (const auto& [failing, throws, error] : cases) {
+        const FailingSyncs fault(failing, throws);
         try {
             SyncFilesAt(files);
             ADD_FAILURE() << "No failure";

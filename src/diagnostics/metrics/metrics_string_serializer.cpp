@@ -11,6 +11,7 @@
 #include "core/utilities/enum_utils.h"
 #include "engine/io/file_descriptor.h"
 #include "engine/io/files.h"
+#include "engine/lifetime/scope_exit.h"
 #include "engine/tasks/worker.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
@@ -106,7 +107,12 @@ struct MetricsStringSerializer::OpenFile {
                 return;
             }
         }
-        auto failure = std::make_shared<std::string>();
+        const auto failure = std::make_shared<std::string>();
+        // A file whose sync could not be handed over is tried again at the next entry.
+        ScopeExit unlessSubmitted([&] {
+            const std::scoped_lock lock(file->mutex);
+            file->isSyncing = false;
+        });
         SubmitToWorker(
             [file, failure] {
                 for (bool again = true; again;) {
@@ -123,6 +129,7 @@ struct MetricsStringSerializer::OpenFile {
             [failure] {
                 if (!failure->empty()) DebugConsole::LogError(LogScope::System, Format(SaveFailure, *failure));
             });
+        unlessSubmitted.Dismiss();
     }
 
     const FileDescriptor Descriptor;

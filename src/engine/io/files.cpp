@@ -97,10 +97,15 @@ void SyncFilesAt(const std::vector<fs::path>& paths) {
         std::atomic<std::size_t> next = 0;
         const auto syncSome = [&] {
             for (std::size_t index; (index = next++) < files.size();) {
-                if (!files[index]) {
-                    fail(openErrors[index], "Cannot open", paths[first + index]);
-                } else if (FileSystemCalls::Current().Sync(files[index].Get()) != 0) {
-                    fail(errno, "Cannot write", paths[first + index]);
+                try {
+                    if (!files[index]) {
+                        fail(openErrors[index], "Cannot open", paths[first + index]);
+                    } else if (FileSystemCalls::Current().Sync(files[index].Get()) != 0) {
+                        fail(errno, "Cannot write", paths[first + index]);
+                    }
+                } catch (...) {
+                    // On a thread of its own, an exception would end the process; it is this file's failure.
+                    fail(EIO, "Cannot write", paths[first + index]);
                 }
             }
         };
