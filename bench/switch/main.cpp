@@ -94,7 +94,10 @@ int Run() {
     fmt::print("the same colours while the disk is slow:\n");
     const auto slow = [&] {
         const SlowDisk disk;
-        return LongestFramesOfColorChanges(screen, actions);
+        auto frames = LongestFramesOfColorChanges(screen, actions);
+        // The workers finish the syncs that they have begun on this disk before it goes.
+        screen.Run(Seconds(4 * std::chrono::duration<double>(SlowDisk::Wait).count()));
+        return frames;
     }();
 
     actions.RequestSetVehicleAutoRotation(true);
