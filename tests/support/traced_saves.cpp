@@ -1,10 +1,12 @@
 #include "support/traced_saves.h"
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace corvane {
 namespace {
@@ -19,7 +21,8 @@ fs::path Canonical(const fs::path& path) {
     return fs::weakly_canonical(fs::absolute(path));
 }
 
-// Lets `step` - 1 calls through and ends the process at the next one.
+// Lets `step` - 1 calls through and ends the process at the next one, from whichever thread makes it, as a kill would:
+// at once, without the exit handlers (the sanitizers' among them, which would count the unjoined threads as a fault).
 class Killer final : public FileSystemCalls {
 public:
     explicit Killer(int step) : left(step) {}
@@ -45,10 +48,10 @@ private:
     static constexpr int Killed = 9;
 
     void Count() {
-        if (--left == 0) ::_exit(Killed);
+        if (--left == 0) ::syscall(SYS_exit_group, Killed);
     }
 
-    int left;
+    std::atomic<int> left;
 };
 
 }  // namespace

@@ -33,9 +33,10 @@ public:
 
     // Redirections are followed here, because Qt would hand "Authorization" to whatever host they name.
     HttpResult Perform(std::stop_token stop) {
-        const std::stop_callback abort(stop, [this] {
-            QMetaObject::invokeMethod(&loop, [this] { Interrupt(HttpRequestState::Aborted); }, Qt::QueuedConnection);
-        });
+        // The stop comes from another thread: only Qt's own queued call crosses to this one, and the token tells why
+        // the loop has ended. A call of ours would be handed over under Qt's locks, which the race detector cannot see.
+        const std::stop_callback abort(stop,
+                                       [this] { QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection); });
         if (request.Timeout) {
             QTimer::singleShot(*request.Timeout, &loop, [this] { Interrupt(HttpRequestState::TimedOut); });
         }
@@ -43,6 +44,9 @@ public:
         for (int redirects = 0; redirects <= MaxHttpRedirects; ++redirects) {
             if (!IsAllowed(url)) return receiver.Finish(HttpRequestState::Rejected, "Unsupported address");
             const auto reply = Exchange(url);
+            if (!interruption && !reply->isFinished() && stop.stop_requested()) {
+                interruption = HttpRequestState::Aborted;
+            }
             if (interruption) {
                 const bool aborted = interruption == HttpRequestState::Aborted;
                 return receiver.Finish(*interruption, aborted ? "Request aborted" : "Request timeout");

@@ -7,6 +7,9 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScreen>
+#if __has_feature(thread_sanitizer)
+#include <sanitizer/tsan_interface.h>
+#endif
 
 #include "core/services/service_locator.h"
 #include "engine/io/files.h"
@@ -31,15 +34,35 @@ QImage LoadPackageImage(const std::string& file) {
     return LoadImageWithin(Device::Current().Folders().Package, file);
 }
 
+// Qt hands an image provider to its reader thread, and back to be deleted, under locks that the race detector cannot
+// see. These two tell it of those hand-overs alone, so that all else the reader thread does with our memory is checked.
+void HandOver([[maybe_unused]] const void* object) {
+#if __has_feature(thread_sanitizer)
+    __tsan_release(const_cast<void*>(object));
+#endif
+}
+
+void TakeOver([[maybe_unused]] const void* object) {
+#if __has_feature(thread_sanitizer)
+    __tsan_acquire(const_cast<void*>(object));
+#endif
+}
+
 // The only way by which a name from the content becomes a picture: it can reach nothing outside the package. Qt reads
 // the pictures on a thread of its own, so that the frame loop does not wait for the disk and the decoder, and the
 // provider keeps a copy of the folder for it.
 class PackageImages final : public QQuickImageProvider {
 public:
-    explicit PackageImages(std::filesystem::path package) : QQuickImageProvider(Image), package(std::move(package)) {}
+    explicit PackageImages(std::filesystem::path package) : QQuickImageProvider(Image), package(std::move(package)) {
+        HandOver(this);
+    }
+
+    ~PackageImages() override { TakeOver(this); }
 
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        TakeOver(this);
         const auto image = LoadImageWithin(package, id.toStdString());
+        HandOver(this);
         *size = image.size();
         return image;
     }
