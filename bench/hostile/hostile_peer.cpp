@@ -29,7 +29,6 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto TricklePause = 2s;
-constexpr auto ConnectPatience = 10s;
 constexpr auto ReportPause = 200ms;
 constexpr auto RoundPause = 100ms;
 constexpr int DatagramsPerSecond = 1000;

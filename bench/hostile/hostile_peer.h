@@ -11,6 +11,11 @@
 
 namespace corvane::Bench {
 
+// However an attack goes, its peer lets go after this long.
+inline constexpr std::chrono::seconds PeerLimit{180};
+// How long a peer waits for the tablet to take or greet one of its connections.
+inline constexpr std::chrono::seconds ConnectPatience{10};
+
 // What the attacks aim at.
 struct Target {
     std::string TabletAddress;

@@ -40,7 +40,6 @@ using namespace std::chrono_literals;
 
 constexpr double FrameMs = Engine::FramePeriod.count() * 1000;
 constexpr auto TabletAddress = "10.77.0.1";
-constexpr auto PeerLimit = std::chrono::seconds(180);
 constexpr auto ChangePatience = 5s;
 constexpr auto PauseLength = 3s;
 constexpr auto ComebackPatience = 20s;

@@ -31,8 +31,6 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr double FrameMs = 1000.0 / 60;
-constexpr auto PeerLimit = 180s;
-constexpr auto ConnectPatience = 10s;
 constexpr auto LinePatience = 30s;
 constexpr auto ContentPatience = 60s;
 constexpr double ContentTarget = 10;

@@ -24,6 +24,23 @@ public:
     MOCK_METHOD(void, SetProvider, (TriggerProvider&), (override));
 };
 
+// The lines that the tablet writes as its own, and not as caused by another device.
+class OwnLines final {
+public:
+    std::ptrdiff_t Count(std::string_view text) const {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::vector<std::string> lines;
+    const EngineLog::Listener listener{[this](LogLevel, std::string_view message, std::string_view) {
+        const std::scoped_lock lock(mutex);
+        if (!EngineLog::OutsideCause::IsActive()) lines.emplace_back(message);
+    }};
+};
+
 class ServerTest : public TabletTest {
 protected:
     ServerTest() { Provide<ITriggerService>(triggers); }
@@ -248,12 +265,7 @@ TEST_F(ServerTest, SilentConnectionsAreDroppedAndOneAddressHoldsFewPlaces) {
 }
 
 TEST_F(ServerTest, TheLinesThatAConnectionCausesCountAsThoseOfItsDevice) {
-    std::mutex mutex;
-    std::vector<std::string> ownLines;
-    const EngineLog::Listener listener([&](LogLevel, std::string_view message, std::string_view) {
-        const std::scoped_lock lock(mutex);
-        if (!EngineLog::OutsideCause::IsActive()) ownLines.emplace_back(message);
-    });
+    const OwnLines ownLines;
     for (int count = 0; count < 4; ++count) Connect("127.0.0.13");
     ScriptedPeer& refused = AddPeer("127.0.0.13");
     refused.Connect();
@@ -261,23 +273,14 @@ TEST_F(ServerTest, TheLinesThatAConnectionCausesCountAsThoseOfItsDevice) {
     Advance(5.1s);
     Expect([&] { return log.Count("Client disconnected: 127.0.0.13") == 4; });
 
-    const std::scoped_lock lock(mutex);
     for (const std::string_view line :
          {"Client connected to server", "Client disconnected", "Refused connections from", "did not identify itself"}) {
-        EXPECT_EQ(std::ranges::count_if(ownLines,
-                                        [&](const std::string& own) { return own.find(line) != std::string::npos; }),
-                  0)
-            << line;
+        EXPECT_EQ(ownLines.Count(line), 0) << line;
     }
 }
 
 TEST_F(ServerTest, AFloodOfRefusedReportsIsFoldedIntoOneLineAndCostsNoLineOfTheTabletsOwn) {
-    std::mutex mutex;
-    std::vector<std::string> ownLines;
-    const EngineLog::Listener listener([&](LogLevel, std::string_view message, std::string_view) {
-        const std::scoped_lock lock(mutex);
-        if (!EngineLog::OutsideCause::IsActive()) ownLines.emplace_back(message);
-    });
+    const OwnLines ownLines;
     ScriptedPeer& rogue = Join("rogue");
     const int burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
     constexpr int Excess = 500;
@@ -303,13 +306,9 @@ TEST_F(ServerTest, AFloodOfRefusedReportsIsFoldedIntoOneLineAndCostsNoLineOfTheT
               burst);
     EXPECT_EQ(log.Count("Left out"), 1);
     EXPECT_TRUE(log.Contains(Format("Left out {0} log lines caused by 127.0.0.11", Excess + 2)));
-    const std::scoped_lock lock(mutex);
-    const auto ownCount = [&](std::string_view text) {
-        return std::ranges::count_if(ownLines, [&](const std::string& line) { return line.find(text) != line.npos; });
-    };
-    EXPECT_EQ(ownCount("Dropped"), 0);
-    EXPECT_EQ(ownCount("identified itself"), 0);
-    EXPECT_EQ(ownCount("to all clients"), 1);
+    EXPECT_EQ(ownLines.Count("Dropped"), 0);
+    EXPECT_EQ(ownLines.Count("identified itself"), 0);
+    EXPECT_EQ(ownLines.Count("to all clients"), 1);
 }
 
 TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {
