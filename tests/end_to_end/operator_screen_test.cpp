@@ -105,7 +105,9 @@ TEST_F(OperatorScreenTest, AFullCardStillShowsTheVehicleAndAFailedSynchronisatio
         Stop();
     }
 
-    fs::remove(persistent / "CorvaneAssets" / AssetBundleFileRegister().CatalogNames.front());  // Its ".hash".
+    // The package's catalogue, which the import copies to the host, no longer matches its hash.
+    PutFile(floor.Control() / "package/CorvaneAssets" / AssetBundleFileRegister().CatalogNames.front(),
+            std::string(64, '0'));
     Launch();
     screen->WaitUntilGone("LoadingScreen");
     screen->WaitForText("The content could not be loaded", "DialogBox");
