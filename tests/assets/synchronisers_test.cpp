@@ -2,8 +2,8 @@
 
 #include "assets/bundles/addressable_proxy.h"
 #include "assets/host/http_file_server.h"
-#include "assets/sync/fresh_run_schedule.h"
 #include "assets/sync/control_asset_syncer.h"
+#include "assets/sync/fresh_run_schedule.h"
 #include "assets/sync/headset_asset_syncer.h"
 #include "assets/video/video_media_syncer.h"
 #include "content/asset_host_constants.h"

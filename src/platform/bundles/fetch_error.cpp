@@ -12,7 +12,11 @@ FetchFailure FetchFailure::Of(const HttpResult& result, std::filesystem::path fo
                 .Folder = std::move(folder),
                 .NeededBytes = ContentLength(result.Headers).value_or(neededBytes)};
     }
-    return {.Fault = result.StatusCode == 0 ? FetchFault::HostUnreachable : FetchFault::HostAnswered};
+    // A host that fell silent half way is as good as out of reach: it may be back any moment.
+    const bool hasFallenSilent =
+        result.State == HttpRequestState::Stalled || result.State == HttpRequestState::TimedOut;
+    return {.Fault =
+                result.StatusCode == 0 || hasFallenSilent ? FetchFault::HostUnreachable : FetchFault::HostAnswered};
 }
 
 FetchFailure FetchFailure::Of(const std::exception& error, const std::filesystem::path& folder) {

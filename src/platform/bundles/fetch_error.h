@@ -14,7 +14,7 @@ namespace corvane {
 struct HttpResult;
 
 enum class FetchFault {
-    HostUnreachable,  // No answer came at all.
+    HostUnreachable,  // No answer came at all, or the answer stopped coming.
     HostAnswered,     // With an error status, a file cut short, or bytes that are not what was asked for.
     Storage,          // This device could not keep what came.
 };
