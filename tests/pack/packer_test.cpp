@@ -36,13 +36,14 @@ constexpr std::string_view Gltf = R"({"asset": {"version": "2.0"}, "scenes": [{"
   "nodes": [{"name": "Body", "mesh": 0, "children": [1]},
             {"name": "Door", "translation": [1, 0, 2], "rotation": [0, 0.70710678, 0, 0.70710678]},
             {"name": "Backdrop", "mesh": 1}],
-  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0, "targets": [{"POSITION": 0}]},
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "material": 0, "targets": [{"POSITION": 0}]},
                              {"attributes": {"POSITION": 0}, "material": 1}]},
              {"primitives": [{"attributes": {"POSITION": 0}}]}],
   "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}},
                 {"name": "Rubber", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]}}],
   "textures": [{"source": 0}], "images": [{"uri": "icon.png"}],
-  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC2"}],
   "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"uri": "car.bin", "byteLength": 36}]})";
 constexpr float Corners[]{0, 0, 0, 1, 0, 0, 0, 1, 0};
 

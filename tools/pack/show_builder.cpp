@@ -130,8 +130,11 @@ private:
         const VehicleSurroundings surroundings{
             source, Assets(), NamesOf({domain}), presets, settings.value("exteriorMaterialLibrary", Json::object()),
             texts};
+        std::set<std::string> vehiclesHere;
         for (const JsonNode& field : ElementsOf(fields, "availableVehicles")) {
             const JsonNode vehicle = source.Expand(field);
+            if (!vehiclesHere.insert(SourceTree::KeyOf(vehicle)).second)
+                field.Fail("lists " + SourceTree::KeyOf(vehicle) + " a second time: list each vehicle once");
             progress(fmt::format("{}: {}", domain.Id, SourceTree::KeyOf(vehicle)));
             const PackedVehicle packed = PackVehicle(vehicle, surroundings);
             AddBundle(packed, JsonFields(vehicle), domain);
