@@ -33,20 +33,4 @@ void CheckPictureSize(std::string_view file, const std::string& name) {
                                              name, width, height, MaxPictureSide));
 }
 
-bool MayBeSeeThrough(std::string_view file) {
-    if (file.starts_with("\xff\xd8")) return false;
-    constexpr std::size_t ColorTypeAt = PngStart.size() + 9, SignatureSize = 8, FrameSize = 12;
-    if (!IsPng(file) || file.size() <= ColorTypeAt) return true;
-    const auto colorType = static_cast<unsigned char>(file[ColorTypeAt]);
-    constexpr unsigned char GreyWithAlpha = 4, ColorWithAlpha = 6;
-    if (colorType == GreyWithAlpha || colorType == ColorWithAlpha) return true;
-    // A transparent colour comes before the first chunk of data.
-    for (std::size_t at = SignatureSize; at + 8 <= file.size(); at += FrameSize + BigEndian(file.substr(at))) {
-        const std::string_view type = file.substr(at + 4, 4);
-        if (type == "tRNS") return true;
-        if (type == "IDAT") return false;
-    }
-    return false;
-}
-
 }  // namespace corvane

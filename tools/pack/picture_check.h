@@ -13,8 +13,4 @@ constexpr std::size_t MaxPictureSide = 4096;
 // Throws std::runtime_error, naming the picture, for a PNG file whose header gives more pixels than that.
 void CheckPictureSize(std::string_view file, const std::string& name);
 
-// Whether a picture may have texels that are not fully opaque: a PNG file with an alpha channel or a transparent
-// colour, or a file of another kind than PNG and JPEG.
-bool MayBeSeeThrough(std::string_view file);
-
 }  // namespace corvane

@@ -139,7 +139,10 @@ private:
             const PackedVehicle packed = PackVehicle(vehicle, surroundings);
             AddBundle(packed, JsonFields(vehicle), domain);
             listedVehicles.insert(SourceTree::KeyOf(vehicle));
-            std::ranges::copy(packed.Notes, std::back_inserter(built.Notes));
+            // The models that several vehicles include tell the same once.
+            for (const std::string& note : packed.Notes) {
+                if (toldNotes.insert(note).second) built.Notes.push_back(note);
+            }
             settings["availableVehicles"].push_back(packed.Settings);
         }
         return settings;
@@ -211,6 +214,7 @@ private:
     std::optional<PackageAssets> assets;
     // By their files' keys.
     std::set<std::string> listedVehicles;
+    std::set<std::string> toldNotes;
     Json presets;
     BuiltShow built;
 };

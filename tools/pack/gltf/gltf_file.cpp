@@ -307,7 +307,7 @@ std::map<std::string, Json> GltfFile::DescribeMaterials(const std::set<std::stri
         }
         std::map<std::string, Json> materials;
         for (std::size_t index = 0; index < materialNames.size(); ++index) {
-            CheckLook(index, paint.contains(materialNames[index]));
+            if (paint.contains(materialNames[index])) CheckPaint(index);
             materials[materialNames[index]] =
                 DescribeGltfMaterial(model->materials[index], std::bind_front(&GltfFile::AddTexture, this));
         }
@@ -315,52 +315,22 @@ std::map<std::string, Json> GltfFile::DescribeMaterials(const std::set<std::stri
     });
 }
 
-void GltfFile::CheckLook(std::size_t index, bool isPaint) {
+void GltfFile::CheckPaint(std::size_t index) {
     const tinygltf::Material& material = model->materials[index];
     const std::string& name = materialNames[index];
-    const auto tell = [&](std::string_view text) {
-        notes.push_back(fmt::format("{}: material '{}': warning: {}", file.Key, name, text));
-    };
-    if (material.alphaMode == "BLEND" && isPaint)
+    if (material.alphaMode == "BLEND")
         throw std::runtime_error("material '" + name +
                                  "': alphaMode BLEND would draw the painted body see-through, with its far side and "
                                  "the parts behind it showing: make it OPAQUE");
-    if (material.alphaMode == "BLEND" && !MayBeSeeThrough(index))
-        tell(
-            "alphaMode BLEND, though nothing of it is see-through: it is drawn after the solid parts, and without "
-            "hiding its own far side: make it OPAQUE");
-    if (!isPaint) return;
-    if (material.normalTexture.index >= 0)
-        tell(
-            "its normalTexture is left out, since car paint is drawn without a normal map: bake the detail into "
-            "the mesh, or give that part a material that is not in 'paint'");
+    const auto tell = [&](std::string_view left, std::string_view why) {
+        notes.push_back(
+            fmt::format("{}: material '{}': warning: its {} is left out, since car paint {}: give that "
+                        "part a material that is not in 'paint'",
+                        file.Key, name, left, why));
+    };
+    if (material.normalTexture.index >= 0) tell("normalTexture", "is drawn without a normal map");
     const bool glows = std::ranges::any_of(material.emissiveFactor, [](double channel) { return channel > 0; });
-    if (glows || material.emissiveTexture.index >= 0)
-        tell(
-            "its glow (emissiveFactor, emissiveTexture) is left out, since car paint does not glow: give the "
-            "glowing part a material that is not in 'paint'");
-}
-
-bool GltfFile::MayBeSeeThrough(std::size_t index) const {
-    const tinygltf::Material& material = model->materials[index];
-    const auto& pbr = material.pbrMetallicRoughness;
-    if (pbr.baseColorFactor.size() == 4 && pbr.baseColorFactor[3] < 1) return true;
-    if (material.extensions.contains("KHR_materials_transmission")) return true;
-    if (pbr.baseColorTexture.index >= 0) {
-        const auto& texture = GltfElement(model->textures, pbr.baseColorTexture.index, "texture");
-        const auto& picture = GltfElement(model->images, texture.source, "image").image;
-        if (corvane::MayBeSeeThrough({reinterpret_cast<const char*>(picture.data()), picture.size()})) return true;
-    }
-    // Vertex colours with four components carry an alpha.
-    for (const auto& mesh : model->meshes) {
-        for (const auto& primitive : mesh.primitives) {
-            const auto colors = primitive.attributes.find("COLOR_0");
-            if (primitive.material == int(index) && colors != primitive.attributes.end() &&
-                GltfElement(model->accessors, colors->second, "accessor").type == TINYGLTF_TYPE_VEC4)
-                return true;
-        }
-    }
-    return false;
+    if (glows || material.emissiveTexture.index >= 0) tell("glow (emissiveFactor, emissiveTexture)", "does not glow");
 }
 
 std::string GltfFile::AddTexture(int index) {

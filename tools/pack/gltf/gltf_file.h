@@ -52,10 +52,8 @@ private:
     void CheckNodeDepth() const;
     void TellSharedNames();
     void ChooseTextureSets();
-    // Tells what of a material would be drawn otherwise than the file says.
-    void CheckLook(std::size_t index, bool isPaint);
-    // Whether anything gives the material's base colour an alpha below 1.
-    bool MayBeSeeThrough(std::size_t index) const;
+    // Tells what of a painted material would be drawn otherwise than the file says.
+    void CheckPaint(std::size_t index);
     std::string AddTexture(int index);
     // What an author calls a picture: its file, or its name within this one.
     std::string PictureName(int index) const;
