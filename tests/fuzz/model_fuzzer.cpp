@@ -1,6 +1,6 @@
 // The packer's reading of a vehicle: its document, its glTF model and the model's picture, packed as a show of one
 // vehicle. The input holds the three files, apart by a line of "--". The packer either packs the vehicle or refuses
-// it with a line that begins with the show's file to blame; a line that names no file is a finding too.
+// it with a line that begins with the file to blame; a line that names no file is a finding too.
 #include <fmt/format.h>
 
 #include <fstream>
@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Separator = "\n--\n";
 
-constexpr std::string_view Show = R"({"domains": [{"domainId": "first", "availableVehicles": ["car/vehicle.json"]}]})";
+constexpr std::string_view Show = R"({
+  "domains": [{"domainId": "first", "displayName": "First", "availableVehicles": ["car/vehicle.json"]}],
+  "environmentIlluminations": [{"type": "Dark", "environmentIlluminationMaterial": {"shader": "Sky"},
+                                "infiniteGroundMaterial": {"shader": "Ground"}}]})";
 
 constexpr std::string_view Vehicle = R"({"vehicleId": "coupe", "model": "model.gltf", "paint": [["Paint"]],
   "materials": {"Paint": {"properties": {"_PaintKey": "#010203"}}},
@@ -64,15 +67,23 @@ void Put(const fs::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::ssize(bytes));
 }
 
-bool NamesAFile(std::string_view line) {
-    return line.starts_with("car/") || line.starts_with("show.json:");
+// By its key in the show, or by its path, as a JSON file that cannot be parsed is named.
+bool NamesAFile(std::string_view line, const fs::path& show) {
+    return line.starts_with("car/") || line.starts_with("show.json:") || line.starts_with(show.string() + "/");
 }
 
 }  // namespace
 
 std::vector<std::vector<std::uint8_t>> FuzzSeeds() {
     const std::string whole = fmt::format("{}{}{}{}{}", Vehicle, Separator, Model, Separator, Picture());
-    const std::string glb = std::string("glTF\x02\0\0\0", 8) + std::string(12, '\0');
+    std::string json(Model);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    std::string glb = "glTF";
+    for (const std::size_t word : {std::size_t(2), 20 + json.size(), json.size()}) {
+        const auto value = static_cast<std::uint32_t>(word);
+        glb.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    glb += "JSON" + json;
     const std::string binary = fmt::format("{}{}{}", R"({"vehicleId": "coupe", "model": "model.glb"})", Separator, glb);
     return {{whole.begin(), whole.end()}, {binary.begin(), binary.end()}};
 }
@@ -84,6 +95,7 @@ void Fuzz(std::span<const std::uint8_t> input) {
 
     const fs::path folder = ScratchFolder();
     const fs::path show = folder / "show", package = folder / "package";
+    fs::create_directories(package);
     fs::copy(CORVANE_DATA_FOLDER "/settings", package / "settings", fs::copy_options::recursive);
     Put(show / "show.json", Show);
     Put(show / "car/vehicle.json", vehicle);
@@ -98,7 +110,7 @@ void Fuzz(std::span<const std::uint8_t> input) {
     } catch (const std::logic_error&) {
         throw;
     } catch (const std::exception& error) {
-        if (!NamesAFile(error.what())) throw std::logic_error(fmt::format("A line names no file: {}", error.what()));
+        if (!NamesAFile(error.what(), show)) throw std::logic_error(fmt::format("A line names no file: {}", error.what()));
     }
 }
 

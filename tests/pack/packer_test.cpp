@@ -398,6 +398,20 @@ TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {
     EXPECT_THROW(Secrets::CreateFile(options.Secrets), std::runtime_error);
 }
 
+TEST_F(PackerTest, ShowWithoutDomainsIsLaidOutOnDevicesWithAWordOnWhatIsMissing) {
+    Edit("show.json", "/domains", "[]");
+    Pack(options, [](const std::string&) {});
+    const fs::path devices = folder / "devices";
+    const std::string command = fmt::format("'{}' '{}' '{}' --headsets 0 2>'{}'",
+                                            (SourceFolder() / "scripts/lay-out-devices").string(), output.string(),
+                                            devices.string(), (folder / "said.txt").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ContentOf(folder / "said.txt"), "warning: " + output.string() +
+                                                  " has no archives/, since its show has no domain: the tablet gets "
+                                                  "no vehicles\n");
+    EXPECT_TRUE(exists(devices / "control/package/version.json"));
+}
+
 // The sample show's Kivi, as corvane-sample makes it, in a show of its own. Its picture for the paint is a test's.
 class SampleVehicleTest : public PackerTest {
 protected:
