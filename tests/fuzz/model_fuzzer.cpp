@@ -110,7 +110,8 @@ void Fuzz(std::span<const std::uint8_t> input) {
     } catch (const std::logic_error&) {
         throw;
     } catch (const std::exception& error) {
-        if (!NamesAFile(error.what(), show)) throw std::logic_error(fmt::format("A line names no file: {}", error.what()));
+        if (!NamesAFile(error.what(), show))
+            throw std::logic_error(fmt::format("A line names no file: {}", error.what()));
     }
 }
 

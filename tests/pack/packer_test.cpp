@@ -402,9 +402,9 @@ TEST_F(PackerTest, ShowWithoutDomainsIsLaidOutOnDevicesWithAWordOnWhatIsMissing)
     Edit("show.json", "/domains", "[]");
     Pack(options, [](const std::string&) {});
     const fs::path devices = folder / "devices";
-    const std::string command = fmt::format("'{}' '{}' '{}' --headsets 0 2>'{}'",
-                                            (SourceFolder() / "scripts/lay-out-devices").string(), output.string(),
-                                            devices.string(), (folder / "said.txt").string());
+    const std::string command =
+        fmt::format("'{}' '{}' '{}' --headsets 0 2>'{}'", (SourceFolder() / "scripts/lay-out-devices").string(),
+                    output.string(), devices.string(), (folder / "said.txt").string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ContentOf(folder / "said.txt"), "warning: " + output.string() +
                                                   " has no archives/, since its show has no domain: the tablet gets "

@@ -203,7 +203,8 @@ private:
 
 VehicleSurvey::VehicleSurvey(const Json& root, const BundleBuilder& bundle, std::string modelFile)
     : bundle(bundle), meshPrefix(std::move(modelFile) + ":") {
-    FindPaintedPictures(root);
+    std::set<std::string> seen;
+    FindPaintedPictures(root, seen);
     Visit(root, Matrix4(1));
     Count();
 }
@@ -219,17 +220,17 @@ auto VehicleSurvey::Decoded(const std::string& key, Decode decode) const {
     }
 }
 
-void VehicleSurvey::FindPaintedPictures(const Json& object) {
+void VehicleSurvey::FindPaintedPictures(const Json& object, std::set<std::string>& seen) {
     for (const Json& component : object.value("components", Json::array())) {
         if (component.value("type", "") != "MeshRenderer") continue;
         for (const Json& material : component.value("materials", Json::array())) {
-            const auto data = material.is_string() ? bundle.DataOf(material) : std::nullopt;
-            const Json properties = data ? Json::parse(*data).value("properties", Json::object()) : Json::object();
+            if (!material.is_string() || !seen.insert(material).second || !bundle.DataOf(material)) continue;
+            const Json properties = Json::parse(*bundle.DataOf(material)).value("properties", Json::object());
             if (properties.contains("_PaintKey") && properties.value("_BaseMap", Json()).is_string())
                 paintedPictures.insert(properties["_BaseMap"].get<std::string>());
         }
     }
-    for (const Json& child : object.value("children", Json::array())) FindPaintedPictures(child);
+    for (const Json& child : object.value("children", Json::array())) FindPaintedPictures(child, seen);
 }
 
 void VehicleSurvey::Visit(const Json& object, const Matrix4& parent) {

@@ -50,8 +50,8 @@ public:
 private:
     class Coverage;
 
-    // Notes the pictures of the materials that have a paint key.
-    void FindPaintedPictures(const Json& object);
+    // Notes the pictures of the materials that have a paint key; `seen` holds the materials already looked at.
+    void FindPaintedPictures(const Json& object, std::set<std::string>& seen);
     void Visit(const Json& object, const Matrix4& parent);
     void Include(const Json& renderer, const Matrix4& world);
     // The coverage of a material that has a paint key and a picture, or that shows a painted material's picture,
