@@ -745,6 +745,19 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
              Edit("car/vehicle.json", "/availableModelVariants/0/icon", R"("icon.png")");
          },
          "car/icon.png: The picture has 60000 x 60000 pixels, which is more than 4096 x 4096.", true},
+        {"paint picture larger than any picture",
+         [this] {
+             PaintPicture();
+             PutFile(folder / "show/car/paint.png", PngHeader(5000, 5000));
+         },
+         "car/model.gltf: car/paint.png: The picture has 5000 x 5000 pixels, which is more than 4096 x 4096.", true},
+        {"broken paint picture",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+             PutFile(folder / "show/car/paint.png", "not a picture");
+         },
+         "car/paint.png: The picture is neither a PNG nor a JPEG file.", true},
         {"vertex at no place",
          [this] {
              constexpr float Corners[]{std::numeric_limits<float>::quiet_NaN(), 0, 0, 1, 0, 0, 0, 1, 0};
