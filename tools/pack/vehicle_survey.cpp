@@ -291,7 +291,9 @@ VehicleSurvey::Coverage* VehicleSurvey::Survey(const std::string& materialKey) {
     if (!picture.is_string() || !bundle.DataOf(picture)) return nullptr;
     const auto key = Read(properties, "_PaintKey", Color::Clear());
     const auto cover = [&] {
-        return std::make_unique<Coverage>(key, picture, Decoded(picture, AssetCodecs::DecodeTexture),
+        auto [decoded, isNew] = pictures.try_emplace(picture.get<std::string>());
+        if (isNew) decoded->second = Decoded(picture, AssetCodecs::DecodeTexture);
+        return std::make_unique<Coverage>(key, picture, decoded->second,
                                           Read(properties, "_BaseMap_ST", Vector4(1, 1, 0, 0)));
     };
     if (!properties.contains("_PaintKey")) {
@@ -341,6 +343,7 @@ void VehicleSurvey::Count() {
     }
     painted.clear();
     unpainted.clear();
+    pictures.clear();
 }
 
 }  // namespace corvane

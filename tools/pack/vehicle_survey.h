@@ -13,6 +13,7 @@
 namespace corvane {
 
 class Mesh;
+class Texture;
 
 class VehicleSurvey {
 public:
@@ -72,8 +73,9 @@ private:
     // Unpainted materials that show a painted material's picture, by name, with the texels that they cover.
     std::vector<std::pair<std::string, std::unique_ptr<Coverage>>> unpainted;
     std::map<std::string, Coverage*> surveyedMaterials;
-    // Wheels and the like share one mesh.
+    // Wheels and the like share one mesh, and the parts of an atlas one picture.
     std::map<std::string, std::shared_ptr<Mesh>> meshes;
+    std::map<std::string, std::shared_ptr<Texture>> pictures;
 };
 
 }  // namespace corvane
