@@ -798,6 +798,12 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
         {"picture in the show by a detour",
          [this] { EditJson("car/model.gltf", [](Json& gltf) { gltf["images"][0]["uri"] = "../car/dashboard.png"; }); },
          "car/vehicle.json: the model is 4.12 m long, 2.05 m wide and 1.48 m high", false},
+        {"key of no colour",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#01;203"}}})");
+         },
+         "car/vehicle.json:materials.Paint: properties._PaintKey: must be a colour such as #1D1D1D", true},
         {"key that repaints too little",
          [this] {
              PaintPicture();

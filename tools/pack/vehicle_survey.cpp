@@ -15,6 +15,7 @@ constexpr float FlatThickness = 0.001f;
 
 const JsonContext Unnamed{.Source = "vehicle"};
 
+// A value that cannot be read is left to the bundle's loading, which names its file and field.
 template <class T>
 T Read(const Json& object, const char* name, T fallback) {
     const auto field = object.find(name);
@@ -22,7 +23,11 @@ T Read(const Json& object, const char* name, T fallback) {
     if constexpr (std::is_same_v<T, Vector3>) {
         if (field->is_number()) return Vector3(field->get<float>());
     }
-    return JsonNode(*field, Unnamed).As<T>();
+    try {
+        return JsonNode(*field, Unnamed).As<T>();
+    } catch (const JsonError&) {
+        return fallback;
+    }
 }
 
 Matrix4 LocalMatrix(const Json& object) {
