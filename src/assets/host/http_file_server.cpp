@@ -41,8 +41,14 @@ HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListene
 void HttpFileServer::Start() {
     DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
     // A device with an address of its own serves only there, so that devices that share a machine share no port.
-    listener.emplace(Device::Current().Network().FixedAddress().value_or(""), port,
-                     std::bind_front(&HttpFileServer::HandleRequest, this), isShowPeer, limits);
+    listener.emplace(
+        Device::Current().Network().FixedAddress().value_or(""), port,
+        std::bind_front(&HttpFileServer::HandleRequest, this),
+        HttpListener::Peers{
+            .IsShowPeer = isShowPeer,
+            .OwnAddresses = [] { return Device::Current().Network().Ipv4Addresses(); },
+            .OnAcceptFailure = [](std::string_view failure) { DebugConsole::LogError(LogScope::Networking, failure); }},
+        limits);
 }
 
 void HttpFileServer::Stop() {

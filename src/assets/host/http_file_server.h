@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view ContentType = "application/octet-stream";
 
     // Files go out whole by sendfile, in pieces of the system's choosing. The filter and the limits are the
-    // listener's (HttpListener).
+    // listener's (HttpListener); every address of this device's interfaces is its own, and a connection that cannot
+    // be accepted is logged as an error.
     HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer = {},
                    const HttpListenerLimits& limits = {});
 
