@@ -401,10 +401,11 @@ TEST(ShowPeerAddressesTest, AreThoseOfIdentifiedConnectionsAndOfRememberedHeadse
     ShowPeerAddresses peers;
     peers.Update(list);
 
-    EXPECT_TRUE(peers.Contains("10.0.0.1"));
-    EXPECT_FALSE(peers.Contains("10.0.0.2"));
-    EXPECT_TRUE(peers.Contains("10.0.0.3"));
-    EXPECT_FALSE(peers.Contains("10.0.0.66"));
+    using enum HttpAdmission::Standing;
+    EXPECT_EQ(peers.StandingOf("10.0.0.1"), ShowPeer);
+    EXPECT_EQ(peers.StandingOf("10.0.0.2"), Stranger);
+    EXPECT_EQ(peers.StandingOf("10.0.0.3"), Remembered);
+    EXPECT_EQ(peers.StandingOf("10.0.0.66"), Stranger);
 }
 
 }  // namespace

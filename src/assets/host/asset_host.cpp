@@ -102,7 +102,7 @@ void AssetHost::StartHttpServer() {
     httpServer
         .emplace(
             targetDirectory, NetworkConstants::AssetHostPort,
-            [this](std::string_view address) { return showPeers.Contains(address); }, limits)
+            [this](std::string_view address) { return showPeers.StandingOf(address); }, limits)
         .Start();
     const auto hosted = std::ranges::count_if(FileIoUtility::GetFiles(targetDirectory), [](const auto& file) {
         return AssetHostConstants::IsFinished(file.filename());

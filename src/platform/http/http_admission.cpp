@@ -36,8 +36,11 @@ bool HttpAdmission::HasRoom(Standing standing, std::uint32_t address) const {
     const Held places = found == held.end() ? Held{} : found->second;
     switch (standing) {
         case Standing::Own: return heldByOwn < limits.OwnPlaces;
-        case Standing::ShowPeer:
+        case Standing::Remembered:
             return places.AsShowPeer < limits.ShowPeerPlacesPerAddress && heldByShowPeers < limits.ShowPeerPlaces;
+        case Standing::ShowPeer:
+            return places.AsShowPeer < limits.ShowPeerPlacesPerAddress && heldByShowPeers < limits.ShowPeerPlaces &&
+                   heldByUnremembered < limits.ShowPeerPlaces / 2;
         case Standing::Stranger:
             return places.AsStranger < limits.StrangerPlacesPerAddress && heldByStrangers < limits.StrangerPlaces;
     }
@@ -48,7 +51,8 @@ bool HttpAdmission::Take(Standing standing, std::uint32_t address) {
     if (!HasRoom(standing, address)) return false;
     if (standing == Standing::Own) return ++heldByOwn, true;
     Held& places = held[address];
-    if (standing == Standing::ShowPeer) ++places.AsShowPeer, ++heldByShowPeers;
+    if (IsShowPeer(standing)) ++places.AsShowPeer, ++heldByShowPeers;
+    if (standing == Standing::ShowPeer) ++heldByUnremembered;
     if (standing == Standing::Stranger) ++places.AsStranger, ++heldByStrangers;
     return true;
 }
@@ -58,7 +62,8 @@ void HttpAdmission::Give(Standing standing, std::uint32_t address) {
     const auto found = held.find(address);
     if (found == held.end()) return;
     Held& places = found->second;
-    if (standing == Standing::ShowPeer) --places.AsShowPeer, --heldByShowPeers;
+    if (IsShowPeer(standing)) --places.AsShowPeer, --heldByShowPeers;
+    if (standing == Standing::ShowPeer) --heldByUnremembered;
     if (standing == Standing::Stranger) --places.AsStranger, --heldByStrangers;
     if (places.AsShowPeer == 0 && places.AsStranger == 0) held.erase(found);
 }

@@ -18,15 +18,17 @@ struct HttpListenerLimits {
     // An address that holds an identified connection, or that a remembered headset was remembered with, holds no more
     // than a headset at its busiest; the owner of the listener knows how many that is.
     int ShowPeerPlacesPerAddress = 16;
-    // All such addresses together: a large fleet, each at its busiest. Anyone may identify, so this is what a
-    // thousand devices that do can take.
+    // All such addresses together: a large fleet, each at its busiest. Anyone may identify, so those that are not
+    // remembered hold at most half of it together, which is what a thousand devices that identify can take; the
+    // remembered headsets, whom the operator chose, always find the other half.
     int ShowPeerPlaces = 1024;
     // An address that is neither this device's nor one of the show's holds no more than a headset at its busiest.
     int StrangerPlacesPerAddress = 16;
     // All strangers together. Each place costs a connection's buffer and a file, so this bounds what they can take.
     int StrangerPlaces = 512;
     // The headsets' connections that get a thread of their own, which sends files in large pieces; beyond these, they
-    // share the strangers' threads. This device's own connections always have one.
+    // share the strangers' threads. Those of headsets that are not remembered have at most half of them, and this
+    // device's own connections always have one.
     int ShowPeerThreads = 512;
     // From the connection's start, however slowly it trickles in, a stranger's request must have arrived whole within
     // this; this device's and the headsets' have as long as a lossy link may need, resending a lost segment a few
@@ -53,7 +55,12 @@ struct HttpListenerLimits {
 
 class HttpAdmission final {
 public:
-    enum class Standing { Own, ShowPeer, Stranger };
+    // A headset of the show is remembered when its address is the one that the operator's flag remembered it with.
+    enum class Standing { Own, Remembered, ShowPeer, Stranger };
+
+    static bool IsShowPeer(Standing standing) {
+        return standing == Standing::Remembered || standing == Standing::ShowPeer;
+    }
 
     explicit HttpAdmission(const HttpListenerLimits& limits) : limits(limits) {}
 
@@ -71,7 +78,8 @@ private:
     const HttpListenerLimits limits;
     std::unordered_map<std::uint32_t, Held> held;
     int heldByOwn = 0;
-    int heldByShowPeers = 0;
+    int heldByShowPeers = 0;  // Remembered or not.
+    int heldByUnremembered = 0;
     int heldByStrangers = 0;
 };
 

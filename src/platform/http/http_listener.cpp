@@ -224,7 +224,8 @@ private:
     // Only the acceptor asks, so the list needs no lock.
     Standing StandingOf(in_addr address) const {
         if (std::ranges::find(ownAddresses, address.s_addr) != ownAddresses.end()) return Standing::Own;
-        return isShowPeer && isShowPeer(TextOf(address)) ? Standing::ShowPeer : Standing::Stranger;
+        const Standing standing = isShowPeer ? isShowPeer(TextOf(address)) : Standing::Stranger;
+        return HttpAdmission::IsShowPeer(standing) ? standing : Standing::Stranger;
     }
 
     void FindOwnAddresses() {
@@ -252,7 +253,7 @@ private:
             const auto found = self.connections.find(connection);
             if (found == self.connections.end()) return;
             if (found->second.HasPlace) self.admission.Give(found->second.Standing, found->second.Address);
-            if (found->second.HasThread && found->second.Standing == Standing::ShowPeer) --self.threadsHeld;
+            if (found->second.HasThread) self.GiveThread(found->second.Standing);
             self.connections.erase(found);
             return;
         }
@@ -358,9 +359,26 @@ private:
         acceptFailures.Flush();
     }
 
+    // Under the lock.
+    bool TakeThread(Standing standing) {
+        if (standing == Standing::Own) return true;
+        if (!HttpAdmission::IsShowPeer(standing) || threadsHeld >= limits.ShowPeerThreads) return false;
+        if (standing == Standing::ShowPeer && unrememberedThreadsHeld >= limits.ShowPeerThreads / 2) return false;
+        ++threadsHeld;
+        unrememberedThreadsHeld += standing == Standing::ShowPeer;
+        return true;
+    }
+
+    void GiveThread(Standing standing) {
+        if (!HttpAdmission::IsShowPeer(standing)) return;
+        --threadsHeld;
+        unrememberedThreadsHeld -= standing == Standing::ShowPeer;
+    }
+
     int SendBufferOf(Standing standing) const {
         switch (standing) {
             case Standing::Own: return limits.OwnSendBufferBytes;
+            case Standing::Remembered:
             case Standing::ShowPeer: return limits.ShowPeerSendBufferBytes;
             case Standing::Stranger: return limits.StrangerSendBufferBytes;
         }
@@ -391,9 +409,7 @@ private:
                 const std::scoped_lock lock(mutex);
                 hasRoom = admission.HasRoom(standing, remote.sin_addr.s_addr);
                 // Counted from here, so that a burst does not start more threads than the bound before they report.
-                getsThread = hasRoom && (standing == Standing::Own ||
-                                         (standing == Standing::ShowPeer && threadsHeld < limits.ShowPeerThreads));
-                threadsHeld += getsThread && standing == Standing::ShowPeer;
+                getsThread = hasRoom && TakeThread(standing);
                 if (hasRoom) {
                     const auto patience =
                         standing == Standing::Stranger ? limits.StrangerPatience : limits.ShowPatience;
@@ -417,7 +433,7 @@ private:
                                    size) != MHD_YES) {
                 // Unless the library had already taken it, and so tells of its end.
                 const std::scoped_lock lock(mutex);
-                if (accepted.erase(socket) != 0) threadsHeld -= getsThread && standing == Standing::ShowPeer;
+                if (accepted.erase(socket) != 0 && getsThread) GiveThread(standing);
             }
         }
     }
@@ -486,8 +502,9 @@ private:
     std::unordered_map<MHD_Connection*, Connection> connections;
     // Answers that went out whole, still queued for their clients, each holding its place.
     std::vector<Draining> draining;
-    // The headsets' connections with threads of their own.
+    // The headsets' connections with threads of their own, and of those, the connections of headsets not remembered.
     int threadsHeld = 0;
+    int unrememberedThreadsHeld = 0;
     FileDescriptor listening;
     MHD_Daemon* strangers = nullptr;
     MHD_Daemon* show = nullptr;

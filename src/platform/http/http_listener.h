@@ -36,8 +36,9 @@ struct HttpListenerResponse {
 class HttpListener {
 public:
     using Handler = std::function<HttpListenerResponse(const HttpListenerRequest&)>;
-    // Whether a remote address (dotted, IPv4) belongs to one of the show's devices.
-    using PeerFilter = std::function<bool(std::string_view address)>;
+    // Whether a remote address (dotted, IPv4) belongs to one of the show's headsets, and whether that one is
+    // remembered there (HttpAdmission::Standing::Remembered or ShowPeer); any other standing is a stranger's.
+    using PeerFilter = std::function<HttpAdmission::Standing(std::string_view address)>;
 
     // Who the listener's clients are. Each runs on the listener's threads, several at once.
     struct Peers {

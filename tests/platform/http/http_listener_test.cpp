@@ -78,7 +78,11 @@ protected:
         return {"127.0.0.1",
                 0,
                 std::move(handler),
-                {.IsShowPeer = [](std::string_view address) { return address.starts_with(ShowPeerPrefix); },
+                {.IsShowPeer =
+                     [](std::string_view address) {
+                         if (address.starts_with(RememberedPrefix)) return Standing::Remembered;
+                         return address.starts_with(ShowPeerPrefix) ? Standing::ShowPeer : Standing::Stranger;
+                     },
                  .OwnAddresses =
                      [this] {
                          const std::scoped_lock lock(mutex);
@@ -93,13 +97,14 @@ protected:
     }
 
     static constexpr char ShowPeerPrefix[] = "127.0.0.2";
+    static constexpr char RememberedPrefix[] = "127.0.0.3";
     std::mutex mutex;
     std::vector<std::string> ownAddresses;
     std::vector<std::string> acceptFailures;
 };
 
 // Strangers, and devices that identify themselves, each hold a bounded share per address and all together; this device
-// is answered whatever both hold.
+// and the remembered headsets are answered whatever both hold.
 TEST_F(HttpListenerTest, NeitherStrangersNorHeadsetsFromManyAddressesTakeThePlacesOfOthers) {
     struct Case {
         std::string_view Prefix;
@@ -108,7 +113,7 @@ TEST_F(HttpListenerTest, NeitherStrangersNorHeadsetsFromManyAddressesTakeThePlac
     };
     const Case cases[] = {
         {"127.0.3.", {.StrangerPlacesPerAddress = 2, .StrangerPlaces = 5}, "127.0.0.20"},
-        {"127.0.0.2", {.ShowPeerPlacesPerAddress = 2, .ShowPeerPlaces = 5}, "127.0.3.1"},
+        {"127.0.0.2", {.ShowPeerPlacesPerAddress = 2, .ShowPeerPlaces = 10}, "127.0.0.31"},
     };
     for (const auto& [prefix, limits, other] : cases) {
         const HttpListener listener = Listen(limits);
@@ -348,6 +353,21 @@ TEST(HttpAdmissionTest, APlaceGoesBackToWhereItWasTaken) {
     admission.Give(Standing::Stranger, First);
     EXPECT_TRUE(admission.Take(Standing::Stranger, Third));
     EXPECT_FALSE(admission.Take(Standing::Stranger, First));
+}
+
+// Anyone may identify themselves; only the operator flags a headset, and so has it remembered.
+TEST(HttpAdmissionTest, RememberedHeadsetsAlwaysFindHalfOfTheShowsPlaces) {
+    HttpAdmission admission({.ShowPeerPlacesPerAddress = 2, .ShowPeerPlaces = 8});
+    for (std::uint32_t address = 1; address <= 3; ++address) {
+        for (int place = 0; place < 2; ++place) EXPECT_EQ(admission.Take(Standing::ShowPeer, address), address <= 2);
+    }
+    for (std::uint32_t address = 11; address <= 12; ++address) {
+        for (int place = 0; place < 3; ++place) EXPECT_EQ(admission.Take(Standing::Remembered, address), place < 2);
+    }
+    // All the show's places are held now, by either.
+    EXPECT_FALSE(admission.Take(Standing::Remembered, 13));
+    admission.Give(Standing::ShowPeer, 1);
+    EXPECT_TRUE(admission.Take(Standing::Remembered, 13));
 }
 
 // Strangers give way first, down to one address's worth, then the headsets; this device's own places go last.
