@@ -319,13 +319,18 @@ TEST_F(HttpListenerTest, AFailedAcceptIsToldAtOnceAndThenCounted) {
         const HttpListener listener = Listen({});
         failure = fmt::format("Cannot accept a connection on port {}: Too many open files", listener.Port());
         EXPECT_EQ(Answer(Connect(ShowPeer, listener.Port())), "HTTP/1.1 200");
+        // The clients' sockets are made before the limit falls, and connect after.
         std::vector<FileDescriptor> waiting;
-        for (int client = 0; client < 3; ++client) waiting.push_back(Connect(ShowPeer, listener.Port()));
+        for (int client = 0; client < 3; ++client)
+            waiting.emplace_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         rlimit usual{};
         ::getrlimit(RLIMIT_NOFILE, &usual);
         rlimit none = usual;
         none.rlim_cur = 3;
         ::setrlimit(RLIMIT_NOFILE, &none);
+        const sockaddr_in address{AF_INET, htons(listener.Port()), {::inet_addr("127.0.0.1")}};
+        for (const auto& socket : waiting)
+            EXPECT_EQ(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         std::this_thread::sleep_for(1500ms);
         ::setrlimit(RLIMIT_NOFILE, &usual);
         const std::scoped_lock lock(mutex);
