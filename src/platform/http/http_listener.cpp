@@ -169,7 +169,7 @@ public:
     Server(const std::string& address, int port, HttpListener::Handler handler, HttpListener::Peers peers,
            const HttpListenerLimits& limits)
         : handler(std::move(handler)),
-          isShowPeer(std::move(peers.IsShowPeer)),
+          standingOf(std::move(peers.StandingOf)),
           listOwnAddresses(std::move(peers.OwnAddresses)),
           limits(limits),
           acceptFailures(std::move(peers.OnAcceptFailure)),
@@ -224,7 +224,7 @@ private:
     // Only the acceptor asks, so the list needs no lock.
     Standing StandingOf(in_addr address) const {
         if (std::ranges::find(ownAddresses, address.s_addr) != ownAddresses.end()) return Standing::Own;
-        const Standing standing = isShowPeer ? isShowPeer(TextOf(address)) : Standing::Stranger;
+        const Standing standing = standingOf ? standingOf(TextOf(address)) : Standing::Stranger;
         return HttpAdmission::IsShowPeer(standing) ? standing : Standing::Stranger;
     }
 
@@ -486,7 +486,7 @@ private:
     }
 
     const HttpListener::Handler handler;
-    const HttpListener::PeerFilter isShowPeer;
+    const HttpListener::PeerFilter standingOf;
     const std::function<std::vector<std::string>()> listOwnAddresses;
     const HttpListenerLimits limits;
     int boundPort = 0;

@@ -42,7 +42,7 @@ public:
 
     // Who the listener's clients are. Each runs on the listener's threads, several at once.
     struct Peers {
-        PeerFilter IsShowPeer;
+        PeerFilter StandingOf;
         // The addresses (dotted, IPv4) that this device's interfaces have, asked about once a second, since they come
         // and go with its networks. May throw when the system cannot tell; the last answer then stays.
         std::function<std::vector<std::string>()> OwnAddresses;

@@ -78,7 +78,7 @@ protected:
         return {"127.0.0.1",
                 0,
                 std::move(handler),
-                {.IsShowPeer =
+                {.StandingOf =
                      [](std::string_view address) {
                          if (address.starts_with(RememberedPrefix)) return Standing::Remembered;
                          return address.starts_with(ShowPeerPrefix) ? Standing::ShowPeer : Standing::Stranger;
