@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -27,6 +28,7 @@
 #include "hostile/devices.h"
 #include "hostile/hostile_peer.h"
 #include "hostile/show_attacks.h"
+#include "hostile/unread_answers.h"
 #include "show/show.h"
 #include "show/usage.h"
 #include "soak/lan.h"
@@ -64,10 +66,14 @@ struct Scale {
     int Fetches;
     int Changes;
     bool IsShort;
+    int UnreadAnswerAddresses;
 };
 
-constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false};
-constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 40};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 10};
+// The tablet runs with as many open files as a session often gives a process, and cannot raise them.
+constexpr auto TabletFileLimit = "--nofile=1024:1024";
+constexpr auto UnreadAnswers = "unread-identified";
 
 struct Attack {
     std::string Name;  // Also what its forged lines say.
@@ -179,6 +185,10 @@ public:
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
             {"log-flood", "a headset that sends log lines as fast as it can", 1},
             {"fresh-ids", "25 fresh ids in a row", 25},
+            {UnreadAnswers,
+             fmt::format("{} connections that do not read from each of {} identified addresses",
+                         UnreadAnswersPerAddress, scale.UnreadAnswerAddresses),
+             scale.UnreadAnswerAddresses, false, scale.UnreadAnswerAddresses},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -186,7 +196,9 @@ public:
         Report unjudged;
         Report& judged = scale.IsShort ? unjudged : report;
 
+        SendQueueWatch calmQueues(*processes[0]);
         const Figures calm = Measure(nullptr);
+        const SendQueueWatch::Peaks calmPeaks = calmQueues.Stop();
         fmt::print(
             "calm: catalogue GET p99 {:.1f} ms, request to last store p99 {:.1f} ms, paused headset back in "
             "{:.1f} s; tablet {:.1f} MiB, {} threads, {} open files\n",
@@ -198,7 +210,10 @@ public:
             const LogChecks logChecks(*this, attack.Name);
             ContentWatch content(*this);
             RunCheck runs(*this);
+            std::optional<SendQueueWatch> queues;
+            if (attack.Name == UnreadAnswers) queues.emplace(*processes[0]);
             const Figures figures = Measure(&attack);
+            if (queues) SendQueueWatch::Judge(report, calmPeaks, queues->Stop(), scale.IsShort);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
             report.Below(fmt::format("  request to last store p99, ms (calm {:.1f})", calm.LatencyMs),
@@ -459,7 +474,8 @@ private:
 
     void Start(int device) override {
         const std::string role = device == 0 ? "--tablet" : "--headset";
-        const std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        if (device == 0) commandLine.insert(commandLine.begin(), {"prlimit", TabletFileLimit, "--"});
         processes.at(device) = Show::Start(Folder(device), device == 0 ? commandLine : lan.On(device, commandLine));
     }
 
@@ -528,6 +544,7 @@ int RunPeer(const std::vector<std::string>& words) {
         {"idle", [&] { peer.IdleConnections(count); }},
         {"claim", [&] { peer.ClaimIds(); }},
         {"bad-messages", [&] { peer.BadMessages(count); }},
+        {UnreadAnswers, [&] { peer.UnreadAnswersOfIdentified(count); }},
     };
     attacks.at(attack)();
     return 0;
