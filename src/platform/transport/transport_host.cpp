@@ -4,6 +4,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <stdexcept>
 #include <system_error>
@@ -26,6 +27,79 @@ IpEndPoint FromEnetAddress(const ENetAddress& address) {
     return ToEndPoint(in_addr{address.host}, address.port);
 }
 
+// Whether a peer may start a packet at that sequence number, of that size, beside what it holds and what the same
+// datagram started before it. The packet that the channel waits for next is always taken, so that what waits behind
+// it can never keep it out; one that is under way, or that was delivered already, adds nothing.
+bool MayStart(const ENetPeer& peer, const ENetChannel& channel, enet_uint16 sequenceNumber, std::size_t bytes,
+              std::size_t& started) {
+    const auto ahead = static_cast<enet_uint16>(sequenceNumber - channel.incomingReliableSequenceNumber - 1);
+    if (ahead == 0 || ahead >= 0x8000) return true;
+    const ENetList& waiting = channel.incomingReliableCommands;
+    for (auto* node = waiting.sentinel.next; node != &waiting.sentinel; node = node->next) {
+        if (reinterpret_cast<const ENetIncomingCommand*>(node)->reliableSequenceNumber == sequenceNumber) return true;
+    }
+    started += bytes;
+    return peer.totalWaitingData + started <= peer.host->maximumPacketSize;
+}
+
+// Looks at each datagram before the transport takes it. One that would start a packet beyond what its peer may hold is
+// left out whole, as if it had been lost: the peer sends it again later, once it holds less.
+int HoldsNoMore(ENetHost* host, ENetEvent* /*event*/) {
+    const enet_uint8* data = host->receivedData;
+    const enet_uint8* const end = data + host->receivedDataLength;
+    if (host->receivedDataLength < sizeof(enet_uint16)) return 0;
+    const enet_uint16 header = ENET_NET_TO_HOST_16(*reinterpret_cast<const enet_uint16*>(data));
+    const enet_uint16 peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    // The transport itself refuses what it cannot read, and a compressed datagram is such.
+    if (peerId >= host->peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return 0;
+    const ENetPeer& peer = host->peers[peerId];
+    if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
+        peer.address.port != host->receivedAddress.port) {
+        return 0;
+    }
+    data += (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+    std::size_t started = 0;
+    while (data + sizeof(ENetProtocolCommandHeader) <= end) {
+        const auto& command = *reinterpret_cast<const ENetProtocol*>(data);
+        const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(kind) : 0;
+        if (size == 0 || data + size > end || command.header.channelID >= peer.channelCount) return 0;
+        const ENetChannel& channel = peer.channels[command.header.channelID];
+        data += size;
+        switch (kind) {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: {
+                const enet_uint16 length = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+                data += length;
+                const enet_uint16 number = ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber);
+                if (!MayStart(peer, channel, number, length, started)) return 1;
+                break;
+            }
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT: {
+                data += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+                const enet_uint16 number = ENET_NET_TO_HOST_16(command.sendFragment.startSequenceNumber);
+                if (!MayStart(peer, channel, number, ENET_NET_TO_HOST_32(command.sendFragment.totalLength), started)) {
+                    return 1;
+                }
+                break;
+            }
+            // The show sends nothing unreliable: a peer that does gains no room by it.
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                data += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+                if (peer.totalWaitingData + started != 0) return 1;
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                data += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+                if (peer.totalWaitingData + started != 0) return 1;
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+                data += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+                return 1;
+            default: break;
+        }
+    }
+    return 0;
+}
+
 ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t maxReceivedPacketSize) {
     [[maybe_unused]] static const int initialized = enet_initialize();
     const ENetAddress address = ToEnetAddress(local);
@@ -36,7 +110,10 @@ ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t ma
     }
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
     // The transport sets aside the whole of a packet when its first piece arrives.
-    if (maxReceivedPacketSize != 0) host->maximumPacketSize = maxReceivedPacketSize;
+    if (maxReceivedPacketSize != 0) {
+        host->maximumPacketSize = maxReceivedPacketSize;
+        host->intercept = HoldsNoMore;
+    }
     return host;
 }
 
@@ -63,8 +140,10 @@ struct TransportHost::State {
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> Host;
     enet_uint32 SilenceLimitMillis;
+    std::size_t MaxHeldInAll;
     std::map<ENetPeer*, Link> Links;
     ConnectionId LastId = 0;
+    std::deque<TransportEvent> Dropped;
 
     const Link& Track(ENetPeer* peer) {
         if (!Links.contains(peer)) {
@@ -78,6 +157,20 @@ struct TransportHost::State {
         for (auto& [peer, link] : Links) {
             if (peer->lastReceiveTime != 0) link.LastHeard = peer->lastReceiveTime;
             LimitResendDelays(*peer);
+        }
+    }
+
+    // Called when every finished packet has been taken, so that what the peers hold is what waits to be finished.
+    void BoundHeld(std::size_t held) {
+        if (MaxHeldInAll == 0) return;
+        while (held > MaxHeldInAll) {
+            const auto most =
+                std::ranges::max_element(Links, {}, [](const auto& each) { return each.first->totalWaitingData; });
+            if (most->first->totalWaitingData <= Host->maximumPacketSize) return;
+            held -= most->first->totalWaitingData;
+            Dropped.push_back({TransportEvent::Type::Dropped, most->second.Id, most->second.Remote});
+            enet_peer_disconnect_now(most->first, 0);
+            Links.erase(most);
         }
     }
 
@@ -108,7 +201,8 @@ struct TransportHost::State {
 TransportHost::TransportHost(const IpEndPoint& local, const TransportOptions& options)
     : state(new State{
           .Host = {CreateHost(local, options.MaxConnections, options.MaxReceivedPacketSize), enet_host_destroy},
-          .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count())}) {}
+          .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count()),
+          .MaxHeldInAll = options.MaxHeldInAll}) {}
 
 TransportHost::~TransportHost() {
     Flush();
@@ -155,16 +249,28 @@ void TransportHost::Flush() {
     enet_host_flush(state->Host.get());
 }
 
+std::size_t TransportHost::HeldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [peer, link] : state->Links) held += peer->totalWaitingData;
+    return held;
+}
+
 std::optional<TransportEvent> TransportHost::Poll() {
     ENetEvent event{};
     // A failed socket call, as while the network is down, counts as silence: the limit decides what becomes of it.
-    while (enet_host_service(state->Host.get(), &event, 0) > 0) {
+    while (state->Dropped.empty() && enet_host_service(state->Host.get(), &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) return state->OnConnect(event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) return state->OnReceive(event.peer, event.packet);
         if (auto ended = state->OnDisconnect(event.peer)) return ended;
     }
-    state->WatchLinks();
-    return std::nullopt;
+    if (state->Dropped.empty()) {
+        state->WatchLinks();
+        state->BoundHeld(HeldBytes());
+    }
+    if (state->Dropped.empty()) return std::nullopt;
+    TransportEvent dropped = std::move(state->Dropped.front());
+    state->Dropped.pop_front();
+    return dropped;
 }
 
 }  // namespace corvane
