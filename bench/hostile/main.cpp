@@ -25,6 +25,7 @@
 #include "engine/io/files.h"
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
+#include "hostile/flood_attacks.h"
 #include "hostile/hostile_peer.h"
 #include "hostile/show_attacks.h"
 #include "show/show.h"
@@ -179,6 +180,7 @@ public:
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
             {"log-flood", "a headset that sends log lines as fast as it can", 1},
             {"fresh-ids", "25 fresh ids in a row", 25},
+            {"discovery-line", "discovery requests that name a connected headset, from one address", 1, false, 1},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -218,6 +220,8 @@ public:
             runs.Judge(report, false);
             std::fflush(stdout);
         }
+        MeasureDiscoveryFloods(*this, report, scale.IsShort);
+        MeasureUnfinishedPackets(*this, report, scale.IsShort);
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
@@ -467,6 +471,17 @@ private:
         return StartPeer(Attack{attack, attack, count});
     }
 
+    std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) override {
+        return StartPeer(Attack{attack, attack, count, false, addresses});
+    }
+
+    void OnPeerHost(const std::string& script) override {
+        ChildProcess shell(lan.On(headsets + 1, {"sh", "-ec", script}), PeerFolder() / "script.log");
+        Require(shell.WaitForExit() == 0, "a script on the hostile peer's host:\n" + shell.Output());
+    }
+
+    Usage TabletUsage() override { return Settled(); }
+
     std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
         peerWatch->ShouldStop = true;
         Require(peer->WaitForExit() == 0, "a hostile peer that ends well:\n" + peer->Output());
@@ -535,6 +550,10 @@ int RunPeer(const std::vector<std::string>& words) {
 
 int Run(const std::vector<std::string>& words) {
     if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
+    if (words.size() >= 9 && words[0] == "--peer" && IsFloodAttack(words[1])) {
+        RaiseFileLimit();
+        return RunFloodPeer(words);
+    }
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/transport/socket_address.h"
+#include "platform/transport/transport_datagram.h"
 
 namespace corvane {
 namespace {
@@ -45,59 +46,27 @@ bool MayStart(const ENetPeer& peer, const ENetChannel& channel, enet_uint16 sequ
 // Looks at each datagram before the transport takes it. One that would start a packet beyond what its peer may hold is
 // left out whole, as if it had been lost: the peer sends it again later, once it holds less.
 int HoldsNoMore(ENetHost* host, ENetEvent* /*event*/) {
-    const enet_uint8* data = host->receivedData;
-    const enet_uint8* const end = data + host->receivedDataLength;
-    if (host->receivedDataLength < sizeof(enet_uint16)) return 0;
-    const enet_uint16 header = ENET_NET_TO_HOST_16(*reinterpret_cast<const enet_uint16*>(data));
-    const enet_uint16 peerId = header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    // The transport itself refuses what it cannot read, and a compressed datagram is such.
-    if (peerId >= host->peerCount || (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return 0;
-    const ENetPeer& peer = host->peers[peerId];
-    if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
-        peer.address.port != host->receivedAddress.port) {
-        return 0;
-    }
-    data += (header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
     std::size_t started = 0;
-    while (data + sizeof(ENetProtocolCommandHeader) <= end) {
-        const auto& command = *reinterpret_cast<const ENetProtocol*>(data);
-        const enet_uint8 kind = command.header.command & ENET_PROTOCOL_COMMAND_MASK;
-        const std::size_t size = kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(kind) : 0;
-        if (size == 0 || data + size > end || command.header.channelID >= peer.channelCount) return 0;
-        const ENetChannel& channel = peer.channels[command.header.channelID];
-        data += size;
-        switch (kind) {
-            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE: {
-                const enet_uint16 length = ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
-                data += length;
-                const enet_uint16 number = ENET_NET_TO_HOST_16(command.header.reliableSequenceNumber);
-                if (!MayStart(peer, channel, number, length, started)) return 1;
-                break;
+    const bool isTaken = TransportDatagram::ForEach(
+        {host->receivedData, host->receivedDataLength}, [&](const TransportDatagram::Carried& carried) {
+            if (carried.PeerId >= host->peerCount) return true;
+            const ENetPeer& peer = host->peers[carried.PeerId];
+            // The transport itself refuses what comes from elsewhere, or on a channel that the peer lacks.
+            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
+                peer.address.port != host->receivedAddress.port || carried.Channel >= peer.channelCount) {
+                return true;
             }
-            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT: {
-                data += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
-                const enet_uint16 number = ENET_NET_TO_HOST_16(command.sendFragment.startSequenceNumber);
-                if (!MayStart(peer, channel, number, ENET_NET_TO_HOST_32(command.sendFragment.totalLength), started)) {
-                    return 1;
-                }
-                break;
+            switch (carried.Type) {
+                case TransportDatagram::Carried::Kind::Reliable:
+                    return MayStart(peer, peer.channels[carried.Channel], carried.SequenceNumber, carried.PacketBytes,
+                                    started);
+                // The show sends nothing unreliable: a peer that does gains no room by it.
+                case TransportDatagram::Carried::Kind::Unreliable: return peer.totalWaitingData + started == 0;
+                case TransportDatagram::Carried::Kind::UnreliablePiece: return false;
             }
-            // The show sends nothing unreliable: a peer that does gains no room by it.
-            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
-                data += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
-                if (peer.totalWaitingData + started != 0) return 1;
-                break;
-            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
-                data += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
-                if (peer.totalWaitingData + started != 0) return 1;
-                break;
-            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
-                data += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
-                return 1;
-            default: break;
-        }
-    }
-    return 0;
+            return true;
+        });
+    return isTaken ? 0 : 1;
 }
 
 ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t maxReceivedPacketSize) {
