@@ -26,6 +26,7 @@
 #include "engine/io/files.h"
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
+#include "hostile/flood_attacks.h"
 #include "hostile/hostile_peer.h"
 #include "hostile/show_attacks.h"
 #include "hostile/unread_answers.h"
@@ -189,6 +190,7 @@ public:
              fmt::format("{} connections that do not read from each of {} identified addresses",
                          UnreadAnswersPerAddress, scale.UnreadAnswerAddresses),
              scale.UnreadAnswerAddresses, false, scale.UnreadAnswerAddresses},
+            {"discovery-line", "discovery requests that name a connected headset, from one address", 1, false, 1},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -233,6 +235,8 @@ public:
             runs.Judge(report, false);
             std::fflush(stdout);
         }
+        MeasureDiscoveryFloods(*this, report, scale.IsShort);
+        MeasureUnfinishedPackets(*this, report, scale.IsShort);
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
@@ -483,6 +487,17 @@ private:
         return StartPeer(Attack{attack, attack, count});
     }
 
+    std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) override {
+        return StartPeer(Attack{attack, attack, count, false, addresses});
+    }
+
+    void OnPeerHost(const std::string& script) override {
+        ChildProcess shell(lan.On(headsets + 1, {"sh", "-ec", script}), PeerFolder() / "script.log");
+        Require(shell.WaitForExit() == 0, "a script on the hostile peer's host:\n" + shell.Output());
+    }
+
+    Usage TabletUsage() override { return Settled(); }
+
     std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
         peerWatch->ShouldStop = true;
         Require(peer->WaitForExit() == 0, "a hostile peer that ends well:\n" + peer->Output());
@@ -552,6 +567,10 @@ int RunPeer(const std::vector<std::string>& words) {
 
 int Run(const std::vector<std::string>& words) {
     if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
+    if (words.size() >= 9 && words[0] == "--peer" && IsFloodAttack(words[1])) {
+        RaiseFileLimit();
+        return RunFloodPeer(words);
+    }
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));
