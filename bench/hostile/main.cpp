@@ -26,6 +26,7 @@
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
 #include "hostile/hostile_peer.h"
+#include "hostile/identity_waves.h"
 #include "hostile/show_attacks.h"
 #include "show/show.h"
 #include "show/usage.h"
@@ -48,9 +49,9 @@ constexpr auto SettlePatience = 25s;
 constexpr auto WarmUp = 10s;
 constexpr int Markers = 300;
 // The hostile peer's own addresses, beside the one that its host has. An attack uses the first few of them, as many
-// as it says.
+// as it says; devices that identify themselves take all of them.
 constexpr int FirstPeerAddress = 40;
-constexpr int PeerAddresses = 200;
+constexpr int PeerAddresses = 214;
 constexpr int UsualPeerAddresses = 30;
 
 struct Scale {
@@ -64,10 +65,11 @@ struct Scale {
     int Fetches;
     int Changes;
     bool IsShort;
+    int IdentifyingDevices;
 };
 
-constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false};
-constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 1000};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 100};
 
 struct Attack {
     std::string Name;  // Also what its forged lines say.
@@ -186,6 +188,7 @@ public:
         Report unjudged;
         Report& judged = scale.IsShort ? unjudged : report;
 
+        LineLateness lateness(*this);
         const Figures calm = Measure(nullptr);
         fmt::print(
             "calm: catalogue GET p99 {:.1f} ms, request to last store p99 {:.1f} ms, paused headset back in "
@@ -221,6 +224,9 @@ public:
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
+        MeasureIdentityWaves(
+            *this, report, scale.IdentifyingDevices, calm.Before, [&] { return Settled(); }, scale.IsShort);
+        lateness.Judge(report, scale.IsShort);
 
         for (const auto& process : processes) process->Signal(SIGTERM);
         report.Holds("every device ends cleanly",
@@ -464,7 +470,8 @@ private:
     }
 
     std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count) override {
-        return StartPeer(Attack{attack, attack, count});
+        return StartPeer(
+            Attack{attack, attack, count, true, IsIdentityAttack(attack) ? PeerAddresses : UsualPeerAddresses});
     }
 
     std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
@@ -535,6 +542,7 @@ int RunPeer(const std::vector<std::string>& words) {
 
 int Run(const std::vector<std::string>& words) {
     if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
+    if (words.size() >= 8 && words[0] == "--peer" && IsIdentityAttack(words[1])) return RunIdentityPeer(words);
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));
