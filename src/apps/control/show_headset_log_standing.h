@@ -15,7 +15,9 @@ public:
     ShowHeadsetLogStanding();
     ~ShowHeadsetLogStanding() override { ApplicationLogCollector::SetShowHeadsets(nullptr); }
 
-    bool IsShowHeadset(std::string_view address) const override { return headsets.Contains(address); }
+    bool IsShowHeadset(std::string_view address) const override {
+        return HttpAdmission::IsShowPeer(headsets.StandingOf(address));
+    }
     std::uint64_t Version() const override { return version.load(); }
 
 private:
