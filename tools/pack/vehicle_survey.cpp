@@ -30,6 +30,13 @@ T Read(const Json& object, const char* name, T fallback) {
     }
 }
 
+// The list itself, or an empty one: a copy of a child's list would copy its whole subtree, at every level above it.
+const Json& ListOf(const Json& object, const char* name) {
+    static const Json none = Json::array();
+    const auto list = object.find(name);
+    return list != object.end() && list->is_array() ? *list : none;
+}
+
 Matrix4 LocalMatrix(const Json& object) {
     const Vector3 position = Read(object, "position", Vector3(0));
     const Quaternion rotation = Read(object, "rotation", NoRotation);
@@ -226,26 +233,26 @@ auto VehicleSurvey::Decoded(const std::string& key, Decode decode) const {
 }
 
 void VehicleSurvey::FindPaintedPictures(const Json& object, std::set<std::string>& seen) {
-    for (const Json& component : object.value("components", Json::array())) {
+    for (const Json& component : ListOf(object, "components")) {
         if (component.value("type", "") != "MeshRenderer") continue;
-        for (const Json& material : component.value("materials", Json::array())) {
+        for (const Json& material : ListOf(component, "materials")) {
             if (!material.is_string() || !seen.insert(material).second || !bundle.DataOf(material)) continue;
             const Json properties = Json::parse(*bundle.DataOf(material)).value("properties", Json::object());
             if (properties.contains("_PaintKey") && properties.value("_BaseMap", Json()).is_string())
                 paintedPictures.insert(properties["_BaseMap"].get<std::string>());
         }
     }
-    for (const Json& child : object.value("children", Json::array())) FindPaintedPictures(child, seen);
+    for (const Json& child : ListOf(object, "children")) FindPaintedPictures(child, seen);
 }
 
 void VehicleSurvey::Visit(const Json& object, const Matrix4& parent) {
     if (!object.value("active", true)) return;
     const Matrix4 world = parent * LocalMatrix(object);
-    for (const Json& component : object.value("components", Json::array())) {
+    for (const Json& component : ListOf(object, "components")) {
         if (component.value("type", "") == "MeshRenderer" && component.value("enabled", true))
             Include(component, world);
     }
-    for (const Json& child : object.value("children", Json::array())) Visit(child, world);
+    for (const Json& child : ListOf(object, "children")) Visit(child, world);
 }
 
 void VehicleSurvey::Include(const Json& renderer, const Matrix4& world) {
@@ -257,7 +264,7 @@ void VehicleSurvey::Include(const Json& renderer, const Matrix4& world) {
         decoded = found->second;
     }
     // Each material draws the run of triangles of its place.
-    const Json materials = renderer.value("materials", Json::array());
+    const Json& materials = ListOf(renderer, "materials");
     for (std::size_t index = 0; index < materials.size(); ++index) {
         Coverage* const coverage = materials[index].is_string() ? Survey(materials[index]) : nullptr;
         if (!coverage || !decoded || index >= decoded->Data().SubMeshes.size()) continue;
