@@ -26,7 +26,9 @@
 #include "engine/io/files.h"
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
+#include "hostile/flood_attacks.h"
 #include "hostile/hostile_peer.h"
+#include "hostile/identity_waves.h"
 #include "hostile/show_attacks.h"
 #include "hostile/unread_answers.h"
 #include "show/show.h"
@@ -50,9 +52,9 @@ constexpr auto SettlePatience = 25s;
 constexpr auto WarmUp = 10s;
 constexpr int Markers = 300;
 // The hostile peer's own addresses, beside the one that its host has. An attack uses the first few of them, as many
-// as it says.
+// as it says; devices that identify themselves take all of them.
 constexpr int FirstPeerAddress = 40;
-constexpr int PeerAddresses = 200;
+constexpr int PeerAddresses = 214;
 constexpr int UsualPeerAddresses = 30;
 
 struct Scale {
@@ -67,10 +69,11 @@ struct Scale {
     int Changes;
     bool IsShort;
     int UnreadAnswerAddresses;
+    int IdentifyingDevices;
 };
 
-constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 40};
-constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 10};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 40, 1000};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 10, 100};
 // The tablet runs with as many open files as a session often gives a process, and cannot raise them.
 constexpr auto TabletFileLimit = "--nofile=1024:1024";
 constexpr auto UnreadAnswers = "unread-identified";
@@ -189,6 +192,7 @@ public:
              fmt::format("{} connections that do not read from each of {} identified addresses",
                          UnreadAnswersPerAddress, scale.UnreadAnswerAddresses),
              scale.UnreadAnswerAddresses, false, scale.UnreadAnswerAddresses},
+            {"discovery-line", "discovery requests that name a connected headset, from one address", 1, false, 1},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -197,6 +201,7 @@ public:
         Report& judged = scale.IsShort ? unjudged : report;
 
         SendQueueWatch calmQueues(*processes[0]);
+        LineLateness lateness(*this);
         const Figures calm = Measure(nullptr);
         const SendQueueWatch::Peaks calmPeaks = calmQueues.Stop();
         fmt::print(
@@ -233,9 +238,14 @@ public:
             runs.Judge(report, false);
             std::fflush(stdout);
         }
+        MeasureDiscoveryFloods(*this, report, scale.IsShort);
+        MeasureUnfinishedPackets(*this, report, scale.IsShort);
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
+        MeasureIdentityWaves(
+            *this, report, scale.IdentifyingDevices, calm.Before, [&] { return Settled(); }, scale.IsShort);
+        lateness.Judge(report, scale.IsShort);
 
         for (const auto& process : processes) process->Signal(SIGTERM);
         report.Holds("every device ends cleanly",
@@ -480,8 +490,20 @@ private:
     }
 
     std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count) override {
-        return StartPeer(Attack{attack, attack, count});
+        return StartPeer(
+            Attack{attack, attack, count, true, IsIdentityAttack(attack) ? PeerAddresses : UsualPeerAddresses});
     }
+
+    std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) override {
+        return StartPeer(Attack{attack, attack, count, false, addresses});
+    }
+
+    void OnPeerHost(const std::string& script) override {
+        ChildProcess shell(lan.On(headsets + 1, {"sh", "-ec", script}), PeerFolder() / "script.log");
+        Require(shell.WaitForExit() == 0, "a script on the hostile peer's host:\n" + shell.Output());
+    }
+
+    Usage TabletUsage() override { return Settled(); }
 
     std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
         peerWatch->ShouldStop = true;
@@ -552,6 +574,11 @@ int RunPeer(const std::vector<std::string>& words) {
 
 int Run(const std::vector<std::string>& words) {
     if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
+    if (words.size() >= 9 && words[0] == "--peer" && IsFloodAttack(words[1])) {
+        RaiseFileLimit();
+        return RunFloodPeer(words);
+    }
+    if (words.size() >= 8 && words[0] == "--peer" && IsIdentityAttack(words[1])) return RunIdentityPeer(words);
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));

@@ -52,7 +52,7 @@ void NetworkEndpoint::Send(std::span<const ConnectionId> connections, const AnyM
     if (!transport || connections.empty()) return;
     try {
         const WireBytes packet = EncodeMessage(message);
-        for (const ConnectionId connection : connections) transport->Send(connection, packet);
+        transport->Send(connections, packet);
     } catch (const std::exception& error) {
         NetworkLog::Error("Could not send {0}: {1}", MessageName(message), error);
     }
@@ -74,6 +74,10 @@ void NetworkEndpoint::HandleEvent(const TransportEvent& event) {
             if (!TakesPacket(connection, event.Packet.size())) return;
             if (const auto message = TryDecode(event)) HandleMessage(connection, *message);
             return;
+        case TransportEvent::Type::Dropped:
+            HandleError(connection, "Held", "Of all connections, it held the most in unfinished packets");
+            unknownMembersReported.erase(connection.Id);
+            return HandleDisconnected(connection);
         case TransportEvent::Type::TimedOut:
             HandleError(connection, "Timeout", "The other end does not answer");
             [[fallthrough]];

@@ -18,9 +18,12 @@ namespace {
 constexpr int NotFound = 404;
 constexpr int InternalServerError = 500;
 
+// A request may fail the same way as often as it is sent.
 void LogFailure(const HttpListenerRequest& request, std::string_view error) {
-    DebugConsole::LogError(LogScope::Networking, fmt::format("Failed to handle HTTP-Request: {0}@'{1}. Error: {2}",
-                                                             request.Method, request.Path, error));
+    OutsideLog::Write(OutsideLog::AddressOf(request.RemoteEndPoint), [&] {
+        DebugConsole::LogError(LogScope::Networking, fmt::format("Failed to handle HTTP-Request: {0}@'{1}. Error: {2}",
+                                                                 request.Method, request.Path, error));
+    });
 }
 
 HttpListenerResponse ServeFile(const std::filesystem::path& path) {

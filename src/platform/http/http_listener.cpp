@@ -103,6 +103,9 @@ public:
         std::vsnprintf(text, sizeof text, format, arguments);
         std::string_view line(text);
         while (line.ends_with('\n')) line.remove_suffix(1);
+        // Other devices cause them, so they give way to the application's own lines; they name no address, so they
+        // stand with the strangers'.
+        const EngineLog::OutsideCause cause("");
         EngineLog::Write(LogLevel::Warning,
                          withheld == 0 ? fmt::format("HTTP listener: {}", line)
                                        : fmt::format("HTTP listener: {} ({} more left out before)", line, withheld));
