@@ -196,8 +196,8 @@ TEST_F(AssetHostTest, WorkInProgressIsNeitherServedNorCountedNorListed) {
 // A stranger opens far more connections than any headset would, and feeds each a byte now and then.
 TEST_F(AssetHostTest, SlowStrangersFromManyAddressesKeepNeitherAHeadsetNorTheTabletOut) {
     constexpr int Addresses = 20, PerAddress = 64;
-    // One video at once beside the bundles.
-    constexpr int StrangerPlaces = 1 + 4;
+    // A headset at its busiest, once.
+    constexpr int StrangerPlaces = HeadsetAtItsBusiest / 2;
     AddHeadset("headset-1", HeadsetAddress);
     Import();
     std::vector<FileDescriptor> strangers;

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -304,8 +305,11 @@ TEST_F(HttpListenerTest, ConnectionsThatDoNotReadHoldNoMoreThanTheirSendBuffers)
                                                  {"127.0.3.1", limits.StrangerSendBufferBytes}};
     const std::vector<ServedSocket> served = ServedSockets(listener.Port());
     EXPECT_EQ(served.size(), clients.size());
+    // The system gives no more than its ceiling, whatever is asked.
+    int ceiling = 0;
+    std::ifstream("/proc/sys/net/core/wmem_max") >> ceiling;
     for (const ServedSocket& socket : served) {
-        const int asked = sendBuffers.at(socket.Peer);
+        const int asked = std::min(sendBuffers.at(socket.Peer), ceiling);
         EXPECT_EQ(socket.SendBuffer, 2 * asked) << socket.Peer;
         EXPECT_GT(socket.Queued, 0) << socket.Peer;
         EXPECT_LE(socket.Queued, 2 * asked + (64 << 10)) << socket.Peer;
