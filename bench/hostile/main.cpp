@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -27,7 +28,9 @@
 #include "hostile/devices.h"
 #include "hostile/flood_attacks.h"
 #include "hostile/hostile_peer.h"
+#include "hostile/identity_waves.h"
 #include "hostile/show_attacks.h"
+#include "hostile/unread_answers.h"
 #include "show/show.h"
 #include "show/usage.h"
 #include "soak/lan.h"
@@ -49,9 +52,9 @@ constexpr auto SettlePatience = 25s;
 constexpr auto WarmUp = 10s;
 constexpr int Markers = 300;
 // The hostile peer's own addresses, beside the one that its host has. An attack uses the first few of them, as many
-// as it says.
+// as it says; devices that identify themselves take all of them.
 constexpr int FirstPeerAddress = 40;
-constexpr int PeerAddresses = 200;
+constexpr int PeerAddresses = 214;
 constexpr int UsualPeerAddresses = 30;
 
 struct Scale {
@@ -65,10 +68,15 @@ struct Scale {
     int Fetches;
     int Changes;
     bool IsShort;
+    int UnreadAnswerAddresses;
+    int IdentifyingDevices;
 };
 
-constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false};
-constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 40, 1000};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 10, 100};
+// The tablet runs with as many open files as a session often gives a process, and cannot raise them.
+constexpr auto TabletFileLimit = "--nofile=1024:1024";
+constexpr auto UnreadAnswers = "unread-identified";
 
 struct Attack {
     std::string Name;  // Also what its forged lines say.
@@ -180,6 +188,10 @@ public:
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
             {"log-flood", "a headset that sends log lines as fast as it can", 1},
             {"fresh-ids", "25 fresh ids in a row", 25},
+            {UnreadAnswers,
+             fmt::format("{} connections that do not read from each of {} identified addresses",
+                         UnreadAnswersPerAddress, scale.UnreadAnswerAddresses),
+             scale.UnreadAnswerAddresses, false, scale.UnreadAnswerAddresses},
             {"discovery-line", "discovery requests that name a connected headset, from one address", 1, false, 1},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
@@ -188,7 +200,10 @@ public:
         Report unjudged;
         Report& judged = scale.IsShort ? unjudged : report;
 
+        SendQueueWatch calmQueues(*processes[0]);
+        LineLateness lateness(*this);
         const Figures calm = Measure(nullptr);
+        const SendQueueWatch::Peaks calmPeaks = calmQueues.Stop();
         fmt::print(
             "calm: catalogue GET p99 {:.1f} ms, request to last store p99 {:.1f} ms, paused headset back in "
             "{:.1f} s; tablet {:.1f} MiB, {} threads, {} open files\n",
@@ -200,7 +215,10 @@ public:
             const LogChecks logChecks(*this, attack.Name);
             ContentWatch content(*this);
             RunCheck runs(*this);
+            std::optional<SendQueueWatch> queues;
+            if (attack.Name == UnreadAnswers) queues.emplace(*processes[0]);
             const Figures figures = Measure(&attack);
+            if (queues) SendQueueWatch::Judge(report, calmPeaks, queues->Stop(), scale.IsShort);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
             report.Below(fmt::format("  request to last store p99, ms (calm {:.1f})", calm.LatencyMs),
@@ -225,6 +243,9 @@ public:
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
+        MeasureIdentityWaves(
+            *this, report, scale.IdentifyingDevices, calm.Before, [&] { return Settled(); }, scale.IsShort);
+        lateness.Judge(report, scale.IsShort);
 
         for (const auto& process : processes) process->Signal(SIGTERM);
         report.Holds("every device ends cleanly",
@@ -463,12 +484,14 @@ private:
 
     void Start(int device) override {
         const std::string role = device == 0 ? "--tablet" : "--headset";
-        const std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        if (device == 0) commandLine.insert(commandLine.begin(), {"prlimit", TabletFileLimit, "--"});
         processes.at(device) = Show::Start(Folder(device), device == 0 ? commandLine : lan.On(device, commandLine));
     }
 
     std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count) override {
-        return StartPeer(Attack{attack, attack, count});
+        return StartPeer(
+            Attack{attack, attack, count, true, IsIdentityAttack(attack) ? PeerAddresses : UsualPeerAddresses});
     }
 
     std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) override {
@@ -543,6 +566,7 @@ int RunPeer(const std::vector<std::string>& words) {
         {"idle", [&] { peer.IdleConnections(count); }},
         {"claim", [&] { peer.ClaimIds(); }},
         {"bad-messages", [&] { peer.BadMessages(count); }},
+        {UnreadAnswers, [&] { peer.UnreadAnswersOfIdentified(count); }},
     };
     attacks.at(attack)();
     return 0;
@@ -554,6 +578,7 @@ int Run(const std::vector<std::string>& words) {
         RaiseFileLimit();
         return RunFloodPeer(words);
     }
+    if (words.size() >= 8 && words[0] == "--peer" && IsIdentityAttack(words[1])) return RunIdentityPeer(words);
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);
     if (words.size() == 4 && words[0] == "--fetch") return FetchRepeatedly(words[1], words[2], std::stoi(words[3]));

@@ -52,7 +52,7 @@ void NetworkEndpoint::Send(std::span<const ConnectionId> connections, const AnyM
     if (!transport || connections.empty()) return;
     try {
         const WireBytes packet = EncodeMessage(message);
-        for (const ConnectionId connection : connections) transport->Send(connection, packet);
+        transport->Send(connections, packet);
     } catch (const std::exception& error) {
         NetworkLog::Error("Could not send {0}: {1}", MessageName(message), error);
     }

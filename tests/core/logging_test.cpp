@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "core/logging/application_log_collector.h"
@@ -104,29 +107,107 @@ TEST_F(LogCollectorTest, AQueueThatNobodyEmptiesDropsItsOldestAndSaysSo) {
     EXPECT_EQ(entries[1].Message + entries[4].Message, "cf");
 }
 
-// Lines that other devices cause make way first, and never for one another beyond their share.
-TEST_F(LogCollectorTest, AFloodOfOutsideLinesNeverCostsALineOfTheApplicationsOwn) {
-    const auto outside = [](int count) {
-        const EngineLog::OutsideCause cause;
-        for (int index = 0; index < count; ++index) EngineLog::Write(LogLevel::Info, "request");
-    };
-    DebugConsole::LogInfo(LogScope::System, "own first");
-    outside(MaxQueuedEntries);
-    DebugConsole::LogInfo(LogScope::System, "own between");
-    outside(10);
-    DebugConsole::LogInfo(LogScope::System, "own last");
+// The addresses of the show's headsets, as the composition root tells them.
+class ShowHeadsets final : public IShowHeadsets {
+public:
+    ShowHeadsets() { SetShowHeadsets(this); }
+    ~ShowHeadsets() override { SetShowHeadsets(nullptr); }
 
-    const std::vector<LogEntry> entries = Drain();
-    std::vector<std::string> own;
-    for (const LogEntry& entry : entries) {
-        if (entry.Message != "request") own.push_back(entry.Message);
+    void Add(std::string address) {
+        const std::scoped_lock lock(mutex);
+        addresses.insert(std::move(address));
+        ++version;
     }
-    EXPECT_THAT(own, testing::ElementsAre(
-                         Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
-                                MaxQueuedEntries - MaxQueuedOutsideEntries + 10),
-                         "own first", "own between", "own last"));
-    EXPECT_EQ(entries.size(), MaxQueuedOutsideEntries + own.size());
-    EXPECT_EQ(entries.back().Message, "own last") << "the order of coming is kept";
+    bool IsShowHeadset(std::string_view address) const override {
+        const std::scoped_lock lock(mutex);
+        return addresses.contains(std::string(address));
+    }
+    std::uint64_t Version() const override { return version; }
+
+private:
+    mutable std::mutex mutex;
+    std::set<std::string> addresses;
+    std::atomic<std::uint64_t> version = 0;
+};
+
+class LogStandingTest : public LogCollectorTest {
+protected:
+    // Beyond the budgets of the addresses, as if they had room for every line.
+    static void Outside(const std::string& address, const std::string& message, int count = 1) {
+        const EngineLog::OutsideCause cause(address);
+        for (int index = 0; index < count; ++index) EngineLog::Write(LogLevel::Info, message);
+    }
+
+    // The messages in the order the dispatcher takes them.
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> messages;
+        for (const LogEntry& entry : Drain()) messages.push_back(entry.Message);
+        return messages;
+    }
+    static std::ptrdiff_t Position(const std::vector<std::string>& messages, std::string_view message) {
+        return std::ranges::find(messages, message) - messages.begin();
+    }
+
+    ShowHeadsets headsets;
+};
+
+// Strangers from many addresses flood the queue: their lines make way first, all of them together, and neither the
+// tablet's own lines nor a headset's wait behind them.
+TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
+    headsets.Add("10.0.0.11");
+    DebugConsole::LogInfo(LogScope::System, "own first");
+    Outside("10.0.0.11", "headset first");
+    for (int address = 0; address < 2000; ++address)
+        Outside(Format("10.1.{0}.{1}", address / 250, address % 250), "stranger", MaxQueuedEntries / 2000);
+    DebugConsole::LogInfo(LogScope::System, "own last");
+    Outside("10.0.0.11", "headset last");
+
+    const std::vector<std::string> messages = Messages();
+    EXPECT_THAT(
+        std::vector(messages.begin(), messages.begin() + 5),
+        testing::ElementsAre(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
+                                    MaxQueuedEntries - MaxQueuedStrangerEntries),
+                             "own first", "own last", "headset first", "headset last"));
+    EXPECT_EQ(std::ranges::count(messages, "stranger"), MaxQueuedStrangerEntries);
+}
+
+// Headsets take their turns address by address: one's burst never holds back another's line, and each keeps its
+// order. One that floods loses its own oldest lines, not another's.
+TEST_F(LogStandingTest, HeadsetsTakeTheirTurnsAndAFlooderLosesOnlyItsOwnLines) {
+    for (const auto* address : {"10.0.0.11", "10.0.0.12", "10.0.0.13"}) headsets.Add(address);
+    for (std::size_t index = 0; index < 2 * MaxQueuedHeadsetEntries; ++index)
+        Outside("10.0.0.11", Format("burst {0}", index));
+    Outside("10.0.0.12", "second 1");
+    Outside("10.0.0.13", "third 1");
+    Outside("10.0.0.12", "second 2");
+
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), MaxQueuedHeadsetEntries + 1);
+    EXPECT_EQ(messages[0], Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
+                                  MaxQueuedHeadsetEntries + 3));
+    EXPECT_LE(Position(messages, "second 2"), 6);
+    EXPECT_LT(Position(messages, "second 1"), Position(messages, "second 2"));
+    EXPECT_LE(Position(messages, "third 1"), 6);
+    std::vector<std::string> burst;
+    std::ranges::copy_if(messages, std::back_inserter(burst),
+                         [](const auto& each) { return each.starts_with("burst"); });
+    ASSERT_EQ(burst.size(), MaxQueuedHeadsetEntries - 3);
+    EXPECT_EQ(burst.front(), Format("burst {0}", MaxQueuedHeadsetEntries + 3));
+    EXPECT_TRUE(std::ranges::is_sorted(burst, {}, [](const std::string& each) { return std::stoi(each.substr(6)); }));
+}
+
+// A headset's first lines come before its identity, while it is still a stranger; once it is a headset they stand
+// with its later ones, in order. It has just come, so a known headset's lines go first.
+TEST_F(LogStandingTest, AHeadsetsLinesFromBeforeItsIdentityStandWithItsLaterOnes) {
+    headsets.Add("10.0.0.11");
+    Outside("10.0.0.11", "earlier");
+    Drain();
+    Outside("10.0.0.12", "stranger");
+    Outside("10.0.0.13", "connected");
+    headsets.Add("10.0.0.13");
+    Outside("10.0.0.13", "identified");
+    Outside("10.0.0.11", "known");
+    EXPECT_THAT(Messages(), testing::ElementsAre("known", "connected", "identified", "stranger"));
 }
 
 TEST_F(LogCollectorTest, AValueWithoutALabelWarnsAndShowsItsName) {

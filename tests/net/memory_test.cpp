@@ -2,6 +2,7 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include "core/network/network_constants.h"
 #include "engine/text/format.h"
 #include "net/network_fixtures.h"
 
@@ -63,6 +64,35 @@ TEST_F(RogueHeadsetTest, CostsTheTabletNoMemory) {
         const auto updates = rogue.All<VehicleStateUpdateMsg>();
         return !updates.empty() && updates.back().State->ActiveExteriorColorId == Format("colour-{0}", number);
     });
+}
+
+// Devices that only identify themselves and leave: a second wave of the same ids finds the tablet as the first left it.
+TEST_F(RogueHeadsetTest, AnIdentityCostsTheTabletNothingOnceItsConnectionHasEnded) {
+    constexpr int Devices = 40;
+    const auto heapAfterWave = [&] {
+        std::vector<ScriptedPeer*> devices;
+        for (int device = 0; device < Devices; ++device) {
+            devices.push_back(&AddPeer(Format("127.0.1.{0}", device + 1)));
+            devices.back()->Connect();
+        }
+        EXPECT_TRUE(RunUntil([&] { return std::ranges::all_of(devices, &ScriptedPeer::IsConnected); }));
+        for (int device = 0; device < Devices; ++device)
+            devices[device]->Send(ClientIdentityMsg{Format("device-{0}", device), "Device"});
+        const auto connected = [&] {
+            return std::ranges::count_if(Clients(), [](const auto& client) { return IsConnected(client.ClientId); });
+        };
+        EXPECT_TRUE(RunUntil([&] { return connected() == Devices; }));
+        for (const ScriptedPeer* device : devices) RemovePeer(*device);
+        EXPECT_TRUE(RunUntil([&] { return connected() == 0; }));
+        // Until they have aged out of the list.
+        Advance(Seconds(NetworkConstants::SecondsToRemoveClientAfterLastDiscoveryRequest + 1));
+        EXPECT_TRUE(Clients().empty());
+        log.Clear();
+        toasts.Shown = {};
+        return HeapBytesInUse();
+    };
+    const long first = heapAfterWave();
+    EXPECT_LT(heapAfterWave() - first, 64 * Devices);
 }
 
 TEST_F(RogueTabletTest, CostsTheHeadsetNoMemory) {

@@ -359,6 +359,8 @@ TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     actions.RequestSetClientAutoConnectFlag("headset-1", true);
     ScriptedPeer& squatter = Join("headset-1", "127.0.0.12");
     EXPECT_TRUE(IsConnected("headset-1")) << "a headset's address may change between restarts";
+    // Longer than a restart after an update takes, but not long enough to be remembered there.
+    Advance(NetworkClientManagement::TimeToRememberNewAddress - 10s);
     Ask(SampleRequest("headset-2", OwnVersion()));
     actions.RequestSetClientAutoConnectFlag("headset-2", true);
     EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11", "10.0.0.7"));
@@ -386,6 +388,43 @@ TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     EXPECT_EQ(log.Count("'headset-1' is connected from '127.0.0.11'"), 1);
     actions.RequestSetClientAutoConnectFlag("headset-2", false);
     EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11"));
+}
+
+// DHCP gave a flagged headset another address. Once it has held its id there for long enough, connected and
+// uncontested, it is remembered there, and the device that now has its old address is only a claimant.
+TEST_F(ServerTest, AMovedHeadsetIsRememberedAtItsNewAddressOnceItHasHeldItsIdThere) {
+    constexpr Seconds Earned = NetworkClientManagement::TimeToRememberNewAddress;
+    const auto remembered = [] {
+        return std::pair(TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds),
+                         TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps));
+    };
+    using Lists = std::pair<std::vector<std::string>, std::vector<std::string>>;
+    Ask(SampleRequest("headset-0", OwnVersion()));
+    actions.RequestSetClientAutoConnectFlag("headset-0", true);
+    Leave(Join("headset-1", "127.0.0.11"));
+    actions.RequestSetClientAutoConnectFlag("headset-1", true);
+
+    // Its time there counts while it is connected, across its connections.
+    Leave(Join("headset-1", "127.0.0.13"));
+    Advance(5s);
+    ScriptedPeer& first = Join("headset-1", "127.0.0.13");
+    Advance(Earned / 2);
+    Leave(first);
+    Advance(Earned);
+    EXPECT_EQ(remembered(), Lists({"headset-0", "headset-1"}, {"10.0.0.7", "127.0.0.11"}));
+    ScriptedPeer& moved = Join("headset-1", "127.0.0.13");
+    Advance(Earned / 2 + 1s);
+    EXPECT_EQ(remembered(), Lists({"headset-0", "headset-1"}, {"10.0.0.7", "127.0.0.13"}));
+    EXPECT_EQ(log.Count("Remembered 'headset-1' at '127.0.0.13'"), 1);
+
+    ScriptedPeer& oldAddress = Connect("127.0.0.11");
+    oldAddress.Send(ClientIdentityMsg{"headset-1", "Visor", "127.0.0.11", OwnVersion()});
+    Settle(oldAddress);
+    EXPECT_EQ(log.Count("'headset-1' is connected from '127.0.0.13'"), 1);
+    EXPECT_TRUE(moved.IsConnected());
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.13");
+    actions.RequestSetClientAutoConnectFlag("headset-0", false);
+    EXPECT_EQ(remembered(), Lists({"headset-1"}, {"127.0.0.13"}));
 }
 
 // A tablet that waits, as for a permission, must not keep the show from the headsets for good.

@@ -1,5 +1,6 @@
 #include "apps/control/control_app_lifetime_service_initializer.h"
 
+#include "apps/control/show_headset_log_standing.h"
 #include "assets/sync/control_asset_syncer.h"
 #include "content/content_initializer.h"
 #include "content/domains/content_manager.h"
@@ -95,6 +96,7 @@ void ControlAppLifetimeServiceInitializer::RegisterOperatorServices() {
 }
 
 void ControlAppLifetimeServiceInitializer::RegisterLogServices() {
+    Provide<ShowHeadsetLogStanding>();
     Provide<LocalLogFileManager>(Provide<ApplicationLogDispatcher>(), settings.LogSettings.LocalLogFileCount);
     Provide<RemoteLogFileManager>(*NetworkServer, settings.LogSettings.RemoteLogFileCount);
 

@@ -37,15 +37,21 @@ HttpListenerResponse ServeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer,
+HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter standingOf,
                                const HttpListenerLimits& limits)
-    : path(std::move(path)), port(port), isShowPeer(std::move(isShowPeer)), limits(limits) {}
+    : path(std::move(path)), port(port), standingOf(std::move(standingOf)), limits(limits) {}
 
 void HttpFileServer::Start() {
     DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
     // A device with an address of its own serves only there, so that devices that share a machine share no port.
-    listener.emplace(Device::Current().Network().FixedAddress().value_or(""), port,
-                     std::bind_front(&HttpFileServer::HandleRequest, this), isShowPeer, limits);
+    listener.emplace(
+        Device::Current().Network().FixedAddress().value_or(""), port,
+        std::bind_front(&HttpFileServer::HandleRequest, this),
+        HttpListener::Peers{
+            .StandingOf = standingOf,
+            .OwnAddresses = [] { return Device::Current().Network().Ipv4Addresses(); },
+            .OnAcceptFailure = [](std::string_view failure) { DebugConsole::LogError(LogScope::Networking, failure); }},
+        limits);
 }
 
 void HttpFileServer::Stop() {

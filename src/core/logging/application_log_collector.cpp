@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "core/logging/log_lanes.h"
 #include "core/utilities/enum_utils.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
@@ -10,68 +11,103 @@
 namespace corvane::ApplicationLogCollector {
 namespace {
 
-// Keeps the order in which entries came, and leaves out those that other devices caused before any of the
-// application's own.
+// Keeps the order in which entries came within each rank and each address, and leaves out strangers' entries before
+// the headsets', and those before any of the application's own.
 class BoundedQueue {
 public:
-    void Push(LogEntry entry, bool isOutside) {
+    void Push(LogEntry entry, std::optional<std::string_view> address) {
         const std::scoped_lock lock(mutex);
         bytes += SizeOf(entry);
-        (isOutside ? outside : own).push_back({std::move(entry), nextNumber++});
-        while (outside.size() > MaxQueuedOutsideEntries) DropOldest(outside, droppedOutside);
-        while (own.size() + outside.size() > MaxQueuedEntries || (bytes > MaxQueuedBytes && Size() > 1)) {
-            if (!outside.empty()) {
-                DropOldest(outside, droppedOutside);
+        LogLanes::Line line{std::move(entry), nextNumber++};
+        if (!address) {
+            own.push_back(std::move(line));
+        } else {
+            (IsShowHeadset(*address) ? headsets : strangers).Push(*address, std::move(line));
+        }
+        while (strangers.Count() > MaxQueuedStrangerEntries) DropFrom(strangers);
+        while (headsets.Count() > MaxQueuedHeadsetEntries) DropFrom(headsets);
+        while (Size() > MaxQueuedEntries || (bytes > MaxQueuedBytes && Size() > 1)) {
+            if (!strangers.IsEmpty()) {
+                DropFrom(strangers);
+            } else if (!headsets.IsEmpty()) {
+                DropFrom(headsets);
             } else {
-                DropOldest(own, droppedOwn);
+                bytes -= SizeOf(own.front().Entry);
+                own.pop_front();
+                ++droppedOwn;
             }
         }
     }
 
     std::optional<LogEntry> Pop() {
         const std::scoped_lock lock(mutex);
+        SortLanes();
         if (Size() == 0) return std::nullopt;
-        auto& oldest = outside.empty() || (!own.empty() && own.front().Number < outside.front().Number) ? own : outside;
         if (droppedOwn > 0) {
             return Warning(
-                Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(droppedOwn, 0)), oldest);
+                Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(droppedOwn, 0)));
         }
         if (droppedOutside > 0) {
             return Warning(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
-                                  std::exchange(droppedOutside, 0)),
-                           oldest);
+                                  std::exchange(droppedOutside, 0)));
         }
-        return TakeOldest(oldest);
+        LogLanes::Line line = !own.empty() ? TakeOwn() : (!headsets.IsEmpty() ? headsets : strangers).Take();
+        bytes -= SizeOf(line.Entry);
+        return std::move(line.Entry);
+    }
+
+    void SetShowHeadsets(const IShowHeadsets* headsets) {
+        const std::scoped_lock lock(mutex);
+        showHeadsets = headsets;
+        isSorted = false;
     }
 
 private:
-    struct Queued {
-        LogEntry Entry;
-        std::uint64_t Number = 0;
-    };
-
     static size_t SizeOf(const LogEntry& entry) { return entry.Message.size() + entry.StackTrace.size(); }
-    static LogEntry Warning(std::string message, const std::deque<Queued>& next) {
-        return LogEntry{LogLevel::Warning, LogScope::System, std::move(message), "", next.front().Entry.DateTime};
+
+    size_t Size() const { return own.size() + headsets.Count() + strangers.Count(); }
+
+    bool IsShowHeadset(std::string_view address) const {
+        return showHeadsets != nullptr && showHeadsets->IsShowHeadset(address);
     }
 
-    size_t Size() const { return own.size() + outside.size(); }
-
-    LogEntry TakeOldest(std::deque<Queued>& entries) {
-        LogEntry entry = std::move(entries.front().Entry);
-        entries.pop_front();
-        bytes -= SizeOf(entry);
-        return entry;
+    // A stranger that has become one of the show's headsets, as by its identity, brings its earlier lines along.
+    void SortLanes() {
+        const std::uint64_t version = showHeadsets ? showHeadsets->Version() : 0;
+        if (isSorted && version == sortedVersion) return;
+        isSorted = true;
+        sortedVersion = version;
+        const auto isShowHeadset = [&](std::string_view address) { return IsShowHeadset(address); };
+        strangers.Sort(headsets, isShowHeadset, [](std::string_view) { return false; });
+        LogLanes none;
+        headsets.Sort(none, [](std::string_view) { return false; }, isShowHeadset);
     }
 
-    void DropOldest(std::deque<Queued>& entries, size_t& dropped) {
-        TakeOldest(entries);
-        ++dropped;
+    // Tells of the dropped entries at the time of the next one.
+    LogEntry Warning(std::string message) const {
+        const LogLanes::Line* next = !own.empty() ? &own.front() : headsets.Next();
+        if (next == nullptr) next = strangers.Next();
+        return LogEntry{LogLevel::Warning, LogScope::System, std::move(message), "", next->Entry.DateTime};
+    }
+
+    LogLanes::Line TakeOwn() {
+        LogLanes::Line line = std::move(own.front());
+        own.pop_front();
+        return line;
+    }
+
+    void DropFrom(LogLanes& lanes) {
+        bytes -= SizeOf(lanes.DropFromLargest().Entry);
+        ++droppedOutside;
     }
 
     std::mutex mutex;
-    std::deque<Queued> own;
-    std::deque<Queued> outside;
+    std::deque<LogLanes::Line> own;
+    LogLanes headsets{NewcomerTurns, true};
+    LogLanes strangers;
+    const IShowHeadsets* showHeadsets = nullptr;
+    bool isSorted = false;
+    std::uint64_t sortedVersion = 0;
     std::uint64_t nextNumber = 0;
     size_t bytes = 0;
     size_t droppedOwn = 0;
@@ -140,13 +176,17 @@ std::vector<std::string_view> SplitIntoPieces(std::string_view text) {
 void OnLogMessageRecevied(LogLevel writtenLevel, std::string_view condition, std::string_view stackTrace) {
     auto [level, scope, message] = ParseLog(condition, writtenLevel);
     LogEntriesQueue().Push({level, scope, std::move(message), std::string(stackTrace), Clock::LocalNow()},
-                           EngineLog::OutsideCause::IsActive());
+                           EngineLog::OutsideCause::Address());
 }
 
 }  // namespace
 
 void Attach() {
     static const EngineLog::Listener listener(OnLogMessageRecevied);
+}
+
+void SetShowHeadsets(const IShowHeadsets* headsets) {
+    LogEntriesQueue().SetShowHeadsets(headsets);
 }
 
 std::optional<LogEntry> GetLogEntry() {

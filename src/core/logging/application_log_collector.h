@@ -2,6 +2,7 @@
 // Safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,12 +11,30 @@
 
 namespace corvane::ApplicationLogCollector {
 
-// Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many. Those that
-// other devices caused make way first, and beyond a share of their own (several minutes of frames), so that a flood of
-// them never costs a line of the application's own and delays it only so long.
+// Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many. Entries
+// stand in three ranks: the application's own, those that the show's headsets caused, and those of strangers. A rank
+// is taken from only while those above it are empty, and strangers' make way first, then the headsets', each beyond a
+// share of their own (several minutes of frames), so that no flood costs a line of a higher rank or delays it.
 inline constexpr size_t MaxQueuedEntries = 100'000;
-inline constexpr size_t MaxQueuedOutsideEntries = 20'000;
+inline constexpr size_t MaxQueuedStrangerEntries = 20'000;
+inline constexpr size_t MaxQueuedHeadsetEntries = 20'000;
 inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
+// More lines than a headset causes when it connects: a device that has just become one of the show's headsets writes
+// those after the known headsets' lines.
+inline constexpr std::uint64_t NewcomerTurns = 8;
+
+// Tells which addresses are the show's headsets. Without one, every other device is a stranger.
+class IShowHeadsets {
+public:
+    virtual ~IShowHeadsets() = default;
+    // From any thread.
+    virtual bool IsShowHeadset(std::string_view address) const = 0;
+    // Changes whenever an answer may have changed.
+    virtual std::uint64_t Version() const = 0;
+};
+
+// The one that tells from now on; nullptr for none. It must stay until it is replaced.
+void SetShowHeadsets(const IShowHeadsets* headsets);
 
 struct ParsedLog {
     LogLevel Level{};

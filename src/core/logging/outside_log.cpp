@@ -13,7 +13,7 @@ LogBudget& Budget() {
 }
 
 void TellLeftOut(std::string_view address, std::uint64_t count) {
-    const EngineLog::OutsideCause cause;
+    const EngineLog::OutsideCause cause(address);
     DebugConsole::LogWarning(LogScope::Networking, Format("Left out {0} log lines caused by {1}", count, address));
 }
 

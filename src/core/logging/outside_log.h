@@ -25,7 +25,7 @@ void TellLeftOut();
 template <class Log>
 void Write(std::string_view address, Log&& log) {
     if (!Admit(address)) return;
-    const EngineLog::OutsideCause cause;
+    const EngineLog::OutsideCause cause(address);
     log();
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/files/file_io_utility.h"
+#include "engine/lifetime/scope_exit.h"
 #include "engine/tasks/timers.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
@@ -246,8 +247,11 @@ bool RemoteLogFileManager::WriteToFile(Writer& writer, const std::string& line) 
     return true;
 }
 
+// Open only while it is written: a thousand connections must not hold a thousand files, which would leave the
+// tablet none for its preferences.
 void RemoteLogFileManager::Append(Writer& writer, FileRecord& file, const std::string& line) {
     TryFileOperation([&] {
+        const ScopeExit closing([&] { writer.File.Close(); });
         const std::size_t written = writer.File.WriteLine(line);
         file.Bytes += written;
         BytesOf(IsFlagged(file)) += written;

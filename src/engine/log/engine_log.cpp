@@ -41,20 +41,18 @@ std::string ForTerminal(std::string_view message) {
     return PrintableLine(line) + '\n';
 }
 
-thread_local int outsideCauses = 0;
+thread_local std::optional<std::string_view> outsideCause;
 
 }  // namespace
 
-EngineLog::OutsideCause::OutsideCause() {
-    ++outsideCauses;
-}
+EngineLog::OutsideCause::OutsideCause(std::string_view address) : outer(std::exchange(outsideCause, address)) {}
 
 EngineLog::OutsideCause::~OutsideCause() {
-    --outsideCauses;
+    outsideCause = outer;
 }
 
-bool EngineLog::OutsideCause::IsActive() {
-    return outsideCauses > 0;
+std::optional<std::string_view> EngineLog::OutsideCause::Address() {
+    return outsideCause;
 }
 
 void EngineLog::Write(LogLevel level, std::string_view message, std::string_view stackTrace) {

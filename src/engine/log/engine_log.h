@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,22 @@ private:
     Callback callback;
 };
 
-// While it exists, the lines that this thread writes are marked as caused by another device, so that the log can
-// make them wait or leave them out before any line of the application's own.
+// While it exists, the lines that this thread writes are marked as caused by the device at that address, so that the
+// log can make them wait or leave them out before any line of the application's own. The address must outlive it.
 class OutsideCause final {
 public:
-    OutsideCause();
+    explicit OutsideCause(std::string_view address);
     OutsideCause(const OutsideCause&) = delete;
     OutsideCause& operator=(const OutsideCause&) = delete;
     ~OutsideCause();
 
     // Whether the line being written on this thread was caused by another device.
-    static bool IsActive();
+    static bool IsActive() { return Address().has_value(); }
+    // The address of the device that caused it, if another did.
+    static std::optional<std::string_view> Address();
+
+private:
+    std::optional<std::string_view> outer;
 };
 
 }  // namespace EngineLog

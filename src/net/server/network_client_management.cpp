@@ -1,6 +1,8 @@
 #include "net/server/network_client_management.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "core/logging/outside_log.h"
 #include "core/network/network_constants.h"
@@ -42,7 +44,9 @@ void NetworkClientManagement::AddOrUpdate(const DiscoveryRequest& request, float
 }
 
 void NetworkClientManagement::UpdateDiscoveryTimePassed(float referenceTime) {
-    for (const auto& client : ClientListSnapshot()) {
+    const auto clients = ClientListSnapshot();
+    FollowNewAddresses(clients, referenceTime);
+    for (const auto& client : clients) {
         if (client.ConnectionStatus == ConnectionStatus::Connected) continue;
         const float age = referenceTime - client.TimeLastDiscoveryRequest;
         const bool isDiscovering = age <= NetworkConstants::SecondsUntilClientDiscoveryInactive;
@@ -103,9 +107,49 @@ void NetworkClientManagement::ForceRemoveClient(const std::string& clientId) {
 
 void NetworkClientManagement::SetClientAutoConnectFlag(const std::string& clientId, bool flag) {
     OrinRedux::Dispatch(ClientList::SetClientAutoConnectFlag(clientId, flag));
-    auto clients = ClientListSnapshot();
+    PersistFlaggedClients(ClientListSnapshot());
+}
+
+bool NetworkClientManagement::WinsClaim(const std::string& clientId, const std::string& address) {
+    newAddresses.erase(clientId);
+    return PersistedAddressOf(clientId) == address;
+}
+
+void NetworkClientManagement::FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime) {
+    std::set<std::string, std::less<>> earned;
+    std::erase_if(newAddresses, [&](const auto& entry) {
+        return std::ranges::find(clients, entry.first, &VeloraClientInfo::ClientId) == clients.end();
+    });
+    for (const VeloraClientInfo& client : clients) {
+        const auto remembered = client.IsFlaggedForAutoConnect ? PersistedAddressOf(client.ClientId) : std::nullopt;
+        if (!remembered || client.IpAddress == *remembered) {
+            newAddresses.erase(client.ClientId);
+            continue;
+        }
+        if (client.ConnectionStatus != ConnectionStatus::Connected || !GetConnection(client.ClientId)) {
+            if (const auto away = newAddresses.find(client.ClientId); away != newAddresses.end())
+                away->second.LastSeen.reset();
+            continue;
+        }
+        NewAddress& held = newAddresses[client.ClientId];
+        if (held.Address != client.IpAddress) held = {client.IpAddress};
+        if (held.LastSeen) held.Held += Seconds(referenceTime - *held.LastSeen);
+        held.LastSeen = referenceTime;
+        if (held.Held < TimeToRememberNewAddress) continue;
+        NetworkLog::Info("Remembered '{0}' at '{1}', where it has held its id for {2} s", client.ClientId,
+                         client.IpAddress, std::lround(held.Held.count()));
+        earned.insert(client.ClientId);
+    }
+    if (earned.empty()) return;
+    for (const std::string& clientId : earned) newAddresses.erase(clientId);
+    PersistFlaggedClients(clients, earned);
+}
+
+void NetworkClientManagement::PersistFlaggedClients(std::vector<VeloraClientInfo> clients,
+                                                    const std::set<std::string, std::less<>>& earned) {
     std::erase_if(clients, [](const auto& client) { return !client.IsFlaggedForAutoConnect; });
     for (VeloraClientInfo& client : clients) {
+        if (earned.contains(client.ClientId)) continue;
         if (auto address = PersistedAddressOf(client.ClientId)) client.IpAddress = std::move(*address);
     }
     PersistAutoConnectClients(clients);

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/time/seconds.h"
 #include "net/network_endpoint.h"
 #include "state/network/discovery_records.h"
 #include "state/velora_client_info.h"
@@ -18,6 +20,10 @@ bool IsUsableClientId(std::string_view clientId);
 
 class NetworkClientManagement final {
 public:
+    // How long a flagged headset holds its id from a new address, connected and uncontested, before it is remembered
+    // there. A headset that restarts after an update is back within a few minutes; one that DHCP moved stays.
+    static constexpr Seconds TimeToRememberNewAddress{600};
+
     // Starts the client list as the remembered headsets.
     void Startup();
 
@@ -35,9 +41,12 @@ public:
     void ForceRemoveClient(const std::string& clientId);
     void ClearConnections() { connectionToClientMap.clear(); }
 
-    // A headset that is remembered already keeps the address it was remembered with: one that comes back from
-    // elsewhere may be another device that only claims its id.
+    // A headset that is remembered already keeps the address it was remembered with until it has earned a new one:
+    // one that comes back from elsewhere may be another device that only claims its id.
     void SetClientAutoConnectFlag(const std::string& clientId, bool flag);
+    // Whether a claim of an id that is connected from another address wins it: only from the address it is remembered
+    // at. Either way the id was contested, so its time at a new address starts again.
+    bool WinsClaim(const std::string& clientId, const std::string& address);
     static std::vector<VeloraClientInfo> GetPersistedAutoConnectClients();
     static void PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients);
     // The address that a flagged headset was remembered with, if it has a real one. When two addresses claim its id,
@@ -45,7 +54,22 @@ public:
     static std::optional<std::string> PersistedAddressOf(const std::string& clientId);
 
 private:
+    // A flagged headset connected from an address other than the one it is remembered at, and for how long in all.
+    struct NewAddress {
+        std::string Address;
+        Seconds Held{};
+        std::optional<float> LastSeen;  // At the last ageing, if it was connected there then.
+    };
+
+    // Counts the time of each flagged headset at its new address; remembers it there once it has earned it.
+    void FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime);
+    // Both lists as PersistAutoConnectClients writes them: the flagged headsets of the list, each at its remembered
+    // address, or at its listed one where it has none yet or has earned it.
+    void PersistFlaggedClients(std::vector<VeloraClientInfo> clients,
+                               const std::set<std::string, std::less<>>& earned = {});
+
     std::map<ConnectionId, std::string> connectionToClientMap;
+    std::map<std::string, NewAddress, std::less<>> newAddresses;
 };
 
 }  // namespace corvane

@@ -156,7 +156,7 @@ struct VeloraNetworkServer::MessageHandler {
         const std::string& address = Sender.Connection.Address;
         const auto holder = Server.ConnectionOf(identity.ClientId);
         const bool isElsewhere = holder && holder->Address != address;
-        if (isElsewhere && NetworkClientManagement::PersistedAddressOf(identity.ClientId) != address) {
+        if (isElsewhere && !Server.registry.WinsClaim(identity.ClientId, address)) {
             return Drop(Format("'{0}' is connected from '{1}'", identity.ClientId, holder->Address));
         }
         identity.IpAddress = address;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -190,21 +191,30 @@ ConnectionId TransportHost::Connect(const IpEndPoint& server) {
 }
 
 void TransportHost::Send(ConnectionId connection, std::span<const std::uint8_t> packet) {
+    Send(std::span(&connection, 1), packet);
+}
+
+// ENet counts the connections that hold a packet, and frees it once the last has sent it.
+void TransportHost::Send(std::span<const ConnectionId> connections, std::span<const std::uint8_t> packet) {
     if (packet.size() > ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE) {
         throw std::length_error("The packet is too large for the transport");
     }
-    const auto entry = std::ranges::find(state->Links, connection, [](const auto& each) { return each.second.Id; });
-    if (entry == state->Links.end()) return;
+    const std::set<ConnectionId> wanted(connections.begin(), connections.end());
+    std::vector<ENetPeer*> peers;
+    for (const auto& [peer, link] : state->Links) {
+        if (wanted.contains(link.Id)) peers.push_back(peer);
+    }
+    if (peers.empty()) return;
 
-    ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (copy == nullptr) throw std::bad_alloc();
+    ENetPacket* shared = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (shared == nullptr) throw std::bad_alloc();
     // ENet holds one limit for both ways; ours bounds only what comes in. A send cuts the packet into its pieces at
     // once, so the limit is back in place before anything can arrive.
     ENetHost& host = *state->Host;
     const std::size_t receivedLimit = std::exchange(host.maximumPacketSize, ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE);
-    const int sent = enet_peer_send(entry->first, Channel, copy);
+    for (ENetPeer* peer : peers) enet_peer_send(peer, Channel, shared);
     host.maximumPacketSize = receivedLimit;
-    if (sent != 0) enet_packet_destroy(copy);
+    if (shared->referenceCount == 0) enet_packet_destroy(shared);
 }
 
 void TransportHost::Disconnect(ConnectionId connection) {

@@ -62,6 +62,8 @@ public:
     // Queues a packet for the next Flush or Poll; does nothing when the connection is not open. Throws
     // std::length_error for a packet that is larger than the transport carries.
     void Send(ConnectionId connection, std::span<const std::uint8_t> packet);
+    // The same to each of the connections, which share one copy of it however many they are.
+    void Send(std::span<const ConnectionId> connections, std::span<const std::uint8_t> packet);
 
     // Closes a connection at once and frees its place; the other end is told. No event follows.
     void Disconnect(ConnectionId connection);

@@ -235,6 +235,20 @@ TEST_F(LogFilesTest, RotationSparesOpenFilesAndNamesStayInTheFolder) {
     EXPECT_THAT(files[1].filename().string(), HasSubstr("Headset #_x__yyy"));
 }
 
+// A thousand devices that only identify must not take the tablet's open files, whatever the limit of the process.
+TEST_F(LogFilesTest, ConnectedHeadsetsHoldNoFileOpenBetweenTheirLines) {
+    const auto openFiles = [] { return std::ranges::distance(fs::directory_iterator("/proc/self/fd")); };
+    const RemoteLogFileManager remote(receiver, 20);
+    const auto before = openFiles();
+    for (int headset = 0; headset < 100; ++headset) {
+        const std::string id = Format("headset-{0}", headset);
+        Connect(id, Format("10.0.1.{0}", headset));
+        Receive(id, "a line");
+    }
+    EXPECT_LE(openFiles() - before, 1);
+    EXPECT_THAT(ContentOf(Files("Remote").back()), EndsWith("09:08:07 [Warning] (UI): a line\n"));
+}
+
 TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
     const RemoteLogFileManager remote(receiver, 20);
     for (int index = 0; index < 3000; ++index) Receive("a", Format("{0} <{1}>", std::string(1000, 'x'), index));

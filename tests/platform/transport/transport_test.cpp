@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 #include <list>
 #include <thread>
@@ -184,6 +186,41 @@ TEST(TransportHost, ABurstOfTheLargestPacketsArrivesWhole) {
         const TransportEvent received = NextEvent(server, &client);
         ASSERT_EQ(received.Kind, Type::Received);
         EXPECT_EQ(received.Packet, std::vector<std::uint8_t>(Limit, number));
+    }
+}
+
+long HeapBytesInUse() {
+#if __has_feature(address_sanitizer)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<long>(mallinfo2().uordblks);
+#endif
+}
+
+// An update for every connection costs the sender one copy of it, not one for each: a thousand connections that are
+// slow to take it would otherwise hold a thousand.
+TEST(TransportHost, ConnectionsShareOneCopyOfWhatIsSentToThemAll) {
+    constexpr int Clients = 20;
+    TransportHost server({"127.0.0.1", 0});
+    std::vector<std::unique_ptr<TransportHost>> clients;
+    std::vector<ConnectionId> connections;
+    for (int client = 0; client < Clients; ++client) {
+        clients.push_back(std::make_unique<TransportHost>(IpEndPoint{"127.0.0.1", 0}));
+        clients.back()->Connect(server.LocalEndPoint());
+        connections.push_back(NextEvent(server, clients.back().get()).Connection);
+    }
+    const std::vector<std::uint8_t> update(256 * 1024, 7);
+    const long before = HeapBytesInUse();
+    server.Send(connections, update);
+    // Each connection holds the commands for the packet's pieces, a few percent of it.
+    EXPECT_LT(HeapBytesInUse() - before, static_cast<long>(update.size()) * Clients / 4);
+
+    for (const auto& client : clients) {
+        TransportEvent received;
+        do {
+            received = NextEvent(*client, &server);
+        } while (received.Kind != Type::Received);
+        EXPECT_EQ(received.Packet, update);
     }
 }
 

@@ -1,0 +1,30 @@
+// Tells the log which devices are the show's headsets, so that the lines they cause stand above strangers' lines:
+// those connected now and those remembered for auto-connect, as the asset host counts them.
+#pragma once
+
+#include <atomic>
+
+#include "assets/host/show_peer_addresses.h"
+#include "core/logging/application_log_collector.h"
+#include "engine/lifetime/service.h"
+
+namespace corvane {
+
+class ShowHeadsetLogStanding final : public Service, public ApplicationLogCollector::IShowHeadsets {
+public:
+    ShowHeadsetLogStanding();
+    ~ShowHeadsetLogStanding() override { ApplicationLogCollector::SetShowHeadsets(nullptr); }
+
+    bool IsShowHeadset(std::string_view address) const override {
+        return HttpAdmission::IsShowPeer(headsets.StandingOf(address));
+    }
+    std::uint64_t Version() const override { return version.load(); }
+
+private:
+    void OnDisposed() override { ApplicationLogCollector::SetShowHeadsets(nullptr); }
+
+    ShowPeerAddresses headsets;
+    std::atomic<std::uint64_t> version = 0;
+};
+
+}  // namespace corvane
