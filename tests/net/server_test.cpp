@@ -850,6 +850,20 @@ const OutsideLine OutsideLines[] = {
          for (int count = 0; count < 41; ++count) test.asker.Send(report);
          test.Expect([&] { return !test.asker.IsConnected(); });
      }},
+    {"Dropped {0}({1}): of the connections without an identity, which sent more than {2} bytes in all, it sent the "
+     "most",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         const std::string longest(WireFormat::MaxStringBytes, 'x');
+         const ClientLogMsg report{{}, longest, LogEntry{.Message = longest, .StackTrace = longest}};
+         std::vector<ScriptedPeer*> senders{&test.asker};
+         for (int number = 0; number < 5; ++number) {
+             if (number > 0) senders.push_back(&test.Connect(Format("127.0.0.{0}", 40 + number)));
+             for (int count = 0; count < 37; ++count) senders.back()->Send(report);
+             test.Settle(*senders.back());
+         }
+         test.Expect([&] { return !test.asker.IsConnected(); });
+     }},
     {"Skipped a bad message from {0}: {1}",
      [](OutsideLineTest& test) {
          test.Exhaust();
