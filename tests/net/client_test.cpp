@@ -1,3 +1,4 @@
+#include "core/logging/outside_log.h"
 #include "net/client/headset_hooks.h"
 #include "net/discovery/discovery_codec.h"
 #include "net/network_fixtures.h"
@@ -185,6 +186,25 @@ TEST_F(ClientTest, RequestsAreNumberedAcrossSearchesAndTellTheUpdatersProgress) 
     EXPECT_EQ(AwaitRequest(2).ReqNumber, 3);
     EXPECT_EQ(AwaitRequest(2).UpdateStatus, UpdateStatus::Failed);
     EXPECT_EQ(AwaitRequest(2).UpdateError, "No space");
+}
+
+// Anyone may answer a searching headset, as often as it likes: the warnings count against the sender's budget.
+TEST_F(ClientTest, AFloodOfAnswersWithoutAUriWarnsOnlyWithinItsSendersBudget) {
+    client.StartServerDiscovery();
+    AwaitRequest(0);
+    const auto burst = static_cast<int>(OutsideLog::AddressLimits.Burst);
+    const WireBytes answer = DiscoveryResponseExtensions::WriteDiscoveryResponse(SampleResponse("", OwnVersion()));
+    constexpr int Batch = 50;
+    for (int sent = 0; sent < burst + 4 * Batch; sent += Batch) {
+        for (int count = 0; count < Batch; ++count) tablet.SendDatagram(tablet.Datagrams[0].Sender, answer);
+        Frames();
+    }
+    // A frame's time refills the budget by a line every 12 frames.
+    const int refilled = static_cast<int>((burst + 4 * Batch) / Batch * Engine::FramePeriod.count() *
+                                          OutsideLog::AddressLimits.PerSecond) +
+                         1;
+    EXPECT_GE(log.Count("Dropped a DiscoveryResponse without a URI from"), burst);
+    EXPECT_LE(log.Count("Dropped a DiscoveryResponse without a URI from"), burst + refilled);
 }
 
 TEST_F(ClientTest, EachDifferentAnswerIsListedUntilFourSecondsOld) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <set>
 
 #include "core/logging/outside_log.h"
 #include "core/preferences/preference_key_constants.h"
@@ -10,6 +12,7 @@
 #include "net/discovery/discovery_codec.h"
 #include "net/network_fixtures.h"
 #include "net/wire/message_text.h"
+#include "support/files.h"
 
 namespace corvane {
 namespace {
@@ -31,6 +34,10 @@ public:
     std::ptrdiff_t Count(std::string_view text) const {
         const std::scoped_lock lock(mutex);
         return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    }
+    std::vector<std::string> Lines() const {
+        const std::scoped_lock lock(mutex);
+        return lines;
     }
 
 private:
@@ -683,7 +690,22 @@ INSTANTIATE_TEST_SUITE_P(, DiscoveryFloodTest,
 
 class OutsideLineTest;
 
+// Whether the line is one that the format writes: its literal pieces, in order.
+bool IsWrittenBy(std::string_view line, std::string_view format) {
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t open = format.find('{');
+        const std::string_view piece = format.substr(0, open);
+        if (!piece.empty() && (at = line.find(piece, at)) == line.npos) return false;
+        at += piece.size();
+        if (open == format.npos) return true;
+        const std::size_t close = format.find('}', open);
+        format.remove_prefix(close == format.npos ? format.size() : close + 1);
+    }
+}
+
 struct OutsideLine {
+    // As the tablet writes it.
     std::string_view Text;
     // Spends the budget of 127.0.0.30 with Exhaust, at the moment that suits it, and then causes the line from there.
     void (*Cause)(OutsideLineTest&);
@@ -704,14 +726,25 @@ public:
             asker.SendBytes({0x01});
         }
         Settle(asker);
-        linesBefore = log.Count(GetParam().Text);
+        linesBefore = Written();
+    }
+
+    int Written() const {
+        const auto lines = log.Lines();
+        return static_cast<int>(
+            std::ranges::count_if(lines, [](const std::string& line) { return IsWrittenBy(line, GetParam().Text); }));
     }
 
     // Sends the request from 127.0.0.30, and returns once it has been handled.
     void Request(const DiscoveryRequest& request) {
-        const std::string marker = Format("marker-{0}", ++marks);
         asker.Broadcast(request);
-        asker.Broadcast(SampleRequest(marker, OwnVersion()));
+        AwaitMarker(asker);
+    }
+
+    // Returns once the discovery requests sent before from that peer have been taken.
+    void AwaitMarker(ScriptedPeer& from) {
+        const std::string marker = Format("marker-{0}", ++marks);
+        from.Broadcast(SampleRequest(marker, OwnVersion()));
         Expect([&] { return Client(marker) != nullptr; });
     }
 
@@ -739,15 +772,15 @@ public:
     int linesBefore = 0;
 };
 
-// Every line that another device can cause on the show network counts against its address's budget, and none is
-// written as the tablet's own.
+// Every line that another device can cause on the tablet through discovery or the show's connection counts against
+// its address's budget, and none is written as the tablet's own. docs/bounds.md lists the same texts.
 const OutsideLine OutsideLines[] = {
-    {"Received DiscoveryRequest from: 127.0.0.30",
+    {"Received DiscoveryRequest from: {0} (v{1}) #{2}",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.Request(SampleRequest("b", test.OwnVersion()));
      }},
-    {"An exception occurred while reading DiscoverRequest",
+    {"An exception occurred while reading {0}. Error: {1}",
      [](OutsideLineTest& test) {
          test.Exhaust();
          WireBytes cut = DiscoveryRequestExtensions::WriteDiscoveryRequest(SampleRequest("cut", test.OwnVersion()));
@@ -755,36 +788,46 @@ const OutsideLine OutsideLines[] = {
          test.asker.SendDatagram({"127.255.255.255", VeloraNetworkDiscovery::VeloraDiscoveryPort}, cut);
          test.Request(SampleRequest("b", test.OwnVersion()));
      }},
-    {"Could not answer the discovery request of 127.0.0.30",
+    {"Could not answer the discovery request of {0}: {1}",
      [](OutsideLineTest& test) {
          test.Join("a");
          test.Exhaust();
          test.Request(SampleRequest("a", test.OwnVersion()));
      }},
-    {"Failed to create ManagedClientConnection",
+    {"Failed to create ManagedClientConnection: ClientId empty",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.Request(SampleRequest("", test.OwnVersion()));
      }},
-    {"Client connected to server: 127.0.0.30",
+    {"Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are answered",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         for (int count = 0; count < 40; ++count) {
+             test.asker.Broadcast(SampleRequest(Format("unread-{0}", count), test.OwnVersion()));
+         }
+         test.AwaitMarker(test.AddPeer("127.0.0.31"));
+         test.Advance(10s);
+     },
+     true},
+    {"Client connected to server: {0}({1})",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.Connect(OutsideLineTest::Address);
      }},
-    {"Client disconnected: 127.0.0.30",
+    {"Client disconnected: {0} ({1})",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.RemovePeer(test.Join("c", OutsideLineTest::Address));
          test.Expect([] { return !OutsideLineTest::IsConnected("c"); });
      }},
-    {"Tried to remove untracked connection '127.0.0.30'",
+    {"Tried to remove untracked connection '{0}'({1})",
      [](OutsideLineTest& test) {
          test.Exhaust();
          const auto& ended = test.Record(test.server.OnClientDisconnected().AsStream());
          test.RemovePeer(test.Connect(OutsideLineTest::Address));
          test.Expect([&] { return !ended.empty(); });
      }},
-    {"Refused connections from 127.0.0.30",
+    {"Refused connections from {0}: it holds {1} already",
      [](OutsideLineTest& test) {
          test.Exhaust();
          for (int count = 0; count < 3; ++count) test.Connect(OutsideLineTest::Address);
@@ -792,41 +835,63 @@ const OutsideLine OutsideLines[] = {
          refused.Connect();
          test.Expect([&] { return refused.Disconnections == 1; });
      }},
-    {"did not identify itself within",
+    {"Dropped {0}({1}): it did not identify itself within {2} s",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.Advance(5.1s);
          test.Expect([&] { return !test.asker.IsConnected(); });
      },
      true},
-    {"Skipped a bad message from 127.0.0.30",
+    {"Dropped {0}({1}): it sent more than {2} bytes without identifying itself",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         const std::string longest(WireFormat::MaxStringBytes, 'x');
+         const ClientLogMsg report{{}, longest, LogEntry{.Message = longest, .StackTrace = longest}};
+         for (int count = 0; count < 41; ++count) test.asker.Send(report);
+         test.Expect([&] { return !test.asker.IsConnected(); });
+     }},
+    {"Dropped {0}({1}): of the connections without an identity, which sent more than {2} bytes in all, it sent the "
+     "most",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         const std::string longest(WireFormat::MaxStringBytes, 'x');
+         const ClientLogMsg report{{}, longest, LogEntry{.Message = longest, .StackTrace = longest}};
+         std::vector<ScriptedPeer*> senders{&test.asker};
+         for (int number = 0; number < 5; ++number) {
+             if (number > 0) senders.push_back(&test.Connect(Format("127.0.0.{0}", 40 + number)));
+             for (int count = 0; count < 37; ++count) senders.back()->Send(report);
+             test.Settle(*senders.back());
+         }
+         test.Expect([&] { return !test.asker.IsConnected(); });
+     }},
+    {"Skipped a bad message from {0}: {1}",
      [](OutsideLineTest& test) {
          test.Exhaust();
          for (const WireBytes& packet : BadPackets("z")) test.asker.SendBytes(packet);
          test.Settle(test.asker);
      }},
-    {"Dropped SetClientBatteryDataRequestMsg from 127.0.0.30",
+    {"Dropped {0} from {1} ({2}): {3}",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.SendFromStranger(SetClientBatteryDataRequestMsg{{}, "", 40});
      }},
-    {"Client identified itself: ClientId: z",
+    {"Client identified itself: {0})",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.SendFromStranger(ClientIdentityMsg{"z", "Visor", OutsideLineTest::Address, test.OwnVersion()});
      }},
-    {"Client self-reported wrong IP address",
+    {"Client self-reported wrong IP address: {0}",
      [](OutsideLineTest& test) {
          test.Exhaust();
          test.SendFromStranger(ClientIdentityMsg{"z", "Visor", "10.9.9.9", test.OwnVersion()});
      }},
-    {"log lines of 127.0.0.30",
+    {"Dropped {0} log lines of {1}({2}) that came before its identity",
      [](OutsideLineTest& test) {
          test.Exhaust();
          for (int count = 0; count < 40; ++count) test.asker.Send(ClientLogMsg{{}, "z", LogEntry{.Message = "m"}});
          test.SendFromStranger(ClientIdentityMsg{"z", "Visor", OutsideLineTest::Address, test.OwnVersion()});
      }},
-    {"is remembered at '127.0.0.11'",
+    {"Dropped {0}({1}): '{2}' is remembered at '{3}', where it has connected",
      [](OutsideLineTest& test) {
          test.Leave(test.Join("r", "127.0.0.11"));
          test.actions.RequestSetClientAutoConnectFlag("r", true);
@@ -839,13 +904,15 @@ const OutsideLine OutsideLines[] = {
 
 TEST_P(OutsideLineTest, CountsAgainstItsSendersBudget) {
     GetParam().Cause(*this);
-    const int written = log.Count(GetParam().Text) - linesBefore;
+    const int written = Written() - linesBefore;
     if (GetParam().Refills) {
         EXPECT_LE(written, 26);
     } else {
         EXPECT_EQ(written, 0);
     }
-    EXPECT_EQ(ownLines.Count(GetParam().Text), 0);
+    const auto own = ownLines.Lines();
+    EXPECT_EQ(std::ranges::count_if(own, [](const std::string& line) { return IsWrittenBy(line, GetParam().Text); }),
+              0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OutsideLineTest, testing::ValuesIn(OutsideLines), [](const auto& info) {
@@ -855,6 +922,34 @@ INSTANTIATE_TEST_SUITE_P(, OutsideLineTest, testing::ValuesIn(OutsideLines), [](
     }
     return name.substr(0, 40);
 });
+
+// The operator's page of bounds lists the same lines, so that neither is missing one.
+TEST(OutsideLines, AreThoseThatTheBoundsPageLists) {
+    const std::string page = ContentOf(SourceFolder() / "docs/bounds.md");
+    const std::size_t start = page.find("### The lines that another device causes");
+    ASSERT_NE(start, page.npos);
+    // A line that goes on is indented: the break and the indent read as one space.
+    std::string section;
+    for (const char each : page.substr(start, page.find("\n## ", start) - start)) {
+        if (each == '\n') {
+            section += ' ';
+        } else if (each != ' ' || !section.ends_with(' ')) {
+            section += each;
+        }
+    }
+    // The list's first two entries: discovery, and the show's connection.
+    const std::size_t end = section.find("- on a headset");
+    ASSERT_NE(end, section.npos);
+    std::set<std::string> listed;
+    for (std::size_t open = section.find('"'); open < end; open = section.find('"', open)) {
+        const std::size_t close = section.find('"', open + 1);
+        listed.emplace(section.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    std::set<std::string> flooded;
+    for (const OutsideLine& line : OutsideLines) flooded.emplace(line.Text);
+    EXPECT_EQ(listed, flooded);
+}
 
 TEST_F(ServerTest, SilentHeadsetsAgeOutUnlessFlaggedOrConnected) {
     for (const char* id : {"passing", "flagged", "connected"}) Ask(SampleRequest(id, OwnVersion()));
