@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <ctime>
 #include <fstream>
 
@@ -67,11 +68,15 @@ bool NamesAnotherId(std::string_view line) {
     return false;
 }
 
+// Lines that another device causes without naming it; the headsets of the benchmark never cause them.
+constexpr std::array UnnamedOutsideLines{"caused by other devices", "Client self-reported wrong IP address: "};
+
 // A line that names any other address than the tablet's and its headsets' (the hostile peer's host and its own), or
-// another id than theirs.
+// another id than theirs, or that only another device causes.
 bool IsStrangers(std::string_view line, int headsets) {
     const auto hosts = HostsIn(line);
-    return line.find("caused by other devices") != std::string_view::npos || NamesAnotherId(line) ||
+    const auto isIn = [&](std::string_view text) { return line.find(text) != std::string_view::npos; };
+    return std::ranges::any_of(UnnamedOutsideLines, isIn) || NamesAnotherId(line) ||
            std::ranges::any_of(hosts, [&](int host) { return host != TabletHost && !IsHeadset(host, headsets); });
 }
 
@@ -266,6 +271,7 @@ void LineLateness::Read() {
             // The stamp has whole seconds; a line from just before midnight is late by less than a day.
             double late = now - *stamp - 1;
             if (late < -3600) late += 24 * 3600;
+            Latest& latest = IsHeadsets(line, stage.Headsets()) ? latestHeadsets : latestOwn;
             latest.emplace_back(late, line.substr(0, 160));
             std::ranges::sort(latest, std::greater<>());
             if (latest.size() > ShownLatest) latest.pop_back();
@@ -279,11 +285,13 @@ void LineLateness::Judge(Report& report, bool isShort) {
     Read();
     const int headsets = stage.Headsets();
     fmt::print("== the tablet's own log lines and its headsets' ({} headsets)\n", headsets);
-    for (const auto& [late, line] : latest) fmt::print("  {:.1f} s: {}\n", late, line);
     Report unjudged;
-    (isShort ? unjudged : report)
-        .Below(fmt::format("  latest line, s after it was written ({} headsets)", headsets),
-               latest.empty() ? 0 : latest.front().first, LatenessTarget);
+    for (const auto& [latest, whose] : {std::pair(&latestOwn, "own"), std::pair(&latestHeadsets, "headsets'")}) {
+        for (const auto& [late, line] : *latest) fmt::print("  {:.1f} s: {}\n", late, line);
+        (isShort ? unjudged : report)
+            .Below(fmt::format("  latest {} line, s after it was written ({} headsets)", whose, headsets),
+                   latest->empty() ? 0 : latest->front().first, LatenessTarget);
+    }
     const auto files = FilesOf(stage.Folder(0) / "persistent/Logs/Local", "", ".log");
     const auto consoles = FilesOf(stage.Folder(0), "output", ".log");
     long ownDropped = 0;

@@ -38,8 +38,10 @@ private:
     const Stage& stage;
     std::mutex mutex;
     std::map<std::filesystem::path, std::uintmax_t> offsets;
-    // The latest few, latest first.
-    std::vector<std::pair<double, std::string>> latest;
+    // The latest few of the tablet's own lines and of the headsets', latest first.
+    using Latest = std::vector<std::pair<double, std::string>>;
+    Latest latestOwn;
+    Latest latestHeadsets;
     std::jthread reading;
 };
 
