@@ -118,6 +118,7 @@ public:
         addresses.insert(std::move(address));
         ++version;
     }
+    bool IsOwn(std::string_view address) const override { return address == "10.0.0.1"; }
     bool IsShowHeadset(std::string_view address) const override {
         const std::scoped_lock lock(mutex);
         return addresses.contains(std::string(address));
@@ -152,7 +153,7 @@ protected:
 };
 
 // Strangers from many addresses flood the queue: their lines make way first, all of them together, and neither the
-// tablet's own lines nor a headset's wait behind them.
+// tablet's own lines (those that its own address causes too) nor a headset's wait behind them.
 TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
     headsets.Add("10.0.0.11");
     DebugConsole::LogInfo(LogScope::System, "own first");
@@ -160,14 +161,15 @@ TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
     for (int address = 0; address < 2000; ++address)
         Outside(Format("10.1.{0}.{1}", address / 250, address % 250), "stranger", MaxQueuedEntries / 2000);
     DebugConsole::LogInfo(LogScope::System, "own last");
+    Outside("10.0.0.1", "own fetch");
     Outside("10.0.0.11", "headset last");
 
     const std::vector<std::string> messages = Messages();
     EXPECT_THAT(
-        std::vector(messages.begin(), messages.begin() + 5),
+        std::vector(messages.begin(), messages.begin() + 6),
         testing::ElementsAre(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
                                     MaxQueuedEntries - MaxQueuedStrangerEntries),
-                             "own first", "own last", "headset first", "headset last"));
+                             "own first", "own last", "own fetch", "headset first", "headset last"));
     EXPECT_EQ(std::ranges::count(messages, "stranger"), MaxQueuedStrangerEntries);
 }
 

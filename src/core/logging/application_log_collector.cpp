@@ -19,7 +19,7 @@ public:
         const std::scoped_lock lock(mutex);
         bytes += SizeOf(entry);
         LogLanes::Line line{std::move(entry), nextNumber++};
-        if (!address) {
+        if (!address || IsOwn(*address)) {
             own.push_back(std::move(line));
         } else {
             (IsShowHeadset(*address) ? headsets : strangers).Push(*address, std::move(line));
@@ -67,6 +67,7 @@ private:
 
     size_t Size() const { return own.size() + headsets.Count() + strangers.Count(); }
 
+    bool IsOwn(std::string_view address) const { return showHeadsets != nullptr && showHeadsets->IsOwn(address); }
     bool IsShowHeadset(std::string_view address) const {
         return showHeadsets != nullptr && showHeadsets->IsShowHeadset(address);
     }

@@ -23,11 +23,13 @@ inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
 // those after the known headsets' lines.
 inline constexpr std::uint64_t NewcomerTurns = 8;
 
-// Tells which addresses are the show's headsets. Without one, every other device is a stranger.
+// Tells which addresses are the application's own and which the show's headsets. Without one, every other device is a
+// stranger.
 class IShowHeadsets {
 public:
     virtual ~IShowHeadsets() = default;
-    // From any thread.
+    // From any thread. What the application's own addresses cause, as its own fetches from itself, is its own.
+    virtual bool IsOwn(std::string_view address) const = 0;
     virtual bool IsShowHeadset(std::string_view address) const = 0;
     // Changes whenever an answer may have changed.
     virtual std::uint64_t Version() const = 0;
