@@ -51,6 +51,9 @@ public:
     // with bytes left over, with numbers and enumerations out of range, with texts that hold a line of their own, and
     // random bytes.
     void BadMessages(int rounds);
+    // Devices that identify themselves, each from an address of its own, and keep connections to the asset host that
+    // do not read (unread_answers.h).
+    void UnreadAnswersOfIdentified(int addresses);
 
 private:
     // One of the peer's own addresses, in turn.

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,9 +26,11 @@
 #include "engine/io/files.h"
 #include "hostile/catalogue_fetcher.h"
 #include "hostile/devices.h"
+#include "hostile/flood_attacks.h"
 #include "hostile/hostile_peer.h"
 #include "hostile/identity_waves.h"
 #include "hostile/show_attacks.h"
+#include "hostile/unread_answers.h"
 #include "show/show.h"
 #include "show/usage.h"
 #include "soak/lan.h"
@@ -65,11 +68,15 @@ struct Scale {
     int Fetches;
     int Changes;
     bool IsShort;
+    int UnreadAnswerAddresses;
     int IdentifyingDevices;
 };
 
-constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 1000};
-constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 100};
+constexpr Scale FullScale{8, 1000, 1200, 2000, 10'000, 300, 20, 40, 100, false, 40, 1000};
+constexpr Scale ShortScale{2, 100, 120, 200, 1000, 30, 2, 10, 20, true, 10, 100};
+// The tablet runs with as many open files as a session often gives a process, and cannot raise them.
+constexpr auto TabletFileLimit = "--nofile=1024:1024";
+constexpr auto UnreadAnswers = "unread-identified";
 
 struct Attack {
     std::string Name;  // Also what its forged lines say.
@@ -181,6 +188,11 @@ public:
             {"bad-messages", fmt::format("{} rounds of bad messages of every id", scale.Rounds), scale.Rounds},
             {"log-flood", "a headset that sends log lines as fast as it can", 1},
             {"fresh-ids", "25 fresh ids in a row", 25},
+            {UnreadAnswers,
+             fmt::format("{} connections that do not read from each of {} identified addresses",
+                         UnreadAnswersPerAddress, scale.UnreadAnswerAddresses),
+             scale.UnreadAnswerAddresses, false, scale.UnreadAnswerAddresses},
+            {"discovery-line", "discovery requests that name a connected headset, from one address", 1, false, 1},
         };
         // A short run, on a build that may be slow, judges the times generously and the memory not at all: a sanitizer
         // holds back what is freed. Lines on the console are counted, but judged only in a full run.
@@ -188,8 +200,10 @@ public:
         Report unjudged;
         Report& judged = scale.IsShort ? unjudged : report;
 
+        SendQueueWatch calmQueues(*processes[0]);
         LineLateness lateness(*this);
         const Figures calm = Measure(nullptr);
+        const SendQueueWatch::Peaks calmPeaks = calmQueues.Stop();
         fmt::print(
             "calm: catalogue GET p99 {:.1f} ms, request to last store p99 {:.1f} ms, paused headset back in "
             "{:.1f} s; tablet {:.1f} MiB, {} threads, {} open files\n",
@@ -201,7 +215,10 @@ public:
             const LogChecks logChecks(*this, attack.Name);
             ContentWatch content(*this);
             RunCheck runs(*this);
+            std::optional<SendQueueWatch> queues;
+            if (attack.Name == UnreadAnswers) queues.emplace(*processes[0]);
             const Figures figures = Measure(&attack);
+            if (queues) SendQueueWatch::Judge(report, calmPeaks, queues->Stop(), scale.IsShort);
             report.Below(fmt::format("  catalogue GET p99, ms (calm {:.1f})", calm.FetchMs), figures.FetchMs,
                          scale.IsShort ? FetchPatience.count() : 1000);
             report.Below(fmt::format("  request to last store p99, ms (calm {:.1f})", calm.LatencyMs),
@@ -221,6 +238,8 @@ public:
             runs.Judge(report, false);
             std::fflush(stdout);
         }
+        MeasureDiscoveryFloods(*this, report, scale.IsShort);
+        MeasureUnfinishedPackets(*this, report, scale.IsShort);
         MeasureHostOutage(*this, report, scale.IsShort);
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
@@ -466,7 +485,8 @@ private:
 
     void Start(int device) override {
         const std::string role = device == 0 ? "--tablet" : "--headset";
-        const std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        std::vector<std::string> commandLine{Show::ThisProgram(), role, Folder(device)};
+        if (device == 0) commandLine.insert(commandLine.begin(), {"prlimit", TabletFileLimit, "--"});
         processes.at(device) = Show::Start(Folder(device), device == 0 ? commandLine : lan.On(device, commandLine));
     }
 
@@ -474,6 +494,17 @@ private:
         return StartPeer(
             Attack{attack, attack, count, true, IsIdentityAttack(attack) ? PeerAddresses : UsualPeerAddresses});
     }
+
+    std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) override {
+        return StartPeer(Attack{attack, attack, count, false, addresses});
+    }
+
+    void OnPeerHost(const std::string& script) override {
+        ChildProcess shell(lan.On(headsets + 1, {"sh", "-ec", script}), PeerFolder() / "script.log");
+        Require(shell.WaitForExit() == 0, "a script on the hostile peer's host:\n" + shell.Output());
+    }
+
+    Usage TabletUsage() override { return Settled(); }
 
     std::string StopPeer(std::unique_ptr<ChildProcess> peer) override {
         peerWatch->ShouldStop = true;
@@ -536,6 +567,7 @@ int RunPeer(const std::vector<std::string>& words) {
         {"idle", [&] { peer.IdleConnections(count); }},
         {"claim", [&] { peer.ClaimIds(); }},
         {"bad-messages", [&] { peer.BadMessages(count); }},
+        {UnreadAnswers, [&] { peer.UnreadAnswersOfIdentified(count); }},
     };
     attacks.at(attack)();
     return 0;
@@ -543,6 +575,10 @@ int RunPeer(const std::vector<std::string>& words) {
 
 int Run(const std::vector<std::string>& words) {
     if (words.size() >= 8 && words[0] == "--peer" && IsShowAttack(words[1])) return RunShowPeer(words);
+    if (words.size() >= 9 && words[0] == "--peer" && IsFloodAttack(words[1])) {
+        RaiseFileLimit();
+        return RunFloodPeer(words);
+    }
     if (words.size() >= 8 && words[0] == "--peer" && IsIdentityAttack(words[1])) return RunIdentityPeer(words);
     if (words.size() == 2 && words[0] == "--tablet") return PlayTablet(words[1]);
     if (words.size() == 2 && words[0] == "--headset") return PlayHeadset(words[1]);

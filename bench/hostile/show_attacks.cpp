@@ -68,9 +68,10 @@ constexpr auto IdentityLine = "Client identified itself: ClientId: ";
 constexpr auto DroppedOwnLine = "ApplicationLogCollector: ";
 constexpr auto DroppedOwnEnd = " log entries were dropped";
 // Lines that the tablet writes about what others sent; every other line is its own.
-constexpr std::array OutsideLines{"Received HTTP-Request from",
-                                  "Received DiscoveryRequest from:", "Skipped a bad message from", "Left out ",
-                                  "log entries caused by other devices"};
+constexpr std::array OutsideLines{"Received HTTP-Request from",          "Received DiscoveryRequest from:",
+                                  "Skipped a bad message from",          "Left out ",
+                                  "log entries caused by other devices", "Could not answer the discovery request of",
+                                  "discovery requests unread in"};
 
 std::string IdOfThisRun() {
     std::random_device source;
@@ -609,7 +610,7 @@ LogChecks::LogChecks(const Stage& stage, std::string attack) : stage(stage), att
 
 void LogChecks::Judge(Report& report) const {
     const auto remote = LogFiles(stage.Folder(0) / "persistent/Logs/Remote");
-    if (attack == "log-flood") {
+    if (attack == "log-flood" || attack == "discovery-line") {
         int own = 0;
         long dropped = 0;
         for (const auto& file : LogFiles(stage.Folder(0) / "persistent/Logs/Local")) {
@@ -625,6 +626,8 @@ void LogChecks::Judge(Report& report) const {
         }
         report.Below(fmt::format("  the tablet's own log lines lost (of {} kept)", own), static_cast<double>(dropped),
                      1);
+    }
+    if (attack == "log-flood") {
         std::uintmax_t total = 0;
         std::uintmax_t largest = 0;
         for (const auto& file : remote) {

@@ -15,6 +15,7 @@
 #include "driver/child_process.h"
 #include "hostile/hostile_peer.h"
 #include "hostile/watch.h"
+#include "show/usage.h"
 #include "support/bench.h"
 
 namespace corvane::Bench {
@@ -30,8 +31,14 @@ public:
     // Ends the device with SIGTERM, and starts it again on its own host.
     virtual void Stop(int device) = 0;
     virtual void Start(int device) = 0;
-    // The hostile peer, once its attack is in full swing; and what it said when told to stop.
+    // The hostile peer, once its attack is in full swing, from the usual number of its addresses or from as many as
+    // asked; and what it said when told to stop.
     virtual std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count) = 0;
+    virtual std::unique_ptr<ChildProcess> StartPeer(const std::string& attack, int count, int addresses) = 0;
+    // Runs a shell script on the hostile peer's host.
+    virtual void OnPeerHost(const std::string& script) = 0;
+    // The tablet's usage once it has handed back the allocator's free memory.
+    virtual Usage TabletUsage() = 0;
     virtual std::string StopPeer(std::unique_ptr<ChildProcess> peer) = 0;
     // Whether every headset is back, at its own address and equal to the tablet, within the patience.
     virtual bool Settle() = 0;

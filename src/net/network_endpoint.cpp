@@ -74,6 +74,10 @@ void NetworkEndpoint::HandleEvent(const TransportEvent& event) {
             if (!TakesPacket(connection, event.Packet.size())) return;
             if (const auto message = TryDecode(event)) HandleMessage(connection, *message);
             return;
+        case TransportEvent::Type::Dropped:
+            HandleError(connection, "Held", "Of all connections, it held the most in unfinished packets");
+            unknownMembersReported.erase(connection.Id);
+            return HandleDisconnected(connection);
         case TransportEvent::Type::TimedOut:
             HandleError(connection, "Timeout", "The other end does not answer");
             [[fallthrough]];

@@ -1,7 +1,11 @@
 #include "assets/host/asset_host.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <net/if.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <filesystem>
@@ -15,7 +19,9 @@
 #include "engine/io/file_descriptor.h"
 #include "platform/device/test_device.h"
 #include "platform/http/http.h"
+#include "platform/http/served_sockets.h"
 #include "state/show_fixture.h"
+#include "support/forked.h"
 
 namespace corvane {
 namespace {
@@ -29,6 +35,8 @@ using testing::StartsWith;
 
 constexpr char HostAddress[] = "127.0.0.5";
 constexpr char HeadsetAddress[] = "127.0.0.11";
+// Its bundles, its one video and its catalogue, twice over for a run that starts while the last one's downloads go on.
+constexpr int HeadsetAtItsBusiest = 2 * (4 + 1 + 1);
 
 sockaddr_in EndPoint(const char* address, int port = 0) {
     return {AF_INET, htons(port), {::inet_addr(address)}};
@@ -232,7 +240,8 @@ TEST_F(AssetHostTest, SilentClientsHoldUpNeitherOthersNorTheEnd) {
     AddHeadset("headset-1", HeadsetAddress);
     Import();
     std::vector<FileDescriptor> clients;
-    for (int i = 0; i < 40; ++i) clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n"));
+    // All but one of the places that a headset has.
+    for (int i = 0; i < HeadsetAtItsBusiest - 1; ++i) clients.push_back(SendToHost("GET /large HTTP/1.1\r\n\r\n"));
     EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
 
     host.StopHost();
@@ -240,6 +249,133 @@ TEST_F(AssetHostTest, SilentClientsHoldUpNeitherOthersNorTheEnd) {
     EXPECT_EQ(Host().AssetHostStatus, Stopped);
     Import();
     EXPECT_EQ(Host().AssetHostStatus, Ready);
+}
+
+// Asks for the file and reads no more than the head of the answer; with a small receive buffer, set before the
+// connection, so that the answer waits at the host's end.
+FileDescriptor Unread(const std::string& path, const std::string& from) {
+    FileDescriptor socket(::socket(AF_INET, SOCK_STREAM, 0));
+    const int receiveBuffer = 4096;
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    const sockaddr_in own = EndPoint(from.c_str()), host = EndPoint(HostAddress, NetworkConstants::AssetHostPort);
+    EXPECT_EQ(::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
+    EXPECT_EQ(::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&host), sizeof host), 0);
+    const std::string request = "GET " + path + " HTTP/1.1\r\n\r\n";
+    ::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+bool IsAnswered(const FileDescriptor& socket) {
+    const timeval patience{.tv_sec = 5};
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    char head[12];
+    return ::recv(socket.Get(), head, sizeof head, MSG_WAITALL) == sizeof head &&
+           std::string_view(head, sizeof head) == "HTTP/1.1 200";
+}
+
+TEST_F(AssetHostTest, AHeadsetHoldsAsManyConnectionsAsItNeedsAtItsBusiestAndNoMore) {
+    PutFile(HostingPath() / "large", std::string(8 << 20, 'x'));
+    AddHeadset("headset-1", HeadsetAddress);
+    Import();
+    std::vector<FileDescriptor> busiest;
+    for (int place = 0; place < HeadsetAtItsBusiest; ++place) busiest.push_back(Unread("/large", HeadsetAddress));
+    for (const auto& socket : busiest) EXPECT_TRUE(IsAnswered(socket));
+    std::vector<FileDescriptor> beyond;
+    for (int place = 0; place < 8; ++place) beyond.push_back(Unread("/large", HeadsetAddress));
+    EXPECT_EQ(ClosedByHost(beyond, beyond.size()), beyond.size());
+    EXPECT_EQ(ClosedByHost(busiest, 0), 0);
+    EXPECT_EQ(ServedSockets(NetworkConstants::AssetHostPort).size(), HeadsetAtItsBusiest);
+}
+
+// Gives this machine's loopback interface one more address, as a network gives a tablet one. Each test program has a
+// network of its own, in which it may.
+void AddInterfaceAddress(const char* address) {
+    const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM, 0));
+    ifreq request{};
+    std::strcpy(request.ifr_name, "lo:1");
+    auto& wanted = reinterpret_cast<sockaddr_in&>(request.ifr_addr);
+    wanted = EndPoint(address);
+    ASSERT_EQ(::ioctl(socket.Get(), SIOCSIFADDR, &request), 0) << std::strerror(errno);
+}
+
+// On a real tablet the listener takes every address, and the tablet's own synchronisers may fetch from any of its own.
+TEST_F(AssetHostTest, EveryAddressOfTheTabletsInterfacesIsItsOwn) {
+    constexpr char Assigned[] = "10.99.0.1";
+    AddInterfaceAddress(Assigned);
+    device->Network().Address.reset();
+    ASSERT_THAT(device->Network().Ipv4Addresses(), testing::Contains(Assigned));
+    Import();
+    Advance(61s);
+    ASSERT_EQ(Host().AssetHostStatus, Ready);
+    std::vector<FileDescriptor> sockets;
+    for (int place = 0; place < 3 * HeadsetAtItsBusiest; ++place) sockets.push_back(SendToHost("GET /", Assigned));
+    EXPECT_EQ(ClosedByHost(sockets, 1), 0);
+    // Any other address of the machine's network is a stranger's.
+    std::vector<FileDescriptor> stranger;
+    for (int place = 0; place < 3 * HeadsetAtItsBusiest; ++place) stranger.push_back(SendToHost("GET /", "127.0.0.9"));
+    EXPECT_GE(ClosedByHost(stranger, 2 * HeadsetAtItsBusiest), 2 * HeadsetAtItsBusiest);
+}
+
+// Places and files for the asset host as a session's default limit allows them, and as this machine's do.
+TEST(AssetHostLimitsTest, FollowTheHeadsetsAtTheirBusiestWithinTheOpenFiles) {
+    const HttpListenerLimits usual = AssetHost::ListenerLimits(1, 20'000);
+    EXPECT_EQ(usual.ShowPeerPlacesPerAddress, HeadsetAtItsBusiest);
+    EXPECT_EQ(usual.StrangerPlacesPerAddress, HeadsetAtItsBusiest / 2);
+    EXPECT_EQ(usual.StrangerPlaces, HttpListenerLimits{}.StrangerPlaces);
+    EXPECT_EQ(usual.ShowPeerPlaces, HttpListenerLimits{}.ShowPeerPlaces);
+    const HttpListenerLimits fitted = AssetHost::ListenerLimits(1, 1024);
+    EXPECT_EQ(fitted.StrangerPlaces, HeadsetAtItsBusiest / 2);
+    EXPECT_GE(fitted.ShowPeerPlaces, 16 * HeadsetAtItsBusiest);
+    EXPECT_LE(HttpListenerLimits::FilesPerPlace * (fitted.OwnPlaces + fitted.ShowPeerPlaces + fitted.StrangerPlaces),
+              1024 - AssetHost::ReservedFiles);
+}
+
+// Strangers from many addresses, each asking for the largest file and never reading it.
+struct Strangers {
+    static constexpr int Count = 600;
+    sockaddr_in From[Count];
+    const char* Request = "GET /large HTTP/1.1\r\n\r\n";
+
+    Strangers() {
+        for (int i = 0; i < Count; ++i) From[i] = EndPoint(fmt::format("127.0.2.{}", 1 + i % 60).c_str());
+    }
+
+    static void Connect(const void* context) {
+        const auto& self = *static_cast<const Strangers*>(context);
+        const sockaddr_in host = EndPoint(HostAddress, NetworkConstants::AssetHostPort);
+        for (const sockaddr_in& from : self.From) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            const int receiveBuffer = 4096;
+            ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+            ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            ::connect(socket, reinterpret_cast<const sockaddr*>(&host), sizeof host);
+            ::send(socket, self.Request, std::strlen(self.Request), MSG_NOSIGNAL);
+        }
+    }
+};
+
+// Under a limit of 1,024 open files that the tablet cannot raise, strangers who ask for more than that leave the
+// headsets served and the tablet's own files opened.
+TEST_F(AssetHostTest, UnderTheDefaultFileLimitStrangersGiveWayToTheHeadsetsAndTheTablet) {
+    PutFile(HostingPath() / "large", std::string(8 << 20, 'x'));
+    AddHeadset("headset-1", HeadsetAddress);
+    const Strangers strangers;
+    EXPECT_TRUE(PassesInChild([&] {
+        const rlimit session{.rlim_cur = 1024, .rlim_max = 1024};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &session), 0);
+        Import();
+        const ForkedHelper attack(&Strangers::Connect, &strangers);
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(log.Contains("1024 open files leave the asset host"));
+        EXPECT_EQ(ServedSockets(NetworkConstants::AssetHostPort).size(),
+                  AssetHost::ListenerLimits(1, 1024).StrangerPlaces);
+        EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
+        std::vector<FileDescriptor> ownFiles;
+        for (int file = 0; file < AssetHost::ReservedFiles - 64; ++file) {
+            ownFiles.emplace_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+            ASSERT_TRUE(ownFiles.back()) << "file " << file << ": " << std::strerror(errno);
+        }
+    }));
 }
 
 // Anyone's discovery request puts an entry in the headset list, with an address of its own choosing; and a claim of a
@@ -265,10 +401,11 @@ TEST(ShowPeerAddressesTest, AreThoseOfIdentifiedConnectionsAndOfRememberedHeadse
     ShowPeerAddresses peers;
     peers.Update(list);
 
-    EXPECT_TRUE(peers.Contains("10.0.0.1"));
-    EXPECT_FALSE(peers.Contains("10.0.0.2"));
-    EXPECT_TRUE(peers.Contains("10.0.0.3"));
-    EXPECT_FALSE(peers.Contains("10.0.0.66"));
+    using enum HttpAdmission::Standing;
+    EXPECT_EQ(peers.StandingOf("10.0.0.1"), ShowPeer);
+    EXPECT_EQ(peers.StandingOf("10.0.0.2"), Stranger);
+    EXPECT_EQ(peers.StandingOf("10.0.0.3"), Remembered);
+    EXPECT_EQ(peers.StandingOf("10.0.0.66"), Stranger);
 }
 
 }  // namespace

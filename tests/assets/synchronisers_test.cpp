@@ -1,7 +1,9 @@
 #include <condition_variable>
 
+#include "assets/bundles/addressable_proxy.h"
 #include "assets/host/http_file_server.h"
 #include "assets/sync/control_asset_syncer.h"
+#include "assets/sync/fresh_run_schedule.h"
 #include "assets/sync/headset_asset_syncer.h"
 #include "assets/video/video_media_syncer.h"
 #include "content/asset_host_constants.h"
@@ -18,6 +20,8 @@
 #include "platform/http/scripted_server.h"
 #include "state/network/client_contracts.h"
 #include "state/show_fixture.h"
+#include "support/files.h"
+#include "support/traced_saves.h"
 
 namespace corvane {
 namespace {
@@ -51,6 +55,24 @@ protected:
     }
 
     int Fetches(const std::string& path) const { return log.Count("GET@'/" + path); }
+
+    // The whole seconds between each of `count` failed runs and the fresh run that followed it.
+    template <class Status>
+    std::vector<long> FreshRunDelays(const ValueStream<Status>& status, Status beginning, int count) {
+        const auto& reported = Record(status.Select([](Status value) { return std::pair(value, Clock::FrameTime()); }));
+        std::vector<long> delays;
+        std::optional<Seconds> failedAt;
+        for (std::size_t seen = 0; std::ssize(delays) < count; ++seen) {
+            if (!RunUntil([&] { return reported.size() > seen; }, 100ms)) break;
+            const auto& [value, at] = reported[seen];
+            if (value == Status::Failed) failedAt = at;
+            if (value == beginning && failedAt) {
+                delays.push_back(std::lround((at - *failedAt).count()));
+                failedAt.reset();
+            }
+        }
+        return delays;
+    }
 
     TestDevice device;
     TempFolder hosted;
@@ -242,6 +264,90 @@ TEST_F(AssetSyncerTest, AHeadsetWhoseRunFailedTriesAfreshOnlyWhileTheTabletServe
     EXPECT_EQ(State().NetworkClientInfoListState.NetworkClientInfos.at(0).AssetSyncStatus, Done);
 }
 
+// The tablet may send a headset the state that it has just sent it, and a second run would only cut the first short.
+TEST_F(AssetSyncerTest, AHeadsetRunsOnceForEqualHostStatesOfOneConnection) {
+    const auto runs = [&] { return log.Count("Sync assets: Connection"); };
+    Start<HeadsetAssetSyncer>();
+    PublishHost();
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_THAT(*statuses, ElementsAre(None, CheckingUpdates, Downloading, Done));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+
+    Reconnect();
+    EXPECT_TRUE(RunUntil([&] { return runs() == 2 && statuses->back() == Done; }));
+    PublishHost(AssetHostStatus::Ready, {"/Videos/film.mp4"});
+    EXPECT_TRUE(RunUntil([&] { return runs() == 3 && statuses->back() == Done; }));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(AssetSyncerTest, AHeadsetTriesAfreshSoonWhileTheTabletCannotBeReachedAndLaterWhileItAnswersWithAFault) {
+    fs::remove(hosted / "catalog_remote.json");
+    auto& syncer = Start<HeadsetAssetSyncer>();
+    PublishHost();
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatusSubject(), CheckingUpdates, 7),
+                ElementsAre(5, 10, 20, 40, 80, 120, 120));
+
+    // A new connection begins the delays anew.
+    Reconnect();
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatusSubject(), CheckingUpdates, 2), ElementsAre(5, 10));
+
+    server.Stop();
+    Reconnect();
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatusSubject(), CheckingUpdates, 4), ElementsAre(5, 5, 5, 5));
+}
+
+// Another try would find the same lack of room: only a new list, a new connection or room for what failed helps.
+TEST_F(AssetSyncerTest, AHeadsetWhoseCacheIsFullTriesAfreshOnceThereIsRoomForTheBundle) {
+    const std::string bundle(256 << 10, 'b');
+    Host({{"coupe.bundle", bundle}, {"saloon.bundle", bundle}});
+    const fs::path cache = device->Folders().Persistent / "BundleCache";
+    SmallDisk disk(cache, 1 << 20);
+    Start<HeadsetAssetSyncer>();
+    PutFile(cache / "ballast", std::string(128 << 10, 'x'));
+    disk.Fill();
+    const auto runs = [&] { return std::ranges::count(*statuses, CheckingUpdates); };
+
+    PublishHost();
+    EXPECT_EQ(Outcome(), Failed);
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    Advance(3 * FreshRunSchedule::LongestDelay);
+    fs::remove(cache / "ballast");  // Less than the bundle needs.
+    Advance(3 * FreshRunSchedule::FreeSpacePeriod);
+    EXPECT_EQ(runs(), 1);
+
+    Reconnect();
+    EXPECT_TRUE(RunUntil([&] { return runs() == 2 && statuses->back() == Failed; }));
+    disk.Free();
+    EXPECT_TRUE(RunUntil([&] { return statuses->back() == Done; }, 10ms));
+    EXPECT_EQ(runs(), 3);
+}
+
+// The cached copy of a catalogue only spares its next download. The tablet deletes its copies at every start.
+TEST_F(AssetSyncerTest, BothRolesLoadACatalogThatFindsNoRoomOnAFullCard) {
+    Start<ControlAssetSyncer>();
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    const FullFolder card(device->Folders().Persistent / "Catalogs");
+    // A changed catalogue whose bundles are cached already.
+    Host({{"coupe.bundle", "coupe"},
+          {"saloon.bundle", "saloon"},
+          {"inactive.bundle", "other"},
+          {"headset-apk.bundle", "installer"},
+          {"later.bundle", "later"}});
+
+    Start<ControlAssetSyncer>();
+    PublishHost();
+    EXPECT_EQ(Outcome(), Done);
+    Start<HeadsetAssetSyncer>();
+    EXPECT_EQ(Outcome(), Done);
+    EXPECT_EQ(Fetches("coupe"), 1);
+    EXPECT_EQ(log.Count(Format("Loaded a catalog that cannot be cached: Cannot write '{0}",
+                               (device->Folders().Persistent / "Catalogs").string())),
+              2);
+    EXPECT_FALSE(log.Contains("failed to load the catalog"));
+}
+
 TEST_F(AssetSyncerTest, AForcedResyncOutlastsAReconnection) {
     auto& syncer = Start<HeadsetAssetSyncer>();
     PublishHost();
@@ -336,6 +442,44 @@ TEST_F(VideoMediaSyncerTest, AFailedRunIsTriedAfreshOnlyWhileTheHostIsReady) {
     EXPECT_THAT(statuses, ElementsAre(Failed, Initializing, Downloading, Failed, Initializing, Downloading, Done));
     EXPECT_EQ(log.Count("Retrying 3/3 in 1s."), 3);
     EXPECT_EQ(LocalVideos(), (FileSet{{"film.mp4", "a film"}}));
+}
+
+TEST_F(VideoMediaSyncerTest, AFreshRunComesSoonWhileTheHostCannotBeReachedAndLaterWhileItAnswersWithAFault) {
+    EXPECT_EQ(Sync({HostUrl + "/Videos/missing.mp4"}), Failed);
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatus(), Initializing, 4), ElementsAre(5, 10, 20, 40));
+    EXPECT_TRUE(log.Contains("Failed to download video: " + HostUrl + "/Videos/missing.mp4. Retrying 3/3 in 1s."));
+
+    // A new list begins the delays anew.
+    Sync({HostUrl + "/Videos/missing.mp4"});
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatus(), Initializing, 2), ElementsAre(5, 10));
+
+    server.Stop();
+    EXPECT_EQ(Sync({HostUrl + "/Videos/missing.mp4"}), Failed);
+    EXPECT_THAT(FreshRunDelays(syncer.SyncStatus(), Initializing, 3), ElementsAre(5, 5, 5));
+}
+
+TEST_F(VideoMediaSyncerTest, AVideoThatFindsNoRoomIsTriedAfreshOnceThereIsRoomForIt) {
+    PutFile(hosted / "Videos/film.mp4", std::string(256 << 10, 'f'));
+    const fs::path persistent = device->Folders().Persistent;
+    const auto disk = SmallDisk::TakingOver(persistent, 1 << 20);
+    PutFile(persistent / "ballast", std::string(128 << 10, 'x'));
+    disk->Fill();
+    const auto& statuses = Record(syncer.SyncStatus());
+    const auto runs = [&] { return std::ranges::count(statuses, Initializing); };
+
+    EXPECT_EQ(Sync({"/Videos/film.mp4"}), Failed);
+    EXPECT_TRUE(log.Contains("Retrying 3/3 in 1s."));
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    Advance(3 * FreshRunSchedule::LongestDelay);
+    fs::remove(persistent / "ballast");  // Less than the video needs.
+    Advance(3 * FreshRunSchedule::FreeSpacePeriod);
+    EXPECT_EQ(runs(), 1);
+
+    EXPECT_EQ(Sync({"/Videos/film.mp4"}), Failed);
+    disk->Free();
+    EXPECT_TRUE(RunUntil([&] { return syncer.SyncStatus().Value() == Done; }, 10ms));
+    EXPECT_EQ(runs(), 3);
+    EXPECT_EQ(LocalVideos(), (FileSet{{"film.mp4", std::string(256 << 10, 'f')}}));
 }
 
 TEST_F(VideoMediaSyncerTest, OnlyHttpAddressesOfPlainFilesAreFetched) {

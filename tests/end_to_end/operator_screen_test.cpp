@@ -5,8 +5,11 @@
 #include "apps/bare_package.h"
 #include "end_to_end/harness/operator_screen_fixture.h"
 #include "engine/text/format.h"
+#include "model/settings/content_settings.h"
 #include "platform/http/scripted_server.h"
 #include "state/orin_redux.h"
+#include "support/files.h"
+#include "support/traced_saves.h"
 #include "ui/feedback/dialog_box_controller.h"
 #include "ui/gestures/touch_gestures_detector.h"
 #include "ui/lists/loop_scroll_view.h"
@@ -76,6 +79,38 @@ TEST_F(OperatorScreenTest, SaysThatThereIsNoContent) {
     screen->ClickAt("DialogBox/backgroundButton", {0.05f, 0.5f});
     EXPECT_FALSE(screen->IsShown("DialogBox"));
     Screenshot("no-content");
+}
+
+// A start with nothing new on a card that is full: the tablet deletes its cached catalogues, cannot cache the one it
+// loads, and shows its vehicle all the same. A synchronisation that does fail is told once the loading screen is gone.
+TEST_F(OperatorScreenTest, AFullCardStillShowsTheVehicleAndAFailedSynchronisationIsTold) {
+    const auto isSpawned = [] { return Vehicle().VehicleSpawningState == SpawnableAnimationState::Spawned; };
+    Start();
+    screen->Click("solen/toggle");
+    ASSERT_TRUE(Soon(isSpawned));
+    Stop();
+
+    const fs::path persistent = floor.Control() / "persistent";
+    {
+        // The log lines that follow the deletion take up the room that it gave back.
+        const auto card = SmallDisk::TakingOver(persistent, 0);
+        card->Fill();
+        const FullFolder catalogs(persistent / "Catalogs");
+        Launch();
+        screen->WaitUntilGone("LoadingScreen");
+        EXPECT_TRUE(Soon(isSpawned));
+        EXPECT_TRUE(log.Contains("Loaded a catalog that cannot be cached: Cannot write '" +
+                                 (persistent / "Catalogs").string()));
+        screen->WaitForText("Safety first", "DialogBox");
+        Stop();
+    }
+
+    // The package's catalogue, which the import copies to the host, no longer matches its hash.
+    PutFile(floor.Control() / "package/CorvaneAssets" / AssetBundleFileRegister().CatalogNames.front(),
+            std::string(64, '0'));
+    Launch();
+    screen->WaitUntilGone("LoadingScreen");
+    screen->WaitForText("The content could not be loaded", "DialogBox");
 }
 
 TEST_F(OperatorScreenTest, PicksVehiclesAndVariantsAtEveryZoomAndKeepsTheZoom) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <list>
 #include <mutex>
 
 #include "core/logging/outside_log.h"
@@ -635,6 +636,225 @@ TEST_F(ServerTest, ADatagramCannotPlantAnIdOrAnAddress) {
     ASSERT_EQ(asker.Datagrams.size(), 1U);
     EXPECT_FALSE(DiscoveryResponseExtensions::ReadDiscoveryResponse(asker.Datagrams[0].Bytes)->DoAutoConnectPlease);
 }
+
+struct DiscoveryFlood {
+    const char* Name;
+    int Addresses;
+    int RequestsEach;
+};
+
+class DiscoveryFloodTest : public ServerTest, public testing::WithParamInterface<DiscoveryFlood> {};
+
+// However many requests come, a flagged headset at the address it was remembered with, and a connected one that has
+// restarted, are answered at once. Those that find no room are left unread, with no record, and are told in one line.
+TEST_P(DiscoveryFloodTest, KeepsNoShowHeadsetWaitingAndLeavesTheRestUnread) {
+    Leave(Join("remembered", "127.0.0.12"));
+    actions.RequestSetClientAutoConnectFlag("remembered", true);
+    Join("connected", "127.0.0.13");
+    std::list<DatagramSocket> flooders;
+    for (int number = 1; number <= GetParam().Addresses; ++number) {
+        flooders.emplace_back(IpEndPoint{Format("127.0.1.{0}", number), 0});
+    }
+    int sent = 0;
+    for (int count = 0; count < GetParam().RequestsEach; ++count) {
+        for (DatagramSocket& flooder : flooders) {
+            const auto request = SampleRequest(Format("stranger-{0}", ++sent), OwnVersion());
+            flooder.Send({"127.255.255.255", VeloraNetworkDiscovery::VeloraDiscoveryPort},
+                         DiscoveryRequestExtensions::WriteDiscoveryRequest(request));
+        }
+    }
+    ScriptedPeer& remembered = AddPeer("127.0.0.12");
+    ScriptedPeer& restarted = AddPeer("127.0.0.13");
+    remembered.Broadcast(SampleRequest("remembered", OwnVersion()));
+    restarted.Broadcast(SampleRequest("connected", OwnVersion()));
+    Expect([&] { return !remembered.Datagrams.empty() && !restarted.Datagrams.empty(); });
+    EXPECT_TRUE(DiscoveryResponseExtensions::ReadDiscoveryResponse(remembered.Datagrams[0].Bytes)->DoAutoConnectPlease);
+
+    Advance(10s);
+    EXPECT_LT(Clients().size(), static_cast<std::size_t>(sent) / 2);
+    EXPECT_EQ(log.Count("discovery requests unread in 10 s"), 1);
+    EXPECT_TRUE(IsConnected("connected"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiscoveryFloodTest,
+                         testing::Values(DiscoveryFlood{"FromOneAddress", 1, 3000},
+                                         DiscoveryFlood{"FromManyAddresses", 100, 30}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class OutsideLineTest;
+
+struct OutsideLine {
+    std::string_view Text;
+    // Spends the budget of 127.0.0.30 with Exhaust, at the moment that suits it, and then causes the line from there.
+    void (*Cause)(OutsideLineTest&);
+    // Whether the clock runs on meanwhile, so that the budget refills by a few lines.
+    bool Refills = false;
+};
+
+class OutsideLineTest : public ServerTest, public testing::WithParamInterface<OutsideLine> {
+public:
+    static constexpr auto Address = "127.0.0.30";
+
+    void Exhaust() {
+        if (!asker.IsConnected()) {
+            asker.Connect();
+            Expect([&] { return asker.Received.size() >= 2; });
+        }
+        for (int count = 0; count < static_cast<int>(OutsideLog::AddressLimits.Burst); ++count) {
+            asker.SendBytes({0x01});
+        }
+        Settle(asker);
+        linesBefore = log.Count(GetParam().Text);
+    }
+
+    // Sends the request from 127.0.0.30, and returns once it has been handled.
+    void Request(const DiscoveryRequest& request) {
+        const std::string marker = Format("marker-{0}", ++marks);
+        asker.Broadcast(request);
+        asker.Broadcast(SampleRequest(marker, OwnVersion()));
+        Expect([&] { return Client(marker) != nullptr; });
+    }
+
+    void SendFromStranger(const AnyMsg& message) {
+        asker.Send(message);
+        Settle(asker);
+    }
+
+    using ServerTest::actions;
+    using ServerTest::AddPeer;
+    using ServerTest::Advance;
+    using ServerTest::asker;
+    using ServerTest::Connect;
+    using ServerTest::Expect;
+    using ServerTest::IsConnected;
+    using ServerTest::Join;
+    using ServerTest::Leave;
+    using ServerTest::OwnVersion;
+    using ServerTest::Record;
+    using ServerTest::RemovePeer;
+    using ServerTest::server;
+    using ServerTest::Settle;
+
+    const OwnLines ownLines;
+    int linesBefore = 0;
+};
+
+// Every line that another device can cause on the show network counts against its address's budget, and none is
+// written as the tablet's own.
+const OutsideLine OutsideLines[] = {
+    {"Received DiscoveryRequest from: 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.Request(SampleRequest("b", test.OwnVersion()));
+     }},
+    {"An exception occurred while reading DiscoverRequest",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         WireBytes cut = DiscoveryRequestExtensions::WriteDiscoveryRequest(SampleRequest("cut", test.OwnVersion()));
+         cut.resize(VeloraDiscoverySecret.size() + 2 + 3);
+         test.asker.SendDatagram({"127.255.255.255", VeloraNetworkDiscovery::VeloraDiscoveryPort}, cut);
+         test.Request(SampleRequest("b", test.OwnVersion()));
+     }},
+    {"Could not answer the discovery request of 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Join("a");
+         test.Exhaust();
+         test.Request(SampleRequest("a", test.OwnVersion()));
+     }},
+    {"Failed to create ManagedClientConnection",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.Request(SampleRequest("", test.OwnVersion()));
+     }},
+    {"Client connected to server: 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.Connect(OutsideLineTest::Address);
+     }},
+    {"Client disconnected: 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.RemovePeer(test.Join("c", OutsideLineTest::Address));
+         test.Expect([] { return !OutsideLineTest::IsConnected("c"); });
+     }},
+    {"Tried to remove untracked connection '127.0.0.30'",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         const auto& ended = test.Record(test.server.OnClientDisconnected().AsStream());
+         test.RemovePeer(test.Connect(OutsideLineTest::Address));
+         test.Expect([&] { return !ended.empty(); });
+     }},
+    {"Refused connections from 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         for (int count = 0; count < 3; ++count) test.Connect(OutsideLineTest::Address);
+         ScriptedPeer& refused = test.AddPeer(OutsideLineTest::Address);
+         refused.Connect();
+         test.Expect([&] { return refused.Disconnections == 1; });
+     }},
+    {"did not identify itself within",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.Advance(5.1s);
+         test.Expect([&] { return !test.asker.IsConnected(); });
+     },
+     true},
+    {"Skipped a bad message from 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         for (const WireBytes& packet : BadPackets("z")) test.asker.SendBytes(packet);
+         test.Settle(test.asker);
+     }},
+    {"Dropped SetClientBatteryDataRequestMsg from 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.SendFromStranger(SetClientBatteryDataRequestMsg{{}, "", 40});
+     }},
+    {"Client identified itself: ClientId: z",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.SendFromStranger(ClientIdentityMsg{"z", "Visor", OutsideLineTest::Address, test.OwnVersion()});
+     }},
+    {"Client self-reported wrong IP address",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         test.SendFromStranger(ClientIdentityMsg{"z", "Visor", "10.9.9.9", test.OwnVersion()});
+     }},
+    {"log lines of 127.0.0.30",
+     [](OutsideLineTest& test) {
+         test.Exhaust();
+         for (int count = 0; count < 40; ++count) test.asker.Send(ClientLogMsg{{}, "z", LogEntry{.Message = "m"}});
+         test.SendFromStranger(ClientIdentityMsg{"z", "Visor", OutsideLineTest::Address, test.OwnVersion()});
+     }},
+    {"is remembered at '127.0.0.11'",
+     [](OutsideLineTest& test) {
+         test.Leave(test.Join("r", "127.0.0.11"));
+         test.actions.RequestSetClientAutoConnectFlag("r", true);
+         ScriptedPeer& squatter = test.Join("r", OutsideLineTest::Address);
+         test.Exhaust();
+         test.Join("r", "127.0.0.11");
+         test.Expect([&] { return !squatter.IsConnected(); });
+     }},
+};
+
+TEST_P(OutsideLineTest, CountsAgainstItsSendersBudget) {
+    GetParam().Cause(*this);
+    const int written = log.Count(GetParam().Text) - linesBefore;
+    if (GetParam().Refills) {
+        EXPECT_LE(written, 26);
+    } else {
+        EXPECT_EQ(written, 0);
+    }
+    EXPECT_EQ(ownLines.Count(GetParam().Text), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutsideLineTest, testing::ValuesIn(OutsideLines), [](const auto& info) {
+    std::string name;
+    for (const char each : info.param.Text) {
+        if (std::isalnum(static_cast<unsigned char>(each))) name += each;
+    }
+    return name.substr(0, 40);
+});
 
 TEST_F(ServerTest, SilentHeadsetsAgeOutUnlessFlaggedOrConnected) {
     for (const char* id : {"passing", "flagged", "connected"}) Ask(SampleRequest(id, OwnVersion()));

@@ -1,5 +1,7 @@
 #include "pack/packer.h"
 
+#include <fmt/format.h>
+
 #include "core/archives/zip_utility.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/graphics/cubemap.h"
@@ -36,13 +38,14 @@ constexpr std::string_view Gltf = R"({"asset": {"version": "2.0"}, "scenes": [{"
   "nodes": [{"name": "Body", "mesh": 0, "children": [1]},
             {"name": "Door", "translation": [1, 0, 2], "rotation": [0, 0.70710678, 0, 0.70710678]},
             {"name": "Backdrop", "mesh": 1}],
-  "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0, "targets": [{"POSITION": 0}]},
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "material": 0, "targets": [{"POSITION": 0}]},
                              {"attributes": {"POSITION": 0}, "material": 1}]},
              {"primitives": [{"attributes": {"POSITION": 0}}]}],
   "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}},
                 {"name": "Rubber", "pbrMetallicRoughness": {"baseColorFactor": [0.214, 0, 0, 1]}}],
   "textures": [{"source": 0}], "images": [{"uri": "icon.png"}],
-  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC2"}],
   "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"uri": "car.bin", "byteLength": 36}]})";
 constexpr float Corners[]{0, 0, 0, 1, 0, 0, 0, 1, 0};
 
@@ -395,6 +398,20 @@ TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {
     EXPECT_THROW(Secrets::CreateFile(options.Secrets), std::runtime_error);
 }
 
+TEST_F(PackerTest, ShowWithoutDomainsIsLaidOutOnDevicesWithAWordOnWhatIsMissing) {
+    Edit("show.json", "/domains", "[]");
+    Pack(options, [](const std::string&) {});
+    const fs::path devices = folder / "devices";
+    const std::string command =
+        fmt::format("'{}' '{}' '{}' --headsets 0 2>'{}'", (SourceFolder() / "scripts/lay-out-devices").string(),
+                    output.string(), devices.string(), (folder / "said.txt").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ContentOf(folder / "said.txt"), "warning: " + output.string() +
+                                                  " has no archives/, since its show has no domain: the tablet gets "
+                                                  "no vehicles\n");
+    EXPECT_TRUE(exists(devices / "control/package/version.json"));
+}
+
 // The sample show's Kivi, as corvane-sample makes it, in a show of its own. Its picture for the paint is a test's.
 class SampleVehicleTest : public PackerTest {
 protected:
@@ -428,23 +445,23 @@ protected:
     // The model's paint shows the picture, seen from the front: its texture coordinates are the x and y of its
     // places, `tiling` gives the part of the picture that they span, and `sampler` how the picture wraps.
     void PaintPicture(const Json& tiling = {{"scale", {0.48, 1}}, {"offset", {0.5, 0}}},
-                      const Json& sampler = Json::object()) {
+                      const Json& sampler = Json::object(), const std::set<std::string>& materials = {"Paint"}) {
         EditJson("car/model.gltf", [&](Json& gltf) {
             gltf["images"].push_back({{"uri", "paint.png"}});
             gltf["samplers"].push_back(sampler);
             gltf["textures"].push_back(
                 {{"source", gltf["images"].size() - 1}, {"sampler", gltf["samplers"].size() - 1}});
-            std::size_t paint = 0;
+            std::set<std::size_t> painted;
             for (std::size_t index = 0; index < gltf["materials"].size(); ++index) {
                 Json& material = gltf["materials"][index];
-                if (material["name"] != "Paint") continue;
-                paint = index;
+                if (!materials.contains(material["name"])) continue;
+                painted.insert(index);
                 material["pbrMetallicRoughness"]["baseColorTexture"] = {
                     {"index", gltf["textures"].size() - 1}, {"extensions", {{"KHR_texture_transform", tiling}}}};
             }
             for (Json& mesh : gltf["meshes"]) {
                 for (Json& primitive : mesh["primitives"]) {
-                    if (primitive["material"] != paint) continue;
+                    if (!painted.contains(primitive["material"])) continue;
                     const Json& places = gltf["accessors"][primitive["attributes"]["POSITION"].get<std::size_t>()];
                     Json view = gltf["bufferViews"][places["bufferView"].get<std::size_t>()];
                     view["byteStride"] = 12;
@@ -457,6 +474,48 @@ protected:
                 }
             }
         });
+    }
+
+    // Edits the glTF material or the primitives of the material of that name.
+    void EditMaterial(const std::string& name, const std::function<void(Json& material)>& edit) {
+        EditJson("car/model.gltf", [&](Json& gltf) {
+            for (Json& material : gltf["materials"]) {
+                if (material["name"] == name) edit(material);
+            }
+        });
+    }
+
+    void EditPrimitives(const std::string& material, const std::function<void(Json& primitive)>& edit) {
+        EditJson("car/model.gltf", [&](Json& gltf) {
+            for (Json& mesh : gltf["meshes"]) {
+                for (Json& primitive : mesh["primitives"]) {
+                    if (gltf["materials"][primitive["material"].get<std::size_t>()]["name"] == material)
+                        edit(primitive);
+                }
+            }
+        });
+    }
+
+    // Adds a chain of nodes this deep to the scene, with the body's mesh, and so its paint, on the deepest.
+    void Nest(int depth) {
+        EditJson("car/model.gltf", [&](Json& gltf) {
+            gltf["scenes"][0]["nodes"].push_back(gltf["nodes"].size());
+            for (int level = 1; level <= depth; ++level) {
+                Json node{{"name", fmt::format("Level{}", level)}};
+                if (level < depth) node["children"] = {gltf["nodes"].size() + 1};
+                if (level == depth) node["mesh"] = 0;
+                gltf["nodes"].push_back(std::move(node));
+            }
+        });
+    }
+
+    // The start of a PNG file, whose header claims a size.
+    static std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+        std::string file("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t side : {width, height}) {
+            for (int shift = 24; shift >= 0; shift -= 8) file += static_cast<char>(side >> shift);
+        }
+        return file + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
     }
 
     static constexpr std::string_view SampleVehicle = R"({"vehicleId": "kivi", "model": "model.gltf",
@@ -568,6 +627,202 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
          "car/vehicle.json: dimensions[0].center: warning: [0.000, 0.000, 0.000], but the model's middle is at [0.000, "
          "0.742, -0.001]; the tablet looks at the centre's height and circles its footprint",
          false},
+        {"nodes as deep as the applications load", [this] { Nest(96); },
+         "car/vehicle.json: the model is 4.12 m long, 2.05 m wide and 1.48 m high", false},
+        {"nodes one level deeper", [this] { Nest(97); },
+         "car/model.gltf: its nodes nest 97 deep, and the applications load at most 96 levels: export it with fewer "
+         "nodes between the scene and its meshes",
+         true},
+        {"nodes far too deep", [this] { Nest(100'000); },
+         "car/model.gltf: its nodes nest 100000 deep, and the applications load at most 96 levels: export it with "
+         "fewer nodes between the scene and its meshes",
+         true},
+        {"extras far too deep",
+         [this] {
+             const std::string gltf = ContentOf(folder / "show/car/model.gltf");
+             PutFile(folder / "show/car/model.gltf",
+                     "{\"extras\": " + std::string(100'000, '[') + std::string(100'000, ']') + "," + gltf.substr(1));
+         },
+         "car/model.gltf: its JSON is nested more than 200 deep", true},
+        {"blended paint", [this] { EditMaterial("Paint", [](Json& paint) { paint["alphaMode"] = "BLEND"; }); },
+         "car/model.gltf: material 'Paint': alphaMode BLEND would draw the painted body see-through, with its far "
+         "side and the parts behind it showing: make it OPAQUE",
+         true},
+        {"paint on the second texture coordinates alone",
+         [this] {
+             PaintPicture();
+             EditMaterial("Paint",
+                          [](Json& paint) { paint["pbrMetallicRoughness"]["baseColorTexture"]["texCoord"] = 1; });
+             EditPrimitives("Paint", [](Json& primitive) {
+                 primitive["attributes"]["TEXCOORD_1"] = primitive["attributes"]["TEXCOORD_0"];
+                 primitive["attributes"].erase("TEXCOORD_0");
+             });
+         },
+         "car/model.gltf: material 'Paint': its textures read TEXCOORD_1, which is packed as the first set of its "
+         "meshes",
+         false},
+        {"textures on two sets",
+         [this] {
+             PaintPicture();
+             EditMaterial("Paint", [](Json& paint) {
+                 paint["occlusionTexture"] = {{"index", paint["pbrMetallicRoughness"]["baseColorTexture"]["index"]},
+                                              {"texCoord", 1}};
+             });
+         },
+         "car/model.gltf: material 'Paint': warning: its occlusionTexture is left out: it reads TEXCOORD_1, and the "
+         "material is drawn with TEXCOORD_0, which its baseColorTexture reads; give all its textures one set",
+         false},
+        {"texture without texture coordinates",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+             EditPrimitives("Paint", [](Json& primitive) { primitive["attributes"].erase("TEXCOORD_0"); });
+         },
+         "car/model.gltf: meshes[0] 'Body' has no TEXCOORD_0, which the textures of its material 'Paint' read, and "
+         "would show each texture's corner: export it with its texture coordinates",
+         true},
+        {"normal map on paint",
+         [this] {
+             PaintPicture();
+             EditMaterial("Paint", [](Json& paint) {
+                 paint["normalTexture"] = {{"index", paint["pbrMetallicRoughness"]["baseColorTexture"]["index"]}};
+             });
+         },
+         "car/model.gltf: material 'Paint': warning: its normalTexture is left out, since car paint is drawn without "
+         "a normal map: give that part a material that is not in 'paint'",
+         false},
+        {"normal map on paint larger than any picture",
+         [this] {
+             PutFile(folder / "show/car/normal.png", PngHeader(8192, 4096));
+             EditJson("car/model.gltf", [](Json& gltf) {
+                 gltf["images"].push_back({{"uri", "normal.png"}});
+                 gltf["textures"].push_back({{"source", gltf["images"].size() - 1}});
+                 gltf["materials"][0]["normalTexture"] = {{"index", gltf["textures"].size() - 1}};
+             });
+         },
+         "car/model.gltf: car/normal.png: The picture has 8192 x 4096 pixels, which is more than 4096 x 4096.", true},
+        {"glowing paint", [this] { EditMaterial("Paint", [](Json& paint) { paint["emissiveFactor"] = {1, 0, 0}; }); },
+         "car/model.gltf: material 'Paint': warning: its glow (emissiveFactor, emissiveTexture) is left out, since car "
+         "paint does not glow: give that part a material that is not in 'paint'",
+         false},
+        {"no dimensions", [this] { EditJson("car/vehicle.json", [](Json& vehicle) { vehicle.erase("dimensions"); }); },
+         "car/vehicle.json: warning: the vehicle has no dimensions, from which the tablet frames it: add "
+         "\"dimensions\": [{\"length\": 4121, \"width\": 2045, \"height\": 1484}]",
+         false},
+        {"negative length", [this] { Edit("car/vehicle.json", "/dimensions/0/length", "-4100"); },
+         "car/vehicle.json: dimensions[0].length: -4100 mm: a vehicle's length is more than 0 mm", true},
+        {"negative scale", [this] { Edit("car/vehicle.json", "/modelTransform", R"({"scale": -2})"); },
+         "car/vehicle.json: modelTransform.scale: -2 turns the model inside out and through its origin, upside down "
+         "under the floor: give a scale above 0, and turn it with \"rotation\"",
+         true},
+        {"no scale", [this] { Edit("car/vehicle.json", "/modelTransform", R"({"scale": 0})"); },
+         "car/vehicle.json: modelTransform.scale: 0 shrinks the model to a point: give a scale above 0", true},
+        {"glTF 3", [this] { EditJson("car/model.gltf", [](Json& gltf) { gltf["asset"]["version"] = "3.0"; }); },
+         "car/model.gltf: asset.version is '3.0', and only glTF 2.0 is read: export the model as glTF 2.0", true},
+        {"no colours", [this] { Edit("car/vehicle.json", "/vehicleExteriorMaterials", "[]"); },
+         "car/vehicle.json: vehicleExteriorMaterials: warning: the vehicle has no colours: the tablet offers none, and "
+         "the paint keeps the model's own; add one at least",
+         false},
+        {"two painted materials of one name",
+         [this] { EditMaterial("Tyre", [](Json& tyre) { tyre["name"] = "Paint"; }); },
+         "car/model.gltf: materials[0] and materials[16] share the name 'Paint', which 'paint' names, and only the "
+         "first would take the colour: give each material a name of its own",
+         true},
+        {"two materials of one name", [this] { EditMaterial("Tyre", [](Json& tyre) { tyre["name"] = "Disc"; }); },
+         "car/model.gltf: warning: materials[16] and materials[17] share the name 'Disc', and are known as 'Disc', "
+         "'Disc.17': give each material a name of its own",
+         false},
+        {"vehicle listed twice",
+         [this] { Edit("show.json", "/domains/0/availableVehicles/1", R"("car/vehicle.json")"); },
+         "show.json: domains[0].availableVehicles[1]: lists car/vehicle.json a second time: list each vehicle once",
+         true},
+        {"huge picture in the model", [this] { PutFile(folder / "show/car/dashboard.png", PngHeader(60000, 60000)); },
+         "car/model.gltf: car/dashboard.png: The picture has 60000 x 60000 pixels, which is more than 4096 x 4096.",
+         true},
+        {"huge icon",
+         [this] {
+             PutFile(folder / "show/car/icon.png", PngHeader(60000, 60000));
+             Edit("car/vehicle.json", "/availableModelVariants/0/icon", R"("icon.png")");
+         },
+         "car/icon.png: The picture has 60000 x 60000 pixels, which is more than 4096 x 4096.", true},
+        {"paint picture larger than any picture",
+         [this] {
+             PaintPicture();
+             PutFile(folder / "show/car/paint.png", PngHeader(5000, 5000));
+         },
+         "car/model.gltf: car/paint.png: The picture has 5000 x 5000 pixels, which is more than 4096 x 4096.", true},
+        {"broken paint picture",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+             PutFile(folder / "show/car/paint.png", "not a picture");
+         },
+         "car/paint.png: The picture is neither a PNG nor a JPEG file.", true},
+        {"vertex at no place",
+         [this] {
+             constexpr float Corners[]{std::numeric_limits<float>::quiet_NaN(), 0, 0, 1, 0, 0, 0, 1, 0};
+             PutFile(folder / "show/car/broken.bin", {reinterpret_cast<const char*>(Corners), sizeof Corners});
+             EditJson("car/model.gltf", [](Json& gltf) {
+                 gltf["buffers"].push_back({{"uri", "broken.bin"}, {"byteLength", 36}});
+                 gltf["bufferViews"].push_back({{"buffer", gltf["buffers"].size() - 1}, {"byteLength", 36}});
+                 gltf["accessors"].push_back({{"bufferView", gltf["bufferViews"].size() - 1},
+                                              {"componentType", 5126},
+                                              {"count", 3},
+                                              {"type", "VEC3"}});
+                 gltf["meshes"].push_back(
+                     {{"name", "Broken"},
+                      {"primitives", {{{"attributes", {{"POSITION", gltf["accessors"].size() - 1}}}}}}});
+                 gltf["nodes"].push_back({{"name", "Broken"}, {"mesh", gltf["meshes"].size() - 1}});
+                 gltf["scenes"][0]["nodes"].push_back(gltf["nodes"].size() - 1);
+             });
+         },
+         "car/model.gltf: meshes[32] 'Broken': vertex 0 has no finite position", true},
+        {"model of another kind",
+         [this] {
+             PutFile(folder / "show/car/model.fbx", "Kaydara FBX Binary");
+             Edit("car/vehicle.json", "/model", R"("model.fbx")");
+         },
+         "car/model.fbx: is not a glTF file: export the model as glTF 2.0, as a .gltf or .glb file", true},
+        {"picture outside the show",
+         [this] {
+             fs::copy(folder / "show/car/dashboard.png", folder / "dashboard.png");
+             EditJson("car/model.gltf", [](Json& gltf) { gltf["images"][0]["uri"] = "../../dashboard.png"; });
+         },
+         "car/model.gltf: '../../dashboard.png' lies outside the show's folder", true},
+        {"buffer outside the show",
+         [this] {
+             fs::copy(folder / "show/car/model.bin", folder / "model.bin");
+             EditJson("car/model.gltf", [](Json& gltf) { gltf["buffers"][0]["uri"] = "../../model.bin"; });
+         },
+         "car/model.gltf: '../../model.bin' lies outside the show's folder", true},
+        {"picture in the show by a detour",
+         [this] { EditJson("car/model.gltf", [](Json& gltf) { gltf["images"][0]["uri"] = "../car/dashboard.png"; }); },
+         "car/vehicle.json: the model is 4.12 m long, 2.05 m wide and 1.48 m high", false},
+        {"key of no colour",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#01;203"}}})");
+         },
+         "car/vehicle.json:materials.Paint: properties._PaintKey: must be a colour such as #1D1D1D", true},
+        {"key that repaints too little",
+         [this] {
+             PaintPicture();
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+         },
+         "car/vehicle.json: materials.Paint.properties._PaintKey: warning: #808080 repaints fully less than half of "
+         "the texels that 'Paint' covers in car/paint.png, so the rest keeps the picture's colours; it catches texels "
+         "of 'Paint': pick the key from the middle of the painted part, or flatten that part of the picture",
+         false},
+        // The tyres' texture coordinates, the places of their own meshes, lie in the middle of the picture.
+        {"key that the tyres show too",
+         [this] {
+             PaintPicture({{"scale", {0.48, 1}}, {"offset", {0.5, 0}}}, Json::object(), {"Paint", "Tyre"});
+             Edit("car/vehicle.json", "/materials", R"({"Paint": {"properties": {"_PaintKey": "#808080"}}})");
+         },
+         "car/vehicle.json: materials.Paint.properties._PaintKey: warning: #808080 repaints fully less than half of "
+         "the texels that 'Paint' covers in car/paint.png, so the rest keeps the picture's colours; it catches texels "
+         "of 'Paint', 'Tyre': pick the key from the middle of the painted part, or flatten that part of the picture",
+         false},
     };
     for (const auto& mistake : cases) {
         SCOPED_TRACE(mistake.Mistake);
@@ -576,6 +831,7 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
         for (const auto& entry : fs::directory_iterator(Art().Path()))
             fs::copy(entry, folder / "show/car", fs::copy_options::overwrite_existing);
         fs::remove_all(folder / "show/spare");
+        for (const char* outside : {"dashboard.png", "model.bin"}) fs::remove(folder / outside);
         mistake.Make();
         if (mistake.IsError) {
             EXPECT_THAT([&] { PackAndImport(); }, testing::ThrowsMessage<std::runtime_error>(StrEq(mistake.Line)));

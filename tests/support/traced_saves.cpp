@@ -180,6 +180,14 @@ int FailingRename::SyncFolder(const char* folder) {
     return next.SyncFolder(folder);
 }
 
+ssize_t FullFolder::Write(int descriptor, const void* bytes, size_t count) {
+    if (PathOf(descriptor).parent_path() == folder) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next.Write(descriptor, bytes, count);
+}
+
 int KillAtEveryStep(const std::function<void()>& prepare, const std::function<void()>& save,
                     const std::function<void(int step)>& check) {
     for (int step = 1;; ++step) {

@@ -97,6 +97,23 @@ private:
     Replacement replacement{*this};
 };
 
+// Makes every write into a file of `folder` fail as on a full disk, and passes every other call on to the calls that
+// were in force before it.
+class FullFolder final : public FileSystemCalls {
+public:
+    explicit FullFolder(const std::filesystem::path& folder) : folder(weakly_canonical(folder)) {}
+
+    ssize_t Write(int descriptor, const void* bytes, size_t count) override;
+    int Sync(int descriptor) override { return next.Sync(descriptor); }
+    int Rename(const char* from, const char* to) override { return next.Rename(from, to); }
+    int SyncFolder(const char* folder) override { return next.SyncFolder(folder); }
+
+private:
+    FileSystemCalls& next = Current();
+    const std::filesystem::path folder;
+    Replacement replacement{*this};
+};
+
 // Runs `save` in a child process that is killed at its `step`th call, for every step until the save ends on its own,
 // and after each asks `check` about what the kill left behind. `prepare` lays out what was there before each time.
 // The count of kills is returned.

@@ -2,6 +2,7 @@
 
 #include "engine/io/files.h"
 #include "engine/scene/scene_template.h"
+#include "pack/picture_check.h"
 #include "platform/bundles/asset_codecs.h"
 #include "platform/bundles/built_in_assets.h"
 #include "platform/bundles/decoded_bundle.h"
@@ -30,7 +31,9 @@ std::string BundleBuilder::AddTemplate(std::string key, const Json& root) {
 std::string BundleBuilder::AddFile(const SourceFile& file) {
     if (Contains(file.Key)) return file.Key;
     if (IsSound(file)) return Add(file.Key, AssetKind::AudioClip, ReadFile(file.Path));
-    return Add(file.Key, AssetKind::Texture, AssetCodecs::EncodeTexture(ReadFile(file.Path), TextureWrap::Repeat));
+    const std::string picture = ReadFile(file.Path);
+    CheckPictureSize(picture, file.Key);
+    return Add(file.Key, AssetKind::Texture, AssetCodecs::EncodeTexture(picture, TextureWrap::Repeat));
 }
 
 std::optional<std::string_view> BundleBuilder::DataOf(const std::string& key) const {

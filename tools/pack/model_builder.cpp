@@ -1,5 +1,7 @@
 #include "pack/model_builder.h"
 
+#include <fmt/format.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/graphics/shader.h"
@@ -21,6 +23,11 @@ struct Placement {
         fields.Optional("position", Position);
         fields.Optional("rotation", Rotation);
         fields.Optional("scale", Scale);
+        if (Scale < 0)
+            fields.Fail("scale", fmt::format("{:g} turns the model inside out and through its origin, upside down "
+                                             "under the floor: give a scale above 0, and turn it with \"rotation\"",
+                                             Scale));
+        if (!(Scale > 0)) fields.Fail("scale", "0 shrinks the model to a point: give a scale above 0");
     }
 
     Matrix4 Matrix() const {
@@ -76,13 +83,13 @@ Json ModelBuilder::Build(std::string rootName, const std::vector<JsonNode>& pain
     Json root{{"name", rootName}};
     if (const auto file = model.Find("model")) {
         GltfFile gltf(context.Source.Resolve(*file), context.Bundle);
-        AmendMaterials(gltf.DescribeMaterials(), paint, gltf.UnnamedMaterial());
-        std::ranges::copy(gltf.Notes(), std::back_inserter(context.Notes));
-
         Placement placement;
         model.Optional("modelTransform", placement);
         GltfFile::SceneOptions options{placement.Matrix(), std::bind_front(&ModelBuilder::MaterialKey, this)};
         for (const JsonNode& name : paint) options.Isolated.insert(name.As<std::string>());
+
+        AmendMaterials(gltf.DescribeMaterials(options.Isolated), paint, gltf.UnnamedMaterial());
+        std::ranges::copy(gltf.Notes(), std::back_inserter(context.Notes));
         root["children"] = gltf.DescribeScene(options);
     } else {
         AmendMaterials({}, paint);

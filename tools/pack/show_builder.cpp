@@ -130,13 +130,19 @@ private:
         const VehicleSurroundings surroundings{
             source, Assets(), NamesOf({domain}), presets, settings.value("exteriorMaterialLibrary", Json::object()),
             texts};
+        std::set<std::string> vehiclesHere;
         for (const JsonNode& field : ElementsOf(fields, "availableVehicles")) {
             const JsonNode vehicle = source.Expand(field);
+            if (!vehiclesHere.insert(SourceTree::KeyOf(vehicle)).second)
+                field.Fail("lists " + SourceTree::KeyOf(vehicle) + " a second time: list each vehicle once");
             progress(fmt::format("{}: {}", domain.Id, SourceTree::KeyOf(vehicle)));
             const PackedVehicle packed = PackVehicle(vehicle, surroundings);
             AddBundle(packed, JsonFields(vehicle), domain);
             listedVehicles.insert(SourceTree::KeyOf(vehicle));
-            std::ranges::copy(packed.Notes, std::back_inserter(built.Notes));
+            // The models that several vehicles include tell the same once.
+            for (const std::string& note : packed.Notes) {
+                if (toldNotes.insert(note).second) built.Notes.push_back(note);
+            }
             settings["availableVehicles"].push_back(packed.Settings);
         }
         return settings;
@@ -208,6 +214,7 @@ private:
     std::optional<PackageAssets> assets;
     // By their files' keys.
     std::set<std::string> listedVehicles;
+    std::set<std::string> toldNotes;
     Json presets;
     BuiltShow built;
 };

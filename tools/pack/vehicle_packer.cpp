@@ -196,7 +196,7 @@ bool IsWrongUnits(float ratio) {
 // A model exported in centimetres or millimetres is a hundred or a thousand times too large, and the show would put
 // a truck of hundreds of metres on the floor. `ratio` is the model's size over the size that it should have.
 void CheckUnits(JsonFields& vehicle, float ratio, float length, const std::string& expected) {
-    if (!IsWrongUnits(ratio)) return;
+    if (!IsWrongUnits(ratio) || !(ratio > 0) || !std::isfinite(ratio)) return;
     float scale = 1;
     if (const auto transform = vehicle.Find("modelTransform")) {
         if (const auto given = transform->Value().find("scale");
@@ -225,6 +225,11 @@ std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent
     const std::vector<JsonNode> entries = ElementsOf(vehicle, "dimensions");
     if (entries.empty()) {
         CheckUnits(vehicle, largest / TypicalLength, size.z, "and no vehicle is that long");
+        notes.push_back(NoteAbout(
+            vehicle.Node(),
+            fmt::format("warning: the vehicle has no dimensions, from which the tablet frames it: add \"dimensions\": "
+                        "[{{\"length\": {:.0f}, \"width\": {:.0f}, \"height\": {:.0f}}}]",
+                        size.z * 1000, size.x * 1000, size.y * 1000)));
         return notes;
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -236,7 +241,9 @@ std::vector<std::string> FitDimensions(JsonFields& vehicle, const Bounds& extent
         } sizes[]{{"length", size.z, "long"}, {"width", size.x, "wide"}, {"height", size.y, "high"}};
         for (const auto& [name, measured, says] : sizes) {
             const auto field = fields.Find(name);
-            if (!field || !field->Value().is_number() || field->Value().get<float>() <= 0) continue;
+            if (!field || !field->Value().is_number()) continue;
+            if (!(field->Value().get<float>() > 0))
+                field->Fail(fmt::format("{} mm: a vehicle's {} is more than 0 mm", field->Value().get<float>(), name));
             const float given = field->Value().get<float>() / 1000;
             // A model of a vehicle's size is not to be scaled to dimensions written in metres or centimetres.
             if (IsWrongUnits(measured / given) && !IsWrongUnits(largest / TypicalLength))
@@ -275,11 +282,24 @@ std::vector<std::string> TellPaintKeys(const VehicleSurvey& survey, const JsonNo
     std::vector<std::string> notes;
     for (const VehicleSurvey::KeyCatch& caught : survey.KeyCatches()) {
         const auto percent = [&](std::size_t count) { return 100.0 * count / caught.Texels; };
+        const JsonNode keyField(vehicle.Value(), vehicle.Context(),
+                                "materials." + caught.Material + ".properties._PaintKey");
         if (caught.Full + caught.Partly == 0) {
-            JsonNode(vehicle.Value(), vehicle.Context(), "materials." + caught.Material + ".properties._PaintKey")
-                .Fail(fmt::format("{} catches none of the {} texels that '{}' covers in {}, so nothing would be "
-                                  "repainted; their nearest colour is {}",
-                                  caught.Key, caught.Texels, caught.Material, caught.Picture, caught.Nearest));
+            keyField.Fail(
+                fmt::format("{} catches none of the {} texels that '{}' covers in {}, so nothing would be "
+                            "repainted; their nearest colour is {}",
+                            caught.Key, caught.Texels, caught.Material, caught.Picture, caught.Nearest));
+        }
+        if (2 * caught.Full < caught.Texels) {
+            std::string names;
+            for (const std::string& name : caught.Caught)
+                names += fmt::format("{}'{}'", names.empty() ? "" : ", ", name);
+            notes.push_back(NoteAbout(
+                keyField,
+                fmt::format("warning: {} repaints fully less than half of the texels that '{}' covers in {}, so "
+                            "the rest keeps the picture's colours; it catches texels of {}: pick the key from the "
+                            "middle of the painted part, or flatten that part of the picture",
+                            caught.Key, caught.Material, caught.Picture, names)));
         }
         notes.push_back(NoteAbout(
             vehicle, fmt::format("the paint key {} of '{}' repaints {:.1f} % fully and {:.1f} % in part of the {} "
@@ -306,6 +326,11 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     CheckIds(vehicle, model.Triggers());
     surroundings.Texts.ReferVehicle(description, model.Triggers());
 
+    if (ElementsOf(vehicle, "vehicleExteriorMaterials").empty())
+        packed.Notes.push_back(NoteAbout(description,
+                                         "vehicleExteriorMaterials: warning: the vehicle has no colours: "
+                                         "the tablet offers none, and the paint keeps the model's own; "
+                                         "add one at least"));
     PackageAssets& assets = surroundings.Assets;
     packed.Settings = DescribeSettings(vehicle, model.Triggers(), assets);
     packed.Settings["assetReference"] = packed.AssetKey;
@@ -317,7 +342,8 @@ PackedVehicle PackVehicle(const JsonNode& description, const VehicleSurroundings
     const auto modelFile = vehicle.Find("model");
     const VehicleSurvey survey(root, context.Bundle, modelFile ? surroundings.Source.Resolve(*modelFile).Key : "");
     if (const auto& extent = survey.Extent()) {
-        packed.Notes = FitDimensions(vehicle, *extent, packed.Settings, *FindComponent(root, "VehicleDataProvider"));
+        std::ranges::copy(FitDimensions(vehicle, *extent, packed.Settings, *FindComponent(root, "VehicleDataProvider")),
+                          std::back_inserter(packed.Notes));
     }
     std::ranges::copy(TellPaintKeys(survey, description), std::back_inserter(packed.Notes));
     std::ranges::move(context.Notes, std::back_inserter(packed.Notes));

@@ -1,5 +1,7 @@
 #include "pack/vehicle_survey.h"
 
+#include <fmt/format.h>
+
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/math/color.h"
@@ -13,6 +15,7 @@ constexpr float FlatThickness = 0.001f;
 
 const JsonContext Unnamed{.Source = "vehicle"};
 
+// A value that cannot be read is left to the bundle's loading, which names its file and field.
 template <class T>
 T Read(const Json& object, const char* name, T fallback) {
     const auto field = object.find(name);
@@ -20,7 +23,11 @@ T Read(const Json& object, const char* name, T fallback) {
     if constexpr (std::is_same_v<T, Vector3>) {
         if (field->is_number()) return Vector3(field->get<float>());
     }
-    return JsonNode(*field, Unnamed).As<T>();
+    try {
+        return JsonNode(*field, Unnamed).As<T>();
+    } catch (const JsonError&) {
+        return fallback;
+    }
 }
 
 Matrix4 LocalMatrix(const Json& object) {
@@ -74,8 +81,9 @@ std::optional<std::pair<double, double>> SpanWithin(const std::array<glm::dvec2,
 // is what it shows.
 class VehicleSurvey::Coverage {
 public:
-    Coverage(Color key, std::shared_ptr<Texture> picture, Vector4 tiling)
+    Coverage(Color key, std::string pictureKey, std::shared_ptr<Texture> picture, Vector4 tiling)
         : key(key),
+          pictureKey(std::move(pictureKey)),
           picture(std::move(picture)),
           width(this->picture->Width()),
           height(this->picture->Height()),
@@ -85,6 +93,7 @@ public:
           bits(rowWords * height) {}
 
     const Color& Key() const { return key; }
+    const std::string& PictureKey() const { return pictureKey; }
     const Texture& Picture() const { return *picture; }
 
     void Add(Vector2 a, Vector2 b, Vector2 c) {
@@ -187,6 +196,7 @@ private:
     }
 
     Color key;
+    std::string pictureKey;
     std::shared_ptr<Texture> picture;
     int width;
     int height;
@@ -198,11 +208,35 @@ private:
 
 VehicleSurvey::VehicleSurvey(const Json& root, const BundleBuilder& bundle, std::string modelFile)
     : bundle(bundle), meshPrefix(std::move(modelFile) + ":") {
+    std::set<std::string> seen;
+    FindPaintedPictures(root, seen);
     Visit(root, Matrix4(1));
     Count();
 }
 
 VehicleSurvey::~VehicleSurvey() = default;
+
+template <class Decode>
+auto VehicleSurvey::Decoded(const std::string& key, Decode decode) const {
+    try {
+        return decode(*bundle.DataOf(key));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", key, error.what()));
+    }
+}
+
+void VehicleSurvey::FindPaintedPictures(const Json& object, std::set<std::string>& seen) {
+    for (const Json& component : object.value("components", Json::array())) {
+        if (component.value("type", "") != "MeshRenderer") continue;
+        for (const Json& material : component.value("materials", Json::array())) {
+            if (!material.is_string() || !seen.insert(material).second || !bundle.DataOf(material)) continue;
+            const Json properties = Json::parse(*bundle.DataOf(material)).value("properties", Json::object());
+            if (properties.contains("_PaintKey") && properties.value("_BaseMap", Json()).is_string())
+                paintedPictures.insert(properties["_BaseMap"].get<std::string>());
+        }
+    }
+    for (const Json& child : object.value("children", Json::array())) FindPaintedPictures(child, seen);
+}
 
 void VehicleSurvey::Visit(const Json& object, const Matrix4& parent) {
     if (!object.value("active", true)) return;
@@ -219,9 +253,7 @@ void VehicleSurvey::Include(const Json& renderer, const Matrix4& world) {
     std::shared_ptr<Mesh> decoded;
     if (mesh.is_string()) {
         auto [found, isNew] = meshes.try_emplace(mesh.get<std::string>());
-        if (isNew) {
-            if (const auto data = bundle.DataOf(mesh)) found->second = AssetCodecs::DecodeMesh(*data);
-        }
+        if (isNew && bundle.DataOf(mesh)) found->second = Decoded(mesh, AssetCodecs::DecodeMesh);
         decoded = found->second;
     }
     // Each material draws the run of triangles of its place.
@@ -260,17 +292,23 @@ VehicleSurvey::Coverage* VehicleSurvey::Survey(const std::string& materialKey) {
     if (!data) return nullptr;
     const Json material = Json::parse(*data);
     const Json properties = material.value("properties", Json::object());
-    if (!properties.contains("_PaintKey") || !properties.contains("_BaseMap")) return nullptr;
+    const Json picture = properties.value("_BaseMap", Json());
+    if (!picture.is_string() || !bundle.DataOf(picture)) return nullptr;
     const auto key = Read(properties, "_PaintKey", Color::Clear());
-    const Json& picture = properties["_BaseMap"];
-    const auto pictureData = picture.is_string() ? bundle.DataOf(picture) : std::nullopt;
+    const auto cover = [&] {
+        auto [decoded, isNew] = pictures.try_emplace(picture.get<std::string>());
+        if (isNew) decoded->second = Decoded(picture, AssetCodecs::DecodeTexture);
+        return std::make_unique<Coverage>(key, picture, decoded->second,
+                                          Read(properties, "_BaseMap_ST", Vector4(1, 1, 0, 0)));
+    };
+    if (!properties.contains("_PaintKey")) {
+        if (!paintedPictures.contains(picture)) return nullptr;
+        return surveyed->second = unpainted.emplace_back(MaterialName(materialKey), cover()).second.get();
+    }
     // A clear key repaints everything, as if there were none.
-    if (key.A <= 0 || !pictureData) return nullptr;
-
+    if (key.A <= 0) return nullptr;
     auto& [caught, coverage] =
-        painted.emplace_back(KeyCatch{MaterialName(materialKey), picture, key.WithAlpha(1).ToHex()},
-                             std::make_unique<Coverage>(key, AssetCodecs::DecodeTexture(*pictureData),
-                                                        Read(properties, "_BaseMap_ST", Vector4(1, 1, 0, 0))));
+        painted.emplace_back(KeyCatch{MaterialName(materialKey), picture, key.WithAlpha(1).ToHex()}, cover());
     return surveyed->second = coverage.get();
 }
 
@@ -279,11 +317,17 @@ void VehicleSurvey::Count() {
         const Color& key = coverage->Key();
         const Texture& picture = coverage->Picture();
         const std::span<const std::uint8_t> pixels = picture.Pixels();
+        const auto texelAt = [&](int x, int y) {
+            const std::size_t at = (std::size_t(y) * picture.Width() + x) * Texture::BytesPerPixel;
+            return Color::FromBytes(pixels[at], pixels[at + 1], pixels[at + 2]);
+        };
+        const auto awayFromKey = [&](const Color& texel) {
+            return glm::distance(Vector3(texel.R, texel.G, texel.B), Vector3(key.R, key.G, key.B));
+        };
         float nearest = std::numeric_limits<float>::max();
         coverage->ForEachCovered([&](int x, int y) {
-            const std::size_t at = (std::size_t(y) * picture.Width() + x) * Texture::BytesPerPixel;
-            const Color texel = Color::FromBytes(pixels[at], pixels[at + 1], pixels[at + 2]);
-            const float away = glm::distance(Vector3(texel.R, texel.G, texel.B), Vector3(key.R, key.G, key.B));
+            const Color texel = texelAt(x, y);
+            const float away = awayFromKey(texel);
             caught.Full += away <= FullyPaintedDistance;
             caught.Partly += away > FullyPaintedDistance && away < PartlyPaintedDistance;
             if (away < nearest) {
@@ -292,9 +336,19 @@ void VehicleSurvey::Count() {
             }
             ++caught.Texels;
         });
+        if (caught.Full + caught.Partly > 0) caught.Caught.push_back(caught.Material);
+        for (const auto& [name, other] : unpainted) {
+            if (other->PictureKey() != coverage->PictureKey()) continue;
+            bool isCaught = false;
+            other->ForEachCovered(
+                [&](int x, int y) { isCaught |= awayFromKey(texelAt(x, y)) < PartlyPaintedDistance; });
+            if (isCaught) caught.Caught.push_back(name);
+        }
         if (caught.Texels > 0) keyCatches.push_back(std::move(caught));
     }
     painted.clear();
+    unpainted.clear();
+    pictures.clear();
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "engine/math/bounds.h"
 #include "pack/bundle_builder.h"
@@ -12,6 +13,7 @@
 namespace corvane {
 
 class Mesh;
+class Texture;
 
 class VehicleSurvey {
 public:
@@ -26,6 +28,8 @@ public:
         std::size_t Texels = 0;
         // The covered texels' colour nearest to the key, for a key that catches nothing.
         std::string Nearest;
+        // The materials that show texels of the picture which the key repaints, in full or in part, itself first.
+        std::vector<std::string> Caught;
     };
 
     // The shader repaints a texel fully within this distance of the key, in sRGB from 0 to 1, and in part up to the
@@ -47,10 +51,16 @@ public:
 private:
     class Coverage;
 
+    // Notes the pictures of the materials that have a paint key; `seen` holds the materials already looked at.
+    void FindPaintedPictures(const Json& object, std::set<std::string>& seen);
     void Visit(const Json& object, const Matrix4& parent);
     void Include(const Json& renderer, const Matrix4& world);
-    // The coverage of a material that has a paint key and a picture, made at its first sight; null for others.
+    // The coverage of a material that has a paint key and a picture, or that shows a painted material's picture,
+    // made at its first sight; null for others.
     Coverage* Survey(const std::string& materialKey);
+    // An asset of the bundle, decoded; what is wrong with it is thrown with its key.
+    template <class Decode>
+    auto Decoded(const std::string& key, Decode decode) const;
     void Count();
 
     const BundleBuilder& bundle;
@@ -59,9 +69,13 @@ private:
     std::vector<KeyCatch> keyCatches;
     // Painted materials in the order first seen, with the texels that their triangles cover so far.
     std::vector<std::pair<KeyCatch, std::unique_ptr<Coverage>>> painted;
+    std::set<std::string> paintedPictures;
+    // Unpainted materials that show a painted material's picture, by name, with the texels that they cover.
+    std::vector<std::pair<std::string, std::unique_ptr<Coverage>>> unpainted;
     std::map<std::string, Coverage*> surveyedMaterials;
-    // Wheels and the like share one mesh.
+    // Wheels and the like share one mesh, and the parts of an atlas one picture.
     std::map<std::string, std::shared_ptr<Mesh>> meshes;
+    std::map<std::string, std::shared_ptr<Texture>> pictures;
 };
 
 }  // namespace corvane

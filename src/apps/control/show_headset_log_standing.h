@@ -22,7 +22,9 @@ public:
     bool IsOwn(std::string_view address) const override {
         return std::ranges::find(ownAddresses, address) != ownAddresses.end();
     }
-    bool IsShowHeadset(std::string_view address) const override { return headsets.Contains(address); }
+    bool IsShowHeadset(std::string_view address) const override {
+        return HttpAdmission::IsShowPeer(headsets.StandingOf(address));
+    }
     std::uint64_t Version() const override { return version.load(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "apps/shared/command_line.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -45,10 +46,20 @@ void HandleSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+// A session often starts a process with room for 1,024 open files while the system allows far more; a server that
+// holds a file and a socket for each client takes what it may.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int RunProgram(const Program& program, int argc, char** argv) {
     HandleSignals();
+    RaiseOpenFileLimit();
     ApplicationLogCollector::Attach();
 
     if (argc == 2 && std::string_view(argv[1]) == "--help") {

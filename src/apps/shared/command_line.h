@@ -18,7 +18,8 @@ struct Program {
     std::function<void(const CommandLine&)> Run;
 };
 
-// The body of main(). Returns 0 after a clean end, 1 with a message if Run throws, and 2 for a wrong command line.
+// The body of main(), which first raises the open-file limit as far as the system allows. Returns 0 after a clean end,
+// 1 with a message if Run throws, and 2 for a wrong command line.
 int RunProgram(const Program& program, int argc, char** argv);
 
 // Runs the program anew in this same process, so that whoever started it can still end it. Returns 1 if it cannot.

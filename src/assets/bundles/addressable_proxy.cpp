@@ -10,6 +10,7 @@
 #include "engine/time/clock.h"
 #include "platform/bundles/bundle_error.h"
 #include "platform/bundles/bundle_system.h"
+#include "platform/bundles/fetch_error.h"
 #include "platform/http/url.h"
 
 namespace corvane::AddressableProxy {
@@ -23,6 +24,10 @@ BundleSystem& Bundles() {
 
 void LogInfo(const std::string& message) {
     DebugConsole::LogInfo(LogScope::Assets, message);
+}
+
+void LogUncached(const std::string& reason) {
+    DebugConsole::LogWarning(LogScope::Assets, "Loaded a catalog that cannot be cached: " + reason);
 }
 
 void LogDownloadsDone(std::size_t count, Seconds startTime) {
@@ -51,7 +56,7 @@ Task<> Download(ResourceLocation location, CancellationToken token, std::functio
     } catch (const OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {
-        throw BundleError(Format("Download failed '{0}': {1}", location, error));
+        throw FetchError(Format("Download failed '{0}': {1}", location, error), FetchFailure::Of(error));
     }
 }
 
@@ -65,7 +70,7 @@ Task<> DownloadInTurn(Task<Semaphore::Permit> turn, ResourceLocation location,
 
 Task<> LoadContentCatalog(std::string url, bool clearExisting, CancellationToken token) {
     if (clearExisting) Bundles().ClearCatalogs();
-    co_await Bundles().LoadCatalog(url, token);
+    if (const auto uncached = co_await Bundles().LoadCatalog(url, token)) LogUncached(*uncached);
     LogInfo("Loaded content catalog: '" + url + "'");
 }
 
@@ -75,7 +80,7 @@ Task<> UpdateCatalogs(CancellationToken token) {
         LogInfo("No catalog updates");
         co_return;
     }
-    co_await Bundles().UpdateCatalogs(changed, token);
+    for (const std::string& uncached : co_await Bundles().UpdateCatalogs(changed, token)) LogUncached(uncached);
     LogInfo(Format("Catalogs updated: {0}", changed.size()));
 }
 

@@ -1,5 +1,9 @@
 #include "assets/host/asset_host.h"
 
+#include <sys/resource.h>
+
+#include <climits>
+
 #include "assets/bundles/addressable_proxy.h"
 #include "content/asset_host_constants.h"
 #include "core/files/file_io_utility.h"
@@ -17,6 +21,13 @@ namespace {
 
 std::string GetHttpUrl(const std::string& address = NetworkUtils::GetPrivateIpAddress("127.0.0.1")) {
     return NetworkUtils::GetHttpUrl(address, NetworkConstants::AssetHostPort);
+}
+
+// What the process may have open, after it raised its limit as far as it could at start.
+long OpenFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return LONG_MAX;
+    return static_cast<long>(std::min<rlim_t>(limit.rlim_cur, LONG_MAX));
 }
 
 }  // namespace
@@ -71,14 +82,27 @@ Task<std::string> AssetHost::RetryWaitGetLocalIpAddress() {
     co_return "";
 }
 
+HttpListenerLimits AssetHost::ListenerLimits(int videos, long openFiles) {
+    // A headset at its busiest fetches its bundles and each video at once, beside its catalogue. A new run may start
+    // while the last one's downloads go on, so the show's headsets may hold that twice over; a stranger, once.
+    const int busiest = AddressableProxy::ParallelDownloads + videos + CatalogueFetches;
+    const HttpListenerLimits usual{.ShowPeerPlacesPerAddress = 2 * busiest, .StrangerPlacesPerAddress = busiest};
+    return usual.FittedTo(openFiles - ReservedFiles);
+}
+
 void AssetHost::StartHttpServer() {
-    // A stranger may hold what a headset needs at its busiest: each video at once, beside its bundles.
-    const HttpListenerLimits limits{.StrangerPlacesPerAddress = static_cast<int>(GetVideoAssetUrls("").size()) +
-                                                                AddressableProxy::ParallelDownloads};
+    const long openFiles = OpenFileLimit();
+    const HttpListenerLimits limits = ListenerLimits(static_cast<int>(GetVideoAssetUrls("").size()), openFiles);
+    if (limits.StrangerPlaces < HttpListenerLimits{}.StrangerPlaces) {
+        DebugConsole::LogWarning(LogScope::Networking,
+                                 Format("{0} open files leave the asset host {1} places for headsets and {2} for other "
+                                        "devices",
+                                        openFiles, limits.ShowPeerPlaces, limits.StrangerPlaces));
+    }
     httpServer
         .emplace(
             targetDirectory, NetworkConstants::AssetHostPort,
-            [this](std::string_view address) { return showPeers.Contains(address); }, limits)
+            [this](std::string_view address) { return showPeers.StandingOf(address); }, limits)
         .Start();
     const auto hosted = std::ranges::count_if(FileIoUtility::GetFiles(targetDirectory), [](const auto& file) {
         return AssetHostConstants::IsFinished(file.filename());

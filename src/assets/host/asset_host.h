@@ -18,6 +18,14 @@ public:
     // No such file is served: the name only marks the host as ready.
     static constexpr char SettingsFileName[] = "settings.json";
     static constexpr std::string_view VideoAssetUrlFormat = "{0}/Videos/{1}";
+    // A run of a headset's synchroniser loads one catalogue at a time.
+    static constexpr int CatalogueFetches = 1;
+    // Open files that the listener leaves to the tablet itself: its log files and the headsets' remote log files,
+    // the preferences, the video player, the transport's sockets and pictures.
+    static constexpr long ReservedFiles = 256;
+
+    // The listener's places with this many hosted videos, within this many open files.
+    static HttpListenerLimits ListenerLimits(int videos, long openFiles);
 
     void StopHost();
 

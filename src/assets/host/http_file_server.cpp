@@ -18,9 +18,12 @@ namespace {
 constexpr int NotFound = 404;
 constexpr int InternalServerError = 500;
 
+// A request may fail the same way as often as it is sent.
 void LogFailure(const HttpListenerRequest& request, std::string_view error) {
-    DebugConsole::LogError(LogScope::Networking, fmt::format("Failed to handle HTTP-Request: {0}@'{1}. Error: {2}",
-                                                             request.Method, request.Path, error));
+    OutsideLog::Write(OutsideLog::AddressOf(request.RemoteEndPoint), [&] {
+        DebugConsole::LogError(LogScope::Networking, fmt::format("Failed to handle HTTP-Request: {0}@'{1}. Error: {2}",
+                                                                 request.Method, request.Path, error));
+    });
 }
 
 HttpListenerResponse ServeFile(const std::filesystem::path& path) {
@@ -34,15 +37,21 @@ HttpListenerResponse ServeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer,
+HttpFileServer::HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter standingOf,
                                const HttpListenerLimits& limits)
-    : path(std::move(path)), port(port), isShowPeer(std::move(isShowPeer)), limits(limits) {}
+    : path(std::move(path)), port(port), standingOf(std::move(standingOf)), limits(limits) {}
 
 void HttpFileServer::Start() {
     DebugConsole::LogInfo(LogScope::Networking, "Starting HTTP File Server.");
     // A device with an address of its own serves only there, so that devices that share a machine share no port.
-    listener.emplace(Device::Current().Network().FixedAddress().value_or(""), port,
-                     std::bind_front(&HttpFileServer::HandleRequest, this), isShowPeer, limits);
+    listener.emplace(
+        Device::Current().Network().FixedAddress().value_or(""), port,
+        std::bind_front(&HttpFileServer::HandleRequest, this),
+        HttpListener::Peers{
+            .StandingOf = standingOf,
+            .OwnAddresses = [] { return Device::Current().Network().Ipv4Addresses(); },
+            .OnAcceptFailure = [](std::string_view failure) { DebugConsole::LogError(LogScope::Networking, failure); }},
+        limits);
 }
 
 void HttpFileServer::Stop() {

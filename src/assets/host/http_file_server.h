@@ -13,8 +13,9 @@ public:
     static constexpr std::string_view ContentType = "application/octet-stream";
 
     // Files go out whole by sendfile, in pieces of the system's choosing. The filter and the limits are the
-    // listener's (HttpListener).
-    HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter isShowPeer = {},
+    // listener's (HttpListener); every address of this device's interfaces is its own, and a connection that cannot
+    // be accepted is logged as an error.
+    HttpFileServer(std::filesystem::path path, int port, HttpListener::PeerFilter standingOf = {},
                    const HttpListenerLimits& limits = {});
 
     // Throws if the port cannot be bound.
@@ -29,7 +30,7 @@ private:
 
     const std::filesystem::path path;
     const int port;
-    const HttpListener::PeerFilter isShowPeer;
+    const HttpListener::PeerFilter standingOf;
     const HttpListenerLimits limits;
     std::optional<HttpListener> listener;
 };

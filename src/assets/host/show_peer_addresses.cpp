@@ -7,26 +7,30 @@
 namespace corvane {
 
 void ShowPeerAddresses::Update(const NetworkClientInfoListState& headsets) {
-    std::vector<std::string> known;
+    std::vector<std::string> nowConnected, nowRemembered;
     for (const VeloraClientInfo& headset : headsets.NetworkClientInfos) {
         // A discovery request from anywhere puts an entry in the list, with an address of the sender's choosing: only
         // a headset that identified itself, or the address that a remembered one was remembered with, is the show's.
         if (headset.ConnectionStatus == ConnectionStatus::Connected && !headset.IpAddress.empty()) {
-            known.push_back(headset.IpAddress);
+            nowConnected.push_back(headset.IpAddress);
         }
         if (!headset.IsFlaggedForAutoConnect) continue;
-        if (auto remembered = NetworkClientManagement::PersistedAddressOf(headset.ClientId)) {
-            known.push_back(std::move(*remembered));
+        if (auto address = NetworkClientManagement::PersistedAddressOf(headset.ClientId)) {
+            nowRemembered.push_back(std::move(*address));
         }
     }
-    std::ranges::sort(known);
+    std::ranges::sort(nowConnected);
+    std::ranges::sort(nowRemembered);
     const std::scoped_lock lock(mutex);
-    addresses = std::move(known);
+    connected = std::move(nowConnected);
+    remembered = std::move(nowRemembered);
 }
 
-bool ShowPeerAddresses::Contains(std::string_view address) const {
+HttpAdmission::Standing ShowPeerAddresses::StandingOf(std::string_view address) const {
     const std::scoped_lock lock(mutex);
-    return std::ranges::binary_search(addresses, address, std::less<>());
+    if (std::ranges::binary_search(remembered, address, std::less<>())) return HttpAdmission::Standing::Remembered;
+    if (std::ranges::binary_search(connected, address, std::less<>())) return HttpAdmission::Standing::ShowPeer;
+    return HttpAdmission::Standing::Stranger;
 }
 
 }  // namespace corvane

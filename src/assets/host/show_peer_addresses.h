@@ -1,5 +1,6 @@
 // The addresses of the show's headsets (those connected now, and those remembered for auto-connect), kept for the
-// asset host's listener threads: a connection from one of them always finds a place, whatever strangers hold.
+// asset host's listener threads: a connection from one of them always finds a place, whatever strangers hold, and one
+// from a remembered address whatever the devices that only identified themselves hold.
 #pragma once
 
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/http/http_admission.h"
 #include "state/sub_states/local_states.h"
 
 namespace corvane {
@@ -15,12 +17,14 @@ class ShowPeerAddresses final {
 public:
     // On the frame loop, whenever the headset list changes.
     void Update(const NetworkClientInfoListState& headsets);
-    // From any thread.
-    bool Contains(std::string_view address) const;
+    // From any thread: Remembered, ShowPeer or Stranger.
+    HttpAdmission::Standing StandingOf(std::string_view address) const;
 
 private:
     mutable std::mutex mutex;
-    std::vector<std::string> addresses;  // Sorted.
+    // Sorted.
+    std::vector<std::string> connected;
+    std::vector<std::string> remembered;
 };
 
 }  // namespace corvane

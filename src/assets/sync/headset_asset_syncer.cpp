@@ -6,7 +6,6 @@
 #include "core/logging/debug_console.h"
 #include "core/preferences/preference_key_constants.h"
 #include "core/services/service_locator.h"
-#include "engine/tasks/timers.h"
 #include "engine/text/format.h"
 #include "model/settings/content_settings.h"
 #include "platform/http/http.h"
@@ -47,10 +46,9 @@ void HeadsetAssetSyncer::Start() {
 
     ReportToTablet();
     // Whatever the state holds at start came over the connection at hand, if there is one.
-    isHostStateOfThisConnection = IsConnected();
-    Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState&) {
-        isHostStateOfThisConnection = IsConnected();
-        SyncAssets();
+    if (IsConnected()) hostOfThisConnection = Host();
+    Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState& host) {
+        OnAssetHostState(host);
     });
     networkClient->NetworkClientStateSubject()
         .Select(&NetworkClientState::ConnectionState)
@@ -79,13 +77,19 @@ void HeadsetAssetSyncer::ReportToTablet() {
     });
 }
 
+void HeadsetAssetSyncer::OnAssetHostState(const AssetHostState& host) {
+    const auto fields = [](const AssetHostState& state) { return AssetHostState::Fields(state); };
+    if (hostOfThisConnection && fields(*hostOfThisConnection) == fields(host)) return;
+    if (IsConnected()) hostOfThisConnection = host;
+    freshRuns.Restart();
+    SyncAssets();
+}
+
 void HeadsetAssetSyncer::OnNetworkConnectionChanged(ConnectionStatus status) {
-    if (status != ConnectionStatus::Connected) isHostStateOfThisConnection = false;
+    freshRuns.Restart();
+    if (status != ConnectionStatus::Connected) hostOfThisConnection.reset();
     if (status == ConnectionStatus::Connected) SyncAssets();
-    if (status == ConnectionStatus::Disconnected) {
-        newestRun.Cancel();
-        freshRun.Dispose();
-    }
+    if (status == ConnectionStatus::Disconnected) newestRun.Cancel();
 }
 
 bool HeadsetAssetSyncer::IsConnected() const {
@@ -93,7 +97,7 @@ bool HeadsetAssetSyncer::IsConnected() const {
 }
 
 bool HeadsetAssetSyncer::IsAssetHostConnectedAndReady() const {
-    return IsConnected() && isHostStateOfThisConnection && Host().AssetHostStatus == AssetHostStatus::Ready &&
+    return IsConnected() && hostOfThisConnection && Host().AssetHostStatus == AssetHostStatus::Ready &&
            !CorvaneApplicationContext::AssetHostUri().empty();
 }
 
@@ -107,27 +111,29 @@ void HeadsetAssetSyncer::SyncAssets() {
 Task<> HeadsetAssetSyncer::SyncAllAsync() {
     LogInfo(Format("Sync assets: Connection:{0}, AssetHost state:{1}", networkClient->ClientState().ConnectionState,
                    Host()));
-    freshRun.Dispose();
+    freshRuns.Cancel();
     const CancellationToken token = newestRun.Restart();
     const auto turn = co_await semaphore.Acquire(token);
     try {
         UpdateSyncStatus(AssetSyncStatus::CheckingUpdates);
+        stepFailure = {};
         if (!co_await RenewHostUrlAndCatalogIfRequired(token) || !co_await CheckCatalogUpdates(token)) {
-            Fail(token);
+            Fail(token, stepFailure);
             co_return LogError("Failed syncing assets.");
         }
         co_await Download(GetNeededLocations(), token);
         token.ThrowIfCancelled();
         UpdateSyncStatus(AssetSyncStatus::Done);
+        freshRuns.Restart();
     } catch (const std::exception& error) {
-        Fail(token);
+        Fail(token, FetchFailure::Of(error));
         LogError(Format("Failed syncing assets: {0}", error));
     }
 }
 
-void HeadsetAssetSyncer::Fail(const CancellationToken& token) {
+void HeadsetAssetSyncer::Fail(const CancellationToken& token, const FetchFailure& failure) {
     UpdateSyncStatus(AssetSyncStatus::Failed);
-    if (!token.IsCancelled()) freshRun = Timers::After(Lifetime(), FreshRunDelay, [this] { SyncAssets(); });
+    if (!token.IsCancelled()) freshRuns.AfterFailure(Lifetime(), failure, [this] { SyncAssets(); });
 }
 
 Task<bool> HeadsetAssetSyncer::RenewHostUrlAndCatalogIfRequired(CancellationToken token) {
@@ -154,6 +160,7 @@ Task<bool> HeadsetAssetSyncer::RenewHostUrlAndCatalog(std::string hostUrl, Cance
     try {
         if (const HttpResult probe = co_await Http::Send({.Url = catalogUrl}, token); !probe.IsSuccess()) {
             LogError(Format("Failed checking if catalog exists @ {0} \n{1}", catalogUrl, probe.ErrorText()));
+            stepFailure = FetchFailure::Of(probe);
             co_return false;
         }
         failure = "Failed renewing AssetHost url and catalog: \n{0}";
@@ -162,6 +169,7 @@ Task<bool> HeadsetAssetSyncer::RenewHostUrlAndCatalog(std::string hostUrl, Cance
         co_return true;
     } catch (const std::exception& error) {
         LogError(Format(failure, error));
+        stepFailure = FetchFailure::Of(error);
         co_return false;
     }
 }
@@ -172,6 +180,7 @@ Task<bool> HeadsetAssetSyncer::CheckCatalogUpdates(CancellationToken token) {
         co_return true;
     } catch (const std::exception& error) {
         LogError(Format("Failed to find catalog/resource updates: {0}", error));
+        stepFailure = FetchFailure::Of(error);
         co_return false;
     }
 }

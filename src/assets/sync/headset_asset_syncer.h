@@ -2,10 +2,12 @@
 #pragma once
 
 #include "assets/sync/asset_syncer.h"
+#include "assets/sync/fresh_run_schedule.h"
 #include "engine/tasks/semaphore.h"
 #include "model/headset/connection_status.h"
 #include "net/client/headset_hooks.h"
 #include "platform/bundles/catalog.h"
+#include "state/sub_states/shared_states.h"
 
 namespace corvane {
 
@@ -13,9 +15,8 @@ class INetworkClient;
 
 class HeadsetAssetSyncer final : public AssetSyncer, public IAssetCacheCleaner {
 public:
-    // After a run that failed, while the tablet still serves: a host that is down for a while is asked no more than
-    // one run's worth every few seconds, and a headset is whole again soon after the host is.
-    static constexpr Seconds FreshRunDelay{5};
+    // After a run that failed because the tablet could not be reached, while it is still connected.
+    static constexpr Seconds FreshRunDelay = FreshRunSchedule::FirstDelay;
 
     // The operator's forced resynchronisation.
     void ForceCleanCacheOnAppRestart() override;
@@ -26,27 +27,32 @@ private:
     void Start() override;
 
     void ReportToTablet();
+    void OnAssetHostState(const AssetHostState& host);
     void OnNetworkConnectionChanged(ConnectionStatus status);
     bool IsConnected() const;
     bool IsAssetHostConnectedAndReady() const;
     void SyncAssets();
     Task<> SyncAllAsync();
     Task<bool> RenewHostUrlAndCatalogIfRequired(CancellationToken token);
-    static Task<bool> RenewHostUrlAndCatalog(std::string hostUrl, CancellationToken token);
-    static Task<bool> CheckCatalogUpdates(CancellationToken token);
+    Task<bool> RenewHostUrlAndCatalog(std::string hostUrl, CancellationToken token);
+    Task<bool> CheckCatalogUpdates(CancellationToken token);
     Task<> Download(std::vector<ResourceLocation> locations, CancellationToken token);
-    // Unless a newer run or a disconnection has ended this one.
-    void Fail(const CancellationToken& token);
+    // Has a fresh run follow, unless a newer run or a disconnection has ended this one.
+    void Fail(const CancellationToken& token, const FetchFailure& failure);
 
     INetworkClient* networkClient = nullptr;
     CancellationSource newestRun;
-    Subscription freshRun;
+    FreshRunSchedule freshRuns;
+    // Where the steps that report a failure by their result failed.
+    FetchFailure stepFailure;
     Semaphore semaphore;
     // The host whose catalogue is loaded.
     std::string lastAssetHostUrl;
-    // Until the tablet has sent its state over a new connection, the one at hand is that of the last connection. The
-    // tablet sends it right after the greeting, and a run begun on the old one would only be cut short by that.
-    bool isHostStateOfThisConnection = false;
+    // The host state that the tablet sent last over the connection at hand, if it has sent one. Until it has, the
+    // state is that of the last connection: the tablet sends its own right after the greeting, and a run begun on the
+    // old one would only be cut short by that. The tablet may send the same state again, which would only cut short
+    // the run that its first sending began.
+    std::optional<AssetHostState> hostOfThisConnection;
 };
 
 }  // namespace corvane

@@ -10,11 +10,11 @@
 #include "core/utilities/aggregate_error.h"
 #include "engine/io/files.h"
 #include "engine/lifetime/scope_exit.h"
-#include "engine/tasks/timers.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/worker.h"
 #include "engine/text/format.h"
 #include "engine/time/clock.h"
+#include "platform/bundles/fetch_error.h"
 #include "platform/http/http.h"
 #include "platform/http/url.h"
 #include "state/orin_redux.h"
@@ -51,8 +51,9 @@ Task<> RemoveObsoleteVideos(const std::vector<std::string>& urls, CancellationTo
 }
 
 Task<HttpHeaders> Request(HttpRequest request, CancellationToken token) {
-    HttpResult result = co_await Http::Send(std::move(request), token);
-    if (!result.IsSuccess()) throw std::runtime_error(result.ErrorText());
+    HttpResult result = co_await Http::Send(request, token);
+    if (!result.IsSuccess())
+        throw FetchError(result.ErrorText(), FetchFailure::Of(result, request.TargetFile.parent_path()));
     co_return std::move(result.Headers);
 }
 
@@ -74,14 +75,23 @@ Task<> Fetch(Video video, fs::path partial, CancellationToken token) {
 Task<> DownloadSingleVideo(std::string url, fs::path partial, CancellationToken token) {
     const Video video = Locate(url);
     AggregateError failures;
+    // The last try's tells whether a fresh run can soon do better.
+    FetchFailure lastFailure;
     for (int retry = 1;; ++retry) {
         try {
             co_return co_await Fetch(video, partial, token);
         } catch (const std::exception& error) {
             token.ThrowIfCancelled();
             failures.Add(Format("Failed to download video: {0}. Error: {1}", url, error));
+            lastFailure = FetchFailure::Of(error, VideoClipsPath());
         }
-        if (retry > VideoMediaSyncer::MaxRetryCount) failures.ThrowIfAny();
+        if (retry > VideoMediaSyncer::MaxRetryCount) {
+            try {
+                failures.ThrowIfAny();
+            } catch (const std::exception& all) {
+                throw FetchError(all.what(), lastFailure);
+            }
+        }
         DebugConsole::LogWarning(LogScope::Assets,
                                  Format("Failed to download video: {0}. Retrying {1}/{2} in {3}s.", url, retry,
                                         VideoMediaSyncer::MaxRetryCount, VideoMediaSyncer::RetryDelay));
@@ -93,14 +103,22 @@ Task<> DownloadSingleVideo(std::string url, fs::path partial, CancellationToken 
 
 VideoMediaSyncer::VideoMediaSyncer() {
     Observe(&VeloraState::AssetHostState).Subscribe(Lifetime(), [this](const AssetHostState& host) {
+        freshRuns.Restart();
         // Only a host that is ready has looked at its videos: any other's empty list says nothing.
         if (host.AssetHostStatus == AssetHostStatus::Ready) StartRun(host.VideoAssetUrls);
     });
 }
 
 void VideoMediaSyncer::StartRun(std::vector<std::string> urls) {
-    freshRun.Dispose();
+    freshRuns.Cancel();
     SyncVideos(std::move(urls), newestRun.Restart()).Forget(Lifetime());
+}
+
+// A headset without its connection has no host to ask; the next connection brings a list of its own.
+void VideoMediaSyncer::StartFreshRun() {
+    const AssetHostState& host = OrinRedux::State().AssetHostState;
+    if (host.AssetHostStatus == AssetHostStatus::Ready && !CorvaneApplicationContext::AssetHostUri().empty())
+        StartRun(host.VideoAssetUrls);
 }
 
 Task<> VideoMediaSyncer::SyncVideos(std::vector<std::string> urls, CancellationToken token) {
@@ -121,34 +139,40 @@ Task<> VideoMediaSyncer::SyncVideos(std::vector<std::string> urls, CancellationT
         } catch (const std::exception&) {
             failure = std::current_exception();
         }
-        Conclude(failure, token, start);
+        const bool hasFailed = Conclude(failure, token, start);
         // The folder stays this run's until the last of its downloads has ended, so that the next run neither
-        // deletes a file that is still being written nor writes into it.
+        // deletes a file that is still being written nor writes into it. Only then does the free space tell what a
+        // failed file would find.
         if (downloadsEnded) co_await downloadsEnded->GetTask();
+        if (hasFailed) ScheduleFreshRun(failure, token);
     } catch (const std::exception&) {
-        Conclude(std::current_exception(), token, start);
+        if (Conclude(std::current_exception(), token, start)) ScheduleFreshRun(std::current_exception(), token);
     }
 }
 
-void VideoMediaSyncer::Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start) {
+bool VideoMediaSyncer::Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start) {
     try {
         if (failure) std::rethrow_exception(failure);
         UpdateSyncStatus(VideoMediaSyncStatus::Done);
+        freshRuns.Restart();
         DebugConsole::LogSuccess(LogScope::Assets, Format("VideoMediaSyncer: Successfully synced all videos in {0}s",
                                                           Clock::RealTime() - start));
+        return false;
     } catch (const std::exception& error) {
-        if (token.IsCancelled())
-            return DebugConsole::LogWarning(LogScope::Assets, "VideoMediaSyncer: Video sync canceled.");
+        if (token.IsCancelled()) {
+            DebugConsole::LogWarning(LogScope::Assets, "VideoMediaSyncer: Video sync canceled.");
+            return false;
+        }
         DebugConsole::LogError(LogScope::Assets,
                                Format("VideoMediaSyncer: Failed to sync all videos. Error: {0}", error));
         UpdateSyncStatus(VideoMediaSyncStatus::Failed);
-        // A headset without its connection has no host to ask; the next connection brings a list of its own.
-        freshRun = Timers::After(Lifetime(), FreshRunDelay, [this] {
-            const AssetHostState& host = OrinRedux::State().AssetHostState;
-            if (host.AssetHostStatus == AssetHostStatus::Ready && !CorvaneApplicationContext::AssetHostUri().empty())
-                StartRun(host.VideoAssetUrls);
-        });
+        return true;
     }
+}
+
+void VideoMediaSyncer::ScheduleFreshRun(const std::exception_ptr& failure, const CancellationToken& token) {
+    if (token.IsCancelled()) return;
+    freshRuns.AfterFailure(Lifetime(), FetchFailure::Of(failure, VideoClipsPath()), [this] { StartFreshRun(); });
 }
 
 // Ends with the first video that fails for good; the others go on in the background until `ended`. Each run has

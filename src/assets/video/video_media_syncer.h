@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "assets/sync/fresh_run_schedule.h"
 #include "engine/lifetime/service.h"
 #include "engine/streams/value_stream.h"
 #include "engine/tasks/completion_source.h"
@@ -19,9 +20,8 @@ class VideoMediaSyncer final : public Service {
 public:
     static constexpr int MaxRetryCount = 3;
     static constexpr Seconds RetryDelay{1};
-    // After a run that failed, while the host is still ready: a host that is down for a while is asked no more than
-    // one run's worth every few seconds, and the videos are whole again soon after the host is.
-    static constexpr Seconds FreshRunDelay{5};
+    // After a run that failed because the host could not be reached, while it is still ready.
+    static constexpr Seconds FreshRunDelay = FreshRunSchedule::FirstDelay;
 
     VideoMediaSyncer();
 
@@ -31,14 +31,16 @@ public:
 private:
     Task<> SyncVideos(std::vector<std::string> urls, CancellationToken token);
     Task<> DownloadVideos(std::vector<std::string> urls, int run, CancellationToken token, CompletionSource<> ended);
-    // Reports the run's outcome, unless a newer run has begun.
-    void Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start);
+    // Reports the run's outcome, unless a newer run has begun; true if it failed.
+    bool Conclude(std::exception_ptr failure, const CancellationToken& token, Seconds start);
+    void ScheduleFreshRun(const std::exception_ptr& failure, const CancellationToken& token);
     void UpdateSyncStatus(VideoMediaSyncStatus status);
     void StartRun(std::vector<std::string> urls);
+    void StartFreshRun();
 
     ValueStream<VideoMediaSyncStatus> syncStatus{VideoMediaSyncStatus::None};
     CancellationSource newestRun;
-    Subscription freshRun;
+    FreshRunSchedule freshRuns;
     // Keeps a new run's files away from an old run's deletions and downloads that are still going.
     Semaphore videoFolder;
     int runCount = 0;

@@ -1,7 +1,9 @@
 #include "net/discovery/velora_network_discovery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 #include "core/context/corvane_application_context.h"
@@ -9,6 +11,8 @@
 #include "core/logging/outside_log.h"
 #include "core/network/network_constants.h"
 #include "core/network/network_utils.h"
+#include "core/preferences/preference_key_constants.h"
+#include "core/preferences/tessel_wrapper.h"
 #include "core/services/service_locator.h"
 #include "engine/engine.h"
 #include "engine/tasks/timers.h"
@@ -24,8 +28,10 @@
 namespace corvane {
 namespace {
 
-// A flood cannot hold up the frame; the system drops what is left waiting for too long.
+// A flood cannot hold up the frame. On the tablet, what waits beyond that is bounded by the queue.
 constexpr int MaxDatagramsPerFrame = 64;
+// How often the requests left unread are told, in one line.
+constexpr Seconds UnreadTellInterval{10};
 
 std::int64_t RandomServerId() {
     std::random_device source;
@@ -124,6 +130,11 @@ Lifetime VeloraNetworkDiscovery::Begin(corvane::DiscoveryStatus status, std::uin
     Stop();
     sockets.emplace(listenPort);
     discoveryStatus = status;
+    if (status == DiscoveryStatus::AwaitingClients) {
+        requests.emplace();
+        lastToldUnread = Clock::FrameTime();
+        sockets->DrainInto(*requests);
+    }
     auto lifetime = activity.RestartWithin(Lifetime());
     Engine::Current().On(FramePhase::Input).Subscribe(lifetime, [this] { ReceiveDatagrams(); });
     return lifetime;
@@ -133,11 +144,14 @@ void VeloraNetworkDiscovery::Stop() {
     discoveryStatus = DiscoveryStatus::Inactive;
     activity.End();
     sockets.reset();
+    requests.reset();
 }
 
 void VeloraNetworkDiscovery::ReceiveDatagrams() {
+    // Anew at every frame, so that a headset is preferred from the moment it is flagged or connected.
+    if (requests) PreferShowHeadsets();
     for (int count = 0; sockets && count < MaxDatagramsPerFrame; ++count) {
-        const auto datagram = sockets->Receive();
+        const auto datagram = requests ? requests->Take() : sockets->Receive();
         if (!datagram) return;
         if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
             Answer(*datagram);
@@ -153,7 +167,33 @@ void VeloraNetworkDiscovery::Poll() {
         ReportServers();
     } else if (discoveryStatus == DiscoveryStatus::AwaitingClients) {
         trackedNetworkClients->UpdateDiscoveryTimePassed(static_cast<float>(Clock::FrameTime().count()));
+        if (Clock::FrameTime() - lastToldUnread >= UnreadTellInterval) TellLeftUnread();
     }
+}
+
+// An id alone gives no precedence: anyone can name one.
+void VeloraNetworkDiscovery::PreferShowHeadsets() {
+    const auto remembered = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+    std::set<std::string> addresses(remembered.begin(), remembered.end());
+    addresses.erase(std::string(NetworkConstants::EmptyIp));
+    for (const VeloraClientInfo& client : OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos) {
+        if (client.ConnectionStatus == ConnectionStatus::Connected) addresses.insert(client.IpAddress);
+    }
+    requests->SetPreferredAddresses(std::move(addresses));
+}
+
+void VeloraNetworkDiscovery::TellLeftUnread() {
+    const Seconds interval = Clock::FrameTime() - lastToldUnread;
+    lastToldUnread = Clock::FrameTime();
+    const DiscoveryQueue::LeftUnread left = requests->TakeLeftUnread();
+    if (left.Count == 0) return;
+    // Its sender's budget holds the line, so that a flood from many addresses is told, and not one line each.
+    OutsideLog::Write(left.MostFrom, [&] {
+        NetworkLog::Warning(
+            "Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are "
+            "answered",
+            left.Count, std::lround(interval.count()), left.MostCount, left.MostFrom);
+    });
 }
 
 void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
@@ -163,7 +203,9 @@ void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
         const DiscoveryResponse response = ProcessRequest(*request, datagram.Sender);
         if (sockets) sockets->Send(datagram.Sender, DiscoveryResponseExtensions::WriteDiscoveryResponse(response));
     } catch (const std::exception& error) {
-        NetworkLog::Error("Could not answer the discovery request of {0}: {1}", datagram.Sender, error);
+        OutsideLog::Write(datagram.Sender.Address, [&] {
+            NetworkLog::Error("Could not answer the discovery request of {0}: {1}", datagram.Sender, error);
+        });
     }
 }
 
@@ -173,7 +215,13 @@ DiscoveryResponse VeloraNetworkDiscovery::ProcessRequest(DiscoveryRequest reques
                          LoggedVersion(request.BuildVersion), request.ReqNumber);
     });
     Sanitize(request, sender);
-    trackedNetworkClients->AddOrUpdate(request, static_cast<float>(Clock::FrameTime().count()));
+    const float time = static_cast<float>(Clock::FrameTime().count());
+    if (IsUsableClientId(request.ClientId)) {
+        trackedNetworkClients->AddOrUpdate(request, time);
+    } else {
+        // Without an id the registry only says so, in a line that the sender causes.
+        OutsideLog::Write(sender.Address, [&] { trackedNetworkClients->AddOrUpdate(request, time); });
+    }
 
     const VeloraClientInfo* client = FindClient(request.ClientId);
     const bool isSameVersion = request.QualifiedVersion() == OwnVersion();
@@ -215,7 +263,10 @@ DiscoveryRequest VeloraNetworkDiscovery::GetRequest() {
 }
 
 void VeloraNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const IpEndPoint& sender) {
-    if (!response.Uri) return NetworkLog::Warning("Dropped a DiscoveryResponse without a URI from {0}", sender);
+    if (!response.Uri) {
+        return OutsideLog::Write(
+            sender.Address, [&] { NetworkLog::Warning("Dropped a DiscoveryResponse without a URI from {0}", sender); });
+    }
 
     // A tablet with several addresses cannot know which of them this headset reaches; the answer came from one.
     ServerUri uri = ServerUri::Parse(*response.Uri);

@@ -50,6 +50,9 @@ private:
     void Stop();
     void ReceiveDatagrams();
     void Poll();
+    // The addresses of the show's headsets: those remembered with a flag, and those connected.
+    void PreferShowHeadsets();
+    void TellLeftUnread();
 
     void Answer(const Datagram& datagram);
     DiscoveryResponse ProcessRequest(DiscoveryRequest request, const IpEndPoint& sender);
@@ -61,7 +64,9 @@ private:
 
     corvane::DiscoveryStatus discoveryStatus = DiscoveryStatus::Inactive;
     std::uint16_t broadcastPort = VeloraDiscoveryPort;
+    std::optional<DiscoveryQueue> requests;  // The tablet's, filled by the sockets' own thread.
     std::optional<DiscoverySockets> sockets;
+    Seconds lastToldUnread{};
     LifetimeSource activity;
 
     const std::int64_t serverId;

@@ -55,6 +55,10 @@ constexpr std::size_t MaxBytesBeforeIdentity =
 // identity, so a whole fleet starting at once stays far below it, and the connection that has sent the most, the one
 // dropped when it is reached, is never a behaving headset's while others hold more.
 constexpr std::size_t MaxBytesBeforeIdentityInAll = 4 * MaxBytesBeforeIdentity;
+// What all connections may hold together in packets that have not all arrived: the largest fleet, each headset half-way
+// through its largest packet. Each connection holds less than two such packets, and one that holds no more than one is
+// never dropped for this.
+constexpr std::size_t MaxHeldInAll = 64 * LargestHeadsetPacket;
 
 // Whether a value holds no infinity and no NaN, in any of its fields.
 template <class T>
@@ -162,8 +166,10 @@ struct VeloraNetworkServer::MessageHandler {
         Server.bytesBeforeIdentity -= std::exchange(Sender.BytesBeforeIdentity, 0);
         if (isElsewhere) Server.TakeIdFromOthers(identity.ClientId, address);
         if (const int dropped = std::exchange(Sender.DroppedLogLines, 0); dropped > 0) {
-            NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", dropped, address,
-                             Sender.Connection.Id);
+            OutsideLog::Write(address, [&] {
+                NetworkLog::Info("Dropped {0} log lines of {1}({2}) that came before its identity", dropped, address,
+                                 Sender.Connection.Id);
+            });
         }
         for (const AnyMsg& report : std::exchange(Sender.HeldReports, {})) {
             std::visit(MessageHandler{Server, Sender, MessageName(report)}, report);
@@ -212,7 +218,9 @@ void VeloraNetworkServer::StartNetworkServer() {
     if (IsServerActive()) return;
     try {
         registry.Startup();
-        OpenTransport(port, {.MaxConnections = MaxConnections, .MaxReceivedPacketSize = LargestHeadsetPacket});
+        OpenTransport(port, {.MaxConnections = MaxConnections,
+                             .MaxReceivedPacketSize = LargestHeadsetPacket,
+                             .MaxHeldInAll = MaxHeldInAll});
         NetworkLog::Info("Server started @ {0}:{1}", NetworkUtils::GetLocalIpAddress(), port);
         NetworkDiscovery().StartServerBroadcast(registry, VeloraNetworkDiscovery::VeloraDiscoveryPort, port);
     } catch (const std::exception& error) {
@@ -379,8 +387,10 @@ void VeloraNetworkServer::TakeIdFromOthers(const std::string& clientId, const st
         }
     }
     for (const NetworkConnection& other : others) {
-        NetworkLog::Warning("Dropped {0}({1}): '{2}' is remembered at '{3}', where it has connected", other.Address,
-                            other.Id, clientId, address);
+        OutsideLog::Write(other.Address, [&] {
+            NetworkLog::Warning("Dropped {0}({1}): '{2}' is remembered at '{3}', where it has connected", other.Address,
+                                other.Id, clientId, address);
+        });
         Drop(other);
     }
 }

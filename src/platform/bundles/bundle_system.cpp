@@ -12,6 +12,7 @@
 #include "platform/bundles/bundle_error.h"
 #include "platform/bundles/crypto.h"
 #include "platform/bundles/decoded_bundle.h"
+#include "platform/bundles/fetch_error.h"
 #include "platform/http/http.h"
 #include "platform/http/url.h"
 
@@ -23,11 +24,15 @@ namespace fs = std::filesystem;
 constexpr std::string_view CatalogSuffix = ".json";
 constexpr std::string_view HashSuffix = ".hash";
 
-Task<std::string> Fetch(HttpRequest request, CancellationToken token,
-                        std::function<void(std::int64_t)> onProgress = {}) {
+// A file that cannot be saved needs `neededBytes`, unless the host announced its size.
+Task<std::string> Fetch(HttpRequest request, CancellationToken token, std::function<void(std::int64_t)> onProgress = {},
+                        std::int64_t neededBytes = 0) {
     HttpResult result = co_await Http::Send(request, token, std::move(onProgress));
     token.ThrowIfCancelled();
-    if (!result.IsSuccess()) throw BundleError(fmt::format("Cannot fetch '{}': {}", request.Url, result.ErrorText()));
+    if (!result.IsSuccess()) {
+        throw FetchError(fmt::format("Cannot fetch '{}': {}", request.Url, result.ErrorText()),
+                         FetchFailure::Of(result, request.TargetFile.parent_path(), neededBytes));
+    }
     co_return std::move(result.Body);
 }
 
@@ -69,26 +74,34 @@ BundleSystem::BundleSystem(const fs::path& persistentFolder)
     cache.RemovePartials();
 }
 
-Task<> BundleSystem::LoadCatalog(std::string url, CancellationToken token) {
-    const std::string text = co_await FetchCatalogText(url, token);
-    LoadedCatalog loaded{.Url = url, .Hash = Crypto::Hash(text)};
+Task<std::optional<std::string>> BundleSystem::LoadCatalog(std::string url, CancellationToken token) {
+    CatalogText fetched = co_await FetchCatalogText(url, token);
+    LoadedCatalog loaded{.Url = url, .Hash = Crypto::Hash(fetched.Text)};
     const std::string folderUrl = url.substr(0, url.rfind('/') + 1);
-    for (const CatalogBundle& bundle : Catalog::Parse(text, url).Bundles)
+    for (const CatalogBundle& bundle : Catalog::Parse(fetched.Text, url).Bundles)
         loaded.Locations.push_back({folderUrl + Url::EncodeSegment(bundle.Name), bundle});
 
     const auto earlier = std::ranges::find(catalogs, url, &LoadedCatalog::Url);
     (earlier == catalogs.end() ? catalogs.emplace_back() : *earlier) = std::move(loaded);
+    co_return std::move(fetched.UncachedReason);
 }
 
-Task<std::string> BundleSystem::FetchCatalogText(std::string url, CancellationToken token) {
+// The cached copy only spares the next load a download, so a device whose storage is full still loads what its host
+// sends.
+Task<BundleSystem::CatalogText> BundleSystem::FetchCatalogText(std::string url, CancellationToken token) {
     const std::string hash = co_await FetchCatalogHash(url, token);
     const fs::path cached = cachedCatalogFolder / (hash + std::string(CatalogSuffix));
-    if (fs::exists(cached) && Crypto::HashFile(cached) == hash) co_return ReadFile(cached);
+    if (fs::exists(cached) && Crypto::HashFile(cached) == hash) co_return CatalogText{ReadFile(cached)};
 
-    std::string text = co_await Fetch({.Url = url}, token);
-    if (Crypto::Hash(text) != hash) throw BundleError(fmt::format("The catalogue '{}' does not match its hash", url));
-    WriteFileAtomically(cached, text);
-    co_return text;
+    CatalogText fetched{co_await Fetch({.Url = url}, token)};
+    if (Crypto::Hash(fetched.Text) != hash)
+        throw BundleError(fmt::format("The catalogue '{}' does not match its hash", url));
+    try {
+        WriteFileAtomically(cached, fetched.Text);
+    } catch (const std::system_error& error) {
+        fetched.UncachedReason = error.what();
+    }
+    co_return fetched;
 }
 
 Task<std::vector<std::string>> BundleSystem::CheckForCatalogUpdates(CancellationToken token) {
@@ -100,9 +113,13 @@ Task<std::vector<std::string>> BundleSystem::CheckForCatalogUpdates(Cancellation
     co_return changed;
 }
 
-Task<> BundleSystem::UpdateCatalogs(std::vector<std::string> ids, CancellationToken token) {
-    for (const std::string& id : ids) co_await LoadCatalog(id, token);
+Task<std::vector<std::string>> BundleSystem::UpdateCatalogs(std::vector<std::string> ids, CancellationToken token) {
+    std::vector<std::string> uncachedReasons;
+    for (const std::string& id : ids) {
+        if (auto reason = co_await LoadCatalog(id, token)) uncachedReasons.push_back(std::move(*reason));
+    }
     CleanCache();
+    co_return uncachedReasons;
 }
 
 std::vector<ResourceLocation> BundleSystem::Locations() const {
@@ -127,9 +144,14 @@ Task<> BundleSystem::Download(ResourceLocation location, CancellationToken token
 
     const fs::path partial = cache.NewPartialPath();
     const ScopeExit removePartial([&] { RemoveQuietly(partial); });
-    co_await Fetch({.Url = location.InternalId, .TargetFile = partial}, token, std::move(onProgress));
-    co_await RunCancellably([cache = cache, bundle = location.Bundle, partial] { cache.Admit(bundle, partial); },
-                            token);
+    co_await Fetch({.Url = location.InternalId, .TargetFile = partial}, token, std::move(onProgress),
+                   location.Bundle.Size);
+    try {
+        co_await RunCancellably([cache = cache, bundle = location.Bundle, partial] { cache.Admit(bundle, partial); },
+                                token);
+    } catch (const std::system_error& error) {
+        throw FetchError(error.what(), FetchFailure::Of(error, partial.parent_path()));
+    }
 }
 
 bool BundleSystem::CleanCache() {

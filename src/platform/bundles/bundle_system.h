@@ -1,10 +1,11 @@
 // Loads catalogues from an asset host, keeps their bundles in a cache on disk and loads templates from them.
-// An operation that fails throws; one whose token is cancelled throws OperationCancelled.
+// An operation that fails throws, a fetch a FetchError; one whose token is cancelled throws OperationCancelled.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,14 @@ public:
     explicit BundleSystem(const std::filesystem::path& persistentFolder);
     ~BundleSystem() override { EndLifetime(); }
 
-    // The URL, which ends in ".json", is also the catalogue's id. Loading it again replaces it.
-    Task<> LoadCatalog(std::string url, CancellationToken token = {});
+    // The URL, which ends in ".json", is also the catalogue's id. Loading it again replaces it. A catalogue that came
+    // from its host is loaded even when its copy in the cache cannot be written: the result then says why.
+    Task<std::optional<std::string>> LoadCatalog(std::string url, CancellationToken token = {});
     void ClearCatalogs() { catalogs.clear(); }
     // The ids of the loaded catalogues that have changed on their host.
     Task<std::vector<std::string>> CheckForCatalogUpdates(CancellationToken token = {});
-    // Loads those catalogues again, then cleans the cache.
-    Task<> UpdateCatalogs(std::vector<std::string> ids, CancellationToken token = {});
+    // Loads those catalogues again, then cleans the cache. The result says why copies could not be cached.
+    Task<std::vector<std::string>> UpdateCatalogs(std::vector<std::string> ids, CancellationToken token = {});
     const std::filesystem::path& CachedCatalogFolder() const { return cachedCatalogFolder; }
 
     // The bundles of all loaded catalogues, each once.
@@ -52,7 +54,12 @@ private:
         std::vector<ResourceLocation> Locations;
     };
 
-    Task<std::string> FetchCatalogText(std::string url, CancellationToken token);
+    struct CatalogText {
+        std::string Text;
+        std::optional<std::string> UncachedReason;
+    };
+
+    Task<CatalogText> FetchCatalogText(std::string url, CancellationToken token);
     ResourceLocation Locate(const std::string& assetKey) const;
 
     std::filesystem::path cachedCatalogFolder;

@@ -1,10 +1,13 @@
 #include "platform/http/http_listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -27,10 +31,9 @@ constexpr unsigned MaxThreads = 16;
 // The places are counted by address (HttpAdmission); the library's own count must never be what turns a headset
 // away, and it divides this among its threads.
 constexpr unsigned MaxConnections = 1 << 14;
-// Long enough for a headset that walks out of the Wi-Fi's reach and back during a download.
-constexpr unsigned IdleTimeoutSeconds = 60;
 // How often requests that take too long to arrive are looked for.
 constexpr auto PatienceCheckPeriod = std::chrono::milliseconds(100);
+constexpr auto OwnAddressesPeriod = std::chrono::seconds(1);
 constexpr int MaxAcceptsAtOnce = 256;
 // A connection's buffer: the request head must fit in it, or the answer is an error.
 constexpr std::size_t ConnectionBufferBytes = 32 << 10;
@@ -100,6 +103,9 @@ public:
         std::vsnprintf(text, sizeof text, format, arguments);
         std::string_view line(text);
         while (line.ends_with('\n')) line.remove_suffix(1);
+        // Other devices cause them, so they give way to the application's own lines; they name no address, so they
+        // stand with the strangers'.
+        const EngineLog::OutsideCause cause("");
         EngineLog::Write(LogLevel::Warning,
                          withheld == 0 ? fmt::format("HTTP listener: {}", line)
                                        : fmt::format("HTTP listener: {} ({} more left out before)", line, withheld));
@@ -124,21 +130,58 @@ MHD_Response* ResponseOf(HttpListenerResponse& answer) {
     return response;
 }
 
+// A failed accept is told at once. While the same failure goes on, what follows is counted, and told in one line each
+// time the fold has passed, and at the end; a while without it ends the fold.
+class AcceptFailures final {
+public:
+    static constexpr auto Fold = std::chrono::seconds(10);
+
+    explicit AcceptFailures(std::function<void(std::string_view)> log) : log(std::move(log)) {}
+
+    void Failed(std::string failure, std::chrono::steady_clock::time_point now) {
+        if (!text.empty() && failure == text) return void(++folded);
+        Flush();
+        text = std::move(failure);
+        toldAt = now;
+        Tell(text);
+    }
+
+    // Now and then, and once at the end without a time.
+    void Flush(std::optional<std::chrono::steady_clock::time_point> now = {}) {
+        if (now && *now - toldAt < Fold) return;
+        if (folded == 0) return text.clear();
+        Tell(fmt::format("{} ({} more times)", text, std::exchange(folded, 0)));
+        if (now) toldAt = *now;
+    }
+
+private:
+    void Tell(std::string_view line) const {
+        if (log) log(line);
+    }
+
+    const std::function<void(std::string_view)> log;
+    std::string text;
+    std::chrono::steady_clock::time_point toldAt;
+    int folded = 0;
+};
+
 }  // namespace
 
 class HttpListener::Server final {
 public:
-    Server(const std::string& address, int port, HttpListener::Handler handler, HttpListener::PeerFilter isShowPeer,
+    Server(const std::string& address, int port, HttpListener::Handler handler, HttpListener::Peers peers,
            const HttpListenerLimits& limits)
         : handler(std::move(handler)),
-          isShowPeer(std::move(isShowPeer)),
-          patience(limits.RequestPatience),
-          connectionThreads(limits.ConnectionThreads),
+          standingOf(std::move(peers.StandingOf)),
+          listOwnAddresses(std::move(peers.OwnAddresses)),
+          limits(limits),
+          acceptFailures(std::move(peers.OnAcceptFailure)),
           admission(limits),
           listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
         const sockaddr_in bound = AddressOf(listening.Get());
         boundPort = ntohs(bound.sin_port);
-        ownAddress = bound.sin_addr.s_addr;
+        ownAddresses = {htonl(INADDR_LOOPBACK), bound.sin_addr.s_addr};
+        FindOwnAddresses();
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
         strangers = StartDaemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, threads);
         show = StartDaemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD, 0);
@@ -153,6 +196,7 @@ public:
         acceptor.request_stop();
         acceptor.join();
         StopDaemons();
+        for (const Draining& answer : draining) DropQueued(answer.Socket.Get());
     }
 
     int Port() const { return boundPort; }
@@ -172,38 +216,103 @@ private:
         bool IsCut = false;
     };
 
+    struct Draining {
+        FileDescriptor Socket;
+        std::uint32_t Address = 0;
+        HttpAdmission::Standing Standing = HttpAdmission::Standing::Stranger;
+        int Queued = 0;
+        SteadyClock::time_point ProgressAt;
+    };
+
+    // Only the acceptor asks, so the list needs no lock.
     Standing StandingOf(in_addr address) const {
-        if (address.s_addr == htonl(INADDR_LOOPBACK) || address.s_addr == ownAddress) return Standing::Own;
-        return isShowPeer && isShowPeer(TextOf(address)) ? Standing::ShowPeer : Standing::Stranger;
+        if (std::ranges::find(ownAddresses, address.s_addr) != ownAddresses.end()) return Standing::Own;
+        const Standing standing = standingOf ? standingOf(TextOf(address)) : Standing::Stranger;
+        return HttpAdmission::IsShowPeer(standing) ? standing : Standing::Stranger;
     }
 
-    // Where places are taken and given back. The acceptor only looks for room: a burst may all have seen some before
-    // the first of them arrives here, and those beyond it are cut at once.
+    void FindOwnAddresses() {
+        ownAddressesFoundAt = SteadyClock::now();
+        if (!listOwnAddresses) return;
+        std::vector<in_addr_t> found(ownAddresses.begin(), ownAddresses.begin() + 2);
+        try {
+            for (const std::string& text : listOwnAddresses()) {
+                in_addr address{};
+                if (::inet_pton(AF_INET, text.c_str(), &address) == 1) found.push_back(address.s_addr);
+            }
+        } catch (const std::exception&) {
+            return;
+        }
+        ownAddresses = std::move(found);
+    }
+
+    // Where places are taken and given back, with the standing and the deadline that the acceptor gave the socket. The
+    // acceptor only looks for room: a burst may all have seen some before the first of them arrives here, and those
+    // beyond it are cut at once.
     static void OnConnection(void* context, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
         auto& self = *static_cast<Server*>(context);
+        const std::scoped_lock lock(self.mutex);
         if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
-            const std::scoped_lock lock(self.mutex);
             const auto found = self.connections.find(connection);
             if (found == self.connections.end()) return;
             if (found->second.HasPlace) self.admission.Give(found->second.Standing, found->second.Address);
-            if (found->second.HasThread) --self.threadsHeld;
+            if (found->second.HasThread) self.GiveThread(found->second.Standing);
             self.connections.erase(found);
             return;
         }
-        const sockaddr_in* remote = RemoteAddressOf(connection);
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        const auto* daemon = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_DAEMON);
-        if (!remote || !socket || !daemon) return;
-        const Standing standing = self.StandingOf(remote->sin_addr);
-        const std::scoped_lock lock(self.mutex);
-        Connection& entry = self.connections[connection];
-        entry = {.Address = remote->sin_addr.s_addr,
-                 .Standing = standing,
-                 .HasPlace = self.admission.Take(standing, remote->sin_addr.s_addr),
-                 .HasThread = daemon->daemon == self.show,
-                 .Socket = socket->connect_fd,
-                 .Deadline = SteadyClock::now() + self.patience};
+        if (!socket) return;
+        const auto accepted = self.accepted.find(socket->connect_fd);
+        if (accepted == self.accepted.end()) return;
+        Connection& entry = self.connections[connection] = accepted->second;
+        self.accepted.erase(accepted);
+        entry.HasPlace = self.admission.Take(entry.Standing, entry.Address);
         if (!entry.HasPlace) Cut(entry);
+    }
+
+    // An answer that went out whole may still lie in the system's send buffer, where a client that does not read leaves
+    // it; it keeps its place until the client has it, or has taken none of it for the idle patience. Any other end
+    // drops what is queued at once, rather than leaving the system to send it for minutes to a client that does not
+    // read.
+    static void OnCompleted(void* context, MHD_Connection* connection, void**, MHD_RequestTerminationCode end) {
+        auto& self = *static_cast<Server*>(context);
+        const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        if (!socket) return;
+        if (end != MHD_REQUEST_TERMINATED_COMPLETED_OK) return DropQueued(socket->connect_fd);
+        int queued = 0;
+        if (::ioctl(socket->connect_fd, SIOCOUTQ, &queued) != 0 || queued <= 0) return;
+        const std::scoped_lock lock(self.mutex);
+        const auto found = self.connections.find(connection);
+        if (found == self.connections.end() || !found->second.HasPlace) return;
+        FileDescriptor kept(::fcntl(socket->connect_fd, F_DUPFD_CLOEXEC, 0));
+        if (!kept) return DropQueued(socket->connect_fd);
+        ::shutdown(kept.Get(), SHUT_WR);
+        found->second.HasPlace = false;
+        self.draining.push_back({.Socket = std::move(kept),
+                                 .Address = found->second.Address,
+                                 .Standing = found->second.Standing,
+                                 .Queued = queued,
+                                 .ProgressAt = SteadyClock::now()});
+    }
+
+    // Makes the socket's close a reset, which drops what it still has queued.
+    static void DropQueued(int socket) {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+
+    void Drain() {
+        const std::scoped_lock lock(mutex);
+        const auto now = SteadyClock::now();
+        std::erase_if(draining, [&](Draining& answer) {
+            int queued = 0;
+            const bool isGone = ::ioctl(answer.Socket.Get(), SIOCOUTQ, &queued) != 0 || queued <= 0;
+            if (!isGone && queued < answer.Queued) answer.Queued = queued, answer.ProgressAt = now;
+            if (!isGone && now - answer.ProgressAt < limits.IdlePatience) return false;
+            if (!isGone) DropQueued(answer.Socket.Get());
+            admission.Give(answer.Standing, answer.Address);
+            return true;
+        });
     }
 
     // The library has no call that closes a connection from outside; a socket shut down in both directions makes it
@@ -218,11 +327,12 @@ private:
     MHD_Daemon* StartDaemon(unsigned mode, unsigned threads) {
         const MHD_OptionItem options[] = {
             {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
-            {MHD_OPTION_CONNECTION_TIMEOUT, IdleTimeoutSeconds, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.IdlePatience.count()), nullptr},
             {MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes, nullptr},
             {MHD_OPTION_STRICT_FOR_CLIENT, -1, nullptr},
             {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscaped), nullptr},
             {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&OnConnection), this},
+            {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&OnCompleted), this},
             {threads > 1 ? MHD_OPTION_THREAD_POOL_SIZE : MHD_OPTION_END, threads, nullptr},
             {MHD_OPTION_END, 0, nullptr},
         };
@@ -244,7 +354,38 @@ private:
         while (!stop.stop_requested()) {
             if (::poll(&waiting, 1, static_cast<int>(PatienceCheckPeriod.count())) > 0) AcceptWaiting();
             CutLateRequests();
+            Drain();
+            const auto now = SteadyClock::now();
+            acceptFailures.Flush(now);
+            if (now - ownAddressesFoundAt >= OwnAddressesPeriod) FindOwnAddresses();
         }
+        acceptFailures.Flush();
+    }
+
+    // Under the lock.
+    bool TakeThread(Standing standing) {
+        if (standing == Standing::Own) return true;
+        if (!HttpAdmission::IsShowPeer(standing) || threadsHeld >= limits.ShowPeerThreads) return false;
+        if (standing == Standing::ShowPeer && unrememberedThreadsHeld >= limits.ShowPeerThreads / 2) return false;
+        ++threadsHeld;
+        unrememberedThreadsHeld += standing == Standing::ShowPeer;
+        return true;
+    }
+
+    void GiveThread(Standing standing) {
+        if (!HttpAdmission::IsShowPeer(standing)) return;
+        --threadsHeld;
+        unrememberedThreadsHeld -= standing == Standing::ShowPeer;
+    }
+
+    int SendBufferOf(Standing standing) const {
+        switch (standing) {
+            case Standing::Own: return limits.OwnSendBufferBytes;
+            case Standing::Remembered:
+            case Standing::ShowPeer: return limits.ShowPeerSendBufferBytes;
+            case Standing::Stranger: return limits.StrangerSendBufferBytes;
+        }
+        return limits.StrangerSendBufferBytes;
     }
 
     void AcceptWaiting() {
@@ -255,8 +396,13 @@ private:
             const int socket =
                 ::accept4(listening.Get(), reinterpret_cast<sockaddr*>(&remote), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
+                const int reason = errno;
+                if (reason == EAGAIN || reason == EWOULDBLOCK || reason == EINTR) return;
+                acceptFailures.Failed(
+                    fmt::format("Cannot accept a connection on port {}: {}", boundPort, std::strerror(reason)),
+                    SteadyClock::now());
                 // Out of files or memory: the waiting connections stay queued until some are closed.
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                if (reason == EMFILE || reason == ENFILE || reason == ENOBUFS || reason == ENOMEM)
                     std::this_thread::sleep_for(PatienceCheckPeriod);
                 return;
             }
@@ -266,19 +412,31 @@ private:
                 const std::scoped_lock lock(mutex);
                 hasRoom = admission.HasRoom(standing, remote.sin_addr.s_addr);
                 // Counted from here, so that a burst does not start more threads than the bound before they report.
-                getsThread = hasRoom && standing != Standing::Stranger && threadsHeld < connectionThreads;
-                threadsHeld += getsThread;
+                getsThread = hasRoom && TakeThread(standing);
+                if (hasRoom) {
+                    const auto patience =
+                        standing == Standing::Stranger ? limits.StrangerPatience : limits.ShowPatience;
+                    accepted[socket] = {.Address = remote.sin_addr.s_addr,
+                                        .Standing = standing,
+                                        .HasThread = getsThread,
+                                        .Socket = socket,
+                                        .Deadline = SteadyClock::now() + patience};
+                }
             }
             if (!hasRoom) {
                 ::close(socket);
                 continue;
             }
+            // Set before anything is sent, and never grown by the system, so that what all connections may hold
+            // queued is bounded (HttpListenerLimits::SendBufferBound).
+            const int sendBuffer = SendBufferOf(standing);
+            ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
             // The library closes the socket itself if it cannot take it.
             if (MHD_add_connection(getsThread ? show : strangers, socket, reinterpret_cast<const sockaddr*>(&remote),
-                                   size) != MHD_YES &&
-                getsThread) {
+                                   size) != MHD_YES) {
+                // Unless the library had already taken it, and so tells of its end.
                 const std::scoped_lock lock(mutex);
-                --threadsHeld;
+                if (accepted.erase(socket) != 0 && getsThread) GiveThread(standing);
             }
         }
     }
@@ -331,25 +489,34 @@ private:
     }
 
     const HttpListener::Handler handler;
-    const HttpListener::PeerFilter isShowPeer;
-    const std::chrono::milliseconds patience;
-    const int connectionThreads;
+    const HttpListener::PeerFilter standingOf;
+    const std::function<std::vector<std::string>()> listOwnAddresses;
+    const HttpListenerLimits limits;
     int boundPort = 0;
-    in_addr_t ownAddress = 0;
+    // Loopback and the bound address first, then those that the device lists.
+    std::vector<in_addr_t> ownAddresses;
+    SteadyClock::time_point ownAddressesFoundAt;
+    AcceptFailures acceptFailures;
     LibraryMessages libraryMessages;
     std::mutex mutex;
     HttpAdmission admission;
+    // Taken by the acceptor, until the library tells that it has the connection.
+    std::unordered_map<int, Connection> accepted;
     std::unordered_map<MHD_Connection*, Connection> connections;
+    // Answers that went out whole, still queued for their clients, each holding its place.
+    std::vector<Draining> draining;
+    // The headsets' connections with threads of their own, and of those, the connections of headsets not remembered.
     int threadsHeld = 0;
+    int unrememberedThreadsHeld = 0;
     FileDescriptor listening;
     MHD_Daemon* strangers = nullptr;
     MHD_Daemon* show = nullptr;
     std::jthread acceptor;
 };
 
-HttpListener::HttpListener(const std::string& address, int port, Handler handler, PeerFilter isShowPeer,
+HttpListener::HttpListener(const std::string& address, int port, Handler handler, Peers peers,
                            const HttpListenerLimits& limits)
-    : server(std::make_unique<Server>(address, port, std::move(handler), std::move(isShowPeer), limits)) {}
+    : server(std::make_unique<Server>(address, port, std::move(handler), std::move(peers), limits)) {}
 
 HttpListener::~HttpListener() = default;
 

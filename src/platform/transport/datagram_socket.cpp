@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 
 namespace corvane {
 namespace {
+
+constexpr std::size_t LargestDatagram = 65'536;
 
 bool Enable(int descriptor, int option) {
     const int on = 1;
@@ -70,17 +73,24 @@ void DatagramSocket::Send(const IpEndPoint& target, std::span<const std::uint8_t
     }
 }
 
-std::optional<Datagram> DatagramSocket::Receive() {
-    const ssize_t waiting = recv(descriptor, nullptr, 0, MSG_PEEK | MSG_TRUNC);
-    if (waiting < 0) return std::nullopt;
+void DatagramSocket::ReserveReceiveBuffer(int bytes) {
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
 
-    std::vector<std::uint8_t> bytes(waiting);
+std::optional<Datagram> DatagramSocket::Receive() {
+    buffer.resize(LargestDatagram);
     sockaddr_in from{};
     socklen_t size = sizeof from;
-    if (recvfrom(descriptor, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), &size) != waiting) {
-        return std::nullopt;
-    }
-    return Datagram{ToEndPoint(from.sin_addr, ntohs(from.sin_port)), std::move(bytes)};
+    const ssize_t received =
+        recvfrom(descriptor, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&from), &size);
+    if (received < 0) return std::nullopt;
+    return Datagram{ToEndPoint(from.sin_addr, ntohs(from.sin_port)), {buffer.begin(), buffer.begin() + received}};
+}
+
+bool DatagramSocket::WaitForAny(std::span<DatagramSocket* const> sockets, std::chrono::milliseconds timeout) {
+    std::vector<pollfd> waiting;
+    for (const DatagramSocket* socket : sockets) waiting.push_back({.fd = socket->descriptor, .events = POLLIN});
+    return poll(waiting.data(), waiting.size(), static_cast<int>(timeout.count())) > 0;
 }
 
 }  // namespace corvane

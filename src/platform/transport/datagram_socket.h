@@ -1,6 +1,7 @@
 // A UDP socket that never blocks and may broadcast.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,11 +33,18 @@ public:
     // Throws std::system_error when the datagram cannot leave, for instance while the network is down.
     void Send(const IpEndPoint& target, std::span<const std::uint8_t> bytes);
 
-    // The next waiting datagram, if there is one.
+    // Asks the system to keep this much of datagrams that wait; it may keep less.
+    void ReserveReceiveBuffer(int bytes);
+
+    // The next waiting datagram, if there is one. One thread at a time may receive; any may send meanwhile.
     std::optional<Datagram> Receive();
+
+    // Waits until one of the sockets has a datagram waiting, or the time is up. Says whether one has.
+    static bool WaitForAny(std::span<DatagramSocket* const> sockets, std::chrono::milliseconds timeout);
 
 private:
     int descriptor = -1;
+    std::vector<std::uint8_t> buffer;  // As large as a datagram may be, so that one call takes it whole.
 };
 
 }  // namespace corvane

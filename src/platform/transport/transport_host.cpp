@@ -4,6 +4,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "platform/transport/socket_address.h"
+#include "platform/transport/transport_datagram.h"
 
 namespace corvane {
 namespace {
@@ -27,6 +29,47 @@ IpEndPoint FromEnetAddress(const ENetAddress& address) {
     return ToEndPoint(in_addr{address.host}, address.port);
 }
 
+// Whether a peer may start a packet at that sequence number, of that size, beside what it holds and what the same
+// datagram started before it. The packet that the channel waits for next is always taken, so that what waits behind
+// it can never keep it out; one that is under way, or that was delivered already, adds nothing.
+bool MayStart(const ENetPeer& peer, const ENetChannel& channel, enet_uint16 sequenceNumber, std::size_t bytes,
+              std::size_t& started) {
+    const auto ahead = static_cast<enet_uint16>(sequenceNumber - channel.incomingReliableSequenceNumber - 1);
+    if (ahead == 0 || ahead >= 0x8000) return true;
+    const ENetList& waiting = channel.incomingReliableCommands;
+    for (auto* node = waiting.sentinel.next; node != &waiting.sentinel; node = node->next) {
+        if (reinterpret_cast<const ENetIncomingCommand*>(node)->reliableSequenceNumber == sequenceNumber) return true;
+    }
+    started += bytes;
+    return peer.totalWaitingData + started <= peer.host->maximumPacketSize;
+}
+
+// Looks at each datagram before the transport takes it. One that would start a packet beyond what its peer may hold is
+// left out whole, as if it had been lost: the peer sends it again later, once it holds less.
+int HoldsNoMore(ENetHost* host, ENetEvent* /*event*/) {
+    std::size_t started = 0;
+    const bool isTaken = TransportDatagram::ForEach(
+        {host->receivedData, host->receivedDataLength}, [&](const TransportDatagram::Carried& carried) {
+            if (carried.PeerId >= host->peerCount) return true;
+            const ENetPeer& peer = host->peers[carried.PeerId];
+            // The transport itself refuses what comes from elsewhere, or on a channel that the peer lacks.
+            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
+                peer.address.port != host->receivedAddress.port || carried.Channel >= peer.channelCount) {
+                return true;
+            }
+            switch (carried.Type) {
+                case TransportDatagram::Carried::Kind::Reliable:
+                    return MayStart(peer, peer.channels[carried.Channel], carried.SequenceNumber, carried.PacketBytes,
+                                    started);
+                // The show sends nothing unreliable: a peer that does gains no room by it.
+                case TransportDatagram::Carried::Kind::Unreliable: return peer.totalWaitingData + started == 0;
+                case TransportDatagram::Carried::Kind::UnreliablePiece: return false;
+            }
+            return true;
+        });
+    return isTaken ? 0 : 1;
+}
+
 ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t maxReceivedPacketSize) {
     [[maybe_unused]] static const int initialized = enet_initialize();
     const ENetAddress address = ToEnetAddress(local);
@@ -37,7 +80,10 @@ ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t ma
     }
     fcntl(host->socket, F_SETFD, FD_CLOEXEC);
     // The transport sets aside the whole of a packet when its first piece arrives.
-    if (maxReceivedPacketSize != 0) host->maximumPacketSize = maxReceivedPacketSize;
+    if (maxReceivedPacketSize != 0) {
+        host->maximumPacketSize = maxReceivedPacketSize;
+        host->intercept = HoldsNoMore;
+    }
     return host;
 }
 
@@ -64,8 +110,10 @@ struct TransportHost::State {
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> Host;
     enet_uint32 SilenceLimitMillis;
+    std::size_t MaxHeldInAll;
     std::map<ENetPeer*, Link> Links;
     ConnectionId LastId = 0;
+    std::deque<TransportEvent> Dropped;
 
     const Link& Track(ENetPeer* peer) {
         if (!Links.contains(peer)) {
@@ -79,6 +127,20 @@ struct TransportHost::State {
         for (auto& [peer, link] : Links) {
             if (peer->lastReceiveTime != 0) link.LastHeard = peer->lastReceiveTime;
             LimitResendDelays(*peer);
+        }
+    }
+
+    // Called when every finished packet has been taken, so that what the peers hold is what waits to be finished.
+    void BoundHeld(std::size_t held) {
+        if (MaxHeldInAll == 0) return;
+        while (held > MaxHeldInAll) {
+            const auto most =
+                std::ranges::max_element(Links, {}, [](const auto& each) { return each.first->totalWaitingData; });
+            if (most->first->totalWaitingData <= Host->maximumPacketSize) return;
+            held -= most->first->totalWaitingData;
+            Dropped.push_back({TransportEvent::Type::Dropped, most->second.Id, most->second.Remote});
+            enet_peer_disconnect_now(most->first, 0);
+            Links.erase(most);
         }
     }
 
@@ -109,7 +171,8 @@ struct TransportHost::State {
 TransportHost::TransportHost(const IpEndPoint& local, const TransportOptions& options)
     : state(new State{
           .Host = {CreateHost(local, options.MaxConnections, options.MaxReceivedPacketSize), enet_host_destroy},
-          .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count())}) {}
+          .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count()),
+          .MaxHeldInAll = options.MaxHeldInAll}) {}
 
 TransportHost::~TransportHost() {
     Flush();
@@ -165,16 +228,28 @@ void TransportHost::Flush() {
     enet_host_flush(state->Host.get());
 }
 
+std::size_t TransportHost::HeldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [peer, link] : state->Links) held += peer->totalWaitingData;
+    return held;
+}
+
 std::optional<TransportEvent> TransportHost::Poll() {
     ENetEvent event{};
     // A failed socket call, as while the network is down, counts as silence: the limit decides what becomes of it.
-    while (enet_host_service(state->Host.get(), &event, 0) > 0) {
+    while (state->Dropped.empty() && enet_host_service(state->Host.get(), &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) return state->OnConnect(event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) return state->OnReceive(event.peer, event.packet);
         if (auto ended = state->OnDisconnect(event.peer)) return ended;
     }
-    state->WatchLinks();
-    return std::nullopt;
+    if (state->Dropped.empty()) {
+        state->WatchLinks();
+        state->BoundHeld(HeldBytes());
+    }
+    if (state->Dropped.empty()) return std::nullopt;
+    TransportEvent dropped = std::move(state->Dropped.front());
+    state->Dropped.pop_front();
+    return dropped;
 }
 
 }  // namespace corvane

@@ -22,6 +22,7 @@ struct TransportEvent {
         Received,
         Closed,    // By the other end.
         TimedOut,  // The other end fell silent, or never answered.
+        Dropped,   // By this end: of all connections, it held the most in unfinished packets, past their bound.
     };
 
     Type Kind;
@@ -34,8 +35,15 @@ struct TransportOptions {
     int MaxConnections = 100;
     std::chrono::milliseconds SilenceLimit{10'000};
     // A larger packet from the other end is never put together, let alone delivered; 0 leaves the transport's own
-    // limit. What this end sends is not bounded by it.
+    // limits. What this end sends is not bounded by it. It also bounds what one connection may hold in packets that
+    // have not all arrived, or that wait for an earlier one: what would start another beyond it is left out, as if
+    // lost, and the other end sends it again later. The packet that the connection waits for next is always taken,
+    // so a connection holds at most two packets of this size.
     std::size_t MaxReceivedPacketSize = 0;
+    // What all connections together may hold so; 0 for no bound. Beyond it, the connection that holds the most is
+    // dropped, unless it holds no more than one packet of the largest size: no more than a peer that sends its
+    // packets one at a time ever holds.
+    std::size_t MaxHeldInAll = 0;
 };
 
 class TransportHost {
@@ -61,6 +69,9 @@ public:
     void Disconnect(ConnectionId connection);
 
     void Flush();
+
+    // What the connections hold together in packets that have not all arrived, or that wait for an earlier one.
+    std::size_t HeldBytes() const;
 
     // The next event, if there is one.
     std::optional<TransportEvent> Poll();

@@ -2,9 +2,11 @@
 #include <malloc.h>
 #include <sanitizer/allocator_interface.h>
 
+#include <list>
 #include <thread>
 
 #include "platform/transport/datagram_socket.h"
+#include "platform/transport/piece_withholding_relay.h"
 #include "platform/transport/transport_host.h"
 
 namespace corvane {
@@ -82,6 +84,108 @@ TEST(TransportHost, BoundsOnlyThePacketsThatArrive) {
         client.Poll();
         EXPECT_FALSE(server.Poll().has_value());
         std::this_thread::sleep_for(1ms);
+    }
+}
+
+// A peer behind a relay that keeps the last piece of its packets from the server.
+struct WithholdingPeer {
+    WithholdingPeer(const TransportHost& server, int laterPiecesFirst)
+        : relay(server.LocalEndPoint(), laterPiecesFirst) {
+        toServer = host.Connect(relay.EndPoint());
+    }
+    // Once connected.
+    void Send(int wholePieces) { waiting.push_back(PieceWithholdingRelay::Unfinished(wholePieces)); }
+    void Pump() {
+        while (const auto event = host.Poll()) {
+            if (event->Kind != Type::Connected) continue;
+            for (const auto& packet : std::exchange(waiting, {})) host.Send(toServer, packet);
+        }
+        relay.Pump();
+    }
+
+    PieceWithholdingRelay relay;
+    TransportHost host{{"127.0.0.11", 0}, {.SilenceLimit = 1min}};
+    ConnectionId toServer = 0;
+    std::vector<std::vector<std::uint8_t>> waiting;
+};
+
+constexpr std::size_t UnfinishedBytes(int wholePieces) {
+    return wholePieces * PieceWithholdingRelay::PieceBytes + PieceWithholdingRelay::TailBytes;
+}
+
+// Runs until the server holds that much in unfinished packets, and returns the connections that ended meanwhile.
+std::vector<TransportEvent> RunUntilHeld(TransportHost& server, std::list<WithholdingPeer>& peers, std::size_t held) {
+    std::vector<TransportEvent> ended;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < deadline && server.HeldBytes() != held) {
+        while (auto event = server.Poll()) {
+            if (event->Kind != Type::Connected && event->Kind != Type::Received) ended.push_back(*event);
+        }
+        for (WithholdingPeer& peer : peers) peer.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    return ended;
+}
+
+// Packets that never arrive in full: a connection takes those that begin ahead of the one it waits for while they
+// hold no more than the limit, and that one whatever the rest hold.
+TEST(TransportHost, BoundsWhatAConnectionHoldsInUnfinishedPackets) {
+    constexpr std::size_t Limit = 64 * 1024;
+    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit});
+    std::list<WithholdingPeer> peers;
+    WithholdingPeer& inOrder = peers.emplace_back(server, 0);
+    WithholdingPeer& reordered = peers.emplace_back(server, 40);
+    for (WithholdingPeer* peer : {&inOrder, &reordered}) {
+        peer->Send(30);
+        for (int count = 0; count < 20; ++count) peer->Send(3);
+    }
+    // Of the packets ahead, as many as fit in the limit beside what is held; the one waited for comes first in order.
+    constexpr std::size_t InOrder = UnfinishedBytes(30) + 4 * UnfinishedBytes(3);
+    constexpr std::size_t Reordered = 13 * UnfinishedBytes(3) + UnfinishedBytes(30);
+    static_assert(InOrder <= Limit && InOrder + UnfinishedBytes(3) > Limit && Reordered <= 2 * Limit);
+    EXPECT_THAT(RunUntilHeld(server, peers, InOrder + Reordered), testing::IsEmpty());
+    EXPECT_EQ(server.HeldBytes(), InOrder + Reordered);
+}
+
+// All connections together hold no more than their bound: beyond it the one that holds the most goes, but never one
+// that holds no more than one packet of the largest size, as a peer holds that sends one at a time.
+TEST(TransportHost, BoundsWhatAllConnectionsHoldAndDropsTheLargest) {
+    constexpr std::size_t Limit = 64 * 1024;
+    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = 3 * Limit});
+    std::list<WithholdingPeer> peers;
+    peers.emplace_back(server, 0).Send(42);
+    for (int number = 0; number < 3; ++number) {
+        WithholdingPeer& greedy = peers.emplace_back(server, 40);
+        greedy.Send(30);
+        for (int count = 0; count < 20; ++count) greedy.Send(3);
+    }
+    constexpr std::size_t Behaving = UnfinishedBytes(42);
+    constexpr std::size_t Greedy = 13 * UnfinishedBytes(3) + UnfinishedBytes(30);
+    static_assert(Behaving <= Limit && Greedy > Limit && Behaving + 2 * Greedy > 3 * Limit);
+    const std::vector<TransportEvent> ended = RunUntilHeld(server, peers, Behaving + Greedy);
+    EXPECT_EQ(server.HeldBytes(), Behaving + Greedy);
+    ASSERT_EQ(ended.size(), 2U);
+    for (const TransportEvent& event : ended) {
+        EXPECT_EQ(event.Kind, Type::Dropped);
+        EXPECT_NE(event.Connection, 1) << "the first to connect holds one packet";
+    }
+}
+
+// Far more than the limit in finished packets, sent at once, arrives whole and in order.
+TEST(TransportHost, ABurstOfTheLargestPacketsArrivesWhole) {
+    constexpr std::size_t Limit = 20'000;
+    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = Limit});
+    TransportHost client({"127.0.0.11", 0});
+    const ConnectionId toServer = client.Connect(server.LocalEndPoint());
+    ASSERT_EQ(NextEvent(server, &client).Kind, Type::Connected);
+    for (std::uint8_t number = 0; number < 20; ++number) {
+        client.Send(toServer, std::vector<std::uint8_t>(Limit, number));
+    }
+    client.Flush();
+    for (std::uint8_t number = 0; number < 20; ++number) {
+        const TransportEvent received = NextEvent(server, &client);
+        ASSERT_EQ(received.Kind, Type::Received);
+        EXPECT_EQ(received.Packet, std::vector<std::uint8_t>(Limit, number));
     }
 }
 

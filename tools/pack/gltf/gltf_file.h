@@ -29,8 +29,8 @@ public:
     GltfFile(SourceFile file, BundleBuilder& bundle);
     ~GltfFile();
 
-    // By name, which is made unique.
-    std::map<std::string, Json> DescribeMaterials();
+    // By name, which is made unique. The materials that `paint` names become car paint.
+    std::map<std::string, Json> DescribeMaterials(const std::set<std::string>& paint);
     // The scene's top nodes, as the children of a template.
     Json DescribeScene(const SceneOptions& options);
     // The name of the material that serves primitives without one; the file does not name it.
@@ -48,10 +48,16 @@ private:
     auto Reporting(Work work);
 
     void Load();
+    // Walks the scene without recursion, so that any depth is told and none overflows the stack.
+    void CheckNodeDepth() const;
+    void TellSharedNames();
+    void ChooseTextureSets();
+    // Tells what of a painted material would be drawn otherwise than the file says.
+    void CheckPaint(std::size_t index);
     std::string AddTexture(int index);
     // What an author calls a picture: its file, or its name within this one.
     std::string PictureName(int index) const;
-    std::string AddMesh(const std::string& name, const Primitives& primitives);
+    std::string AddMesh(int meshIndex, const Primitives& primitives);
     const std::string& MaterialNameOf(const tinygltf::Primitive& primitive) const;
 
     Json DescribeNodes(const std::vector<int>& indices, const Matrix4& placement, const SceneOptions& options);
@@ -61,6 +67,10 @@ private:
     BundleBuilder& bundle;
     std::unique_ptr<tinygltf::Model> model;
     std::vector<std::string> materialNames;
+    // By material: the texture-coordinate set that its textures read, or -1 for one without textures.
+    std::vector<int> textureSets;
+    // The names that several materials have, with those materials.
+    std::map<std::string, std::string> sharedNames;
     std::set<int> describedNodes;
     std::vector<std::string> notes;
 };

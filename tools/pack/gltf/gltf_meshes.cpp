@@ -138,16 +138,18 @@ void Pad(std::vector<T>& values, std::size_t count, T fill) {
 
 }  // namespace
 
-MeshData ReadGltfMesh(const tinygltf::Model& model, const std::vector<const tinygltf::Primitive*>& primitives) {
+MeshData ReadGltfMesh(const tinygltf::Model& model, const std::vector<const tinygltf::Primitive*>& primitives,
+                      const std::vector<std::string>& textureSets) {
     const Vector3 zero(0);
     const Vector4 white(1);
     MeshData mesh;
     bool hasAllNormals = true;
-    for (const tinygltf::Primitive* primitive : primitives) {
+    for (std::size_t index = 0; index < primitives.size(); ++index) {
+        const tinygltf::Primitive* primitive = primitives[index];
         const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
         Append(model, primitive->attributes, "POSITION", first, mesh.Positions, zero);
         Append(model, primitive->attributes, "NORMAL", first, mesh.Normals, zero);
-        Append(model, primitive->attributes, "TEXCOORD_0", first, mesh.Uvs, Vector2(0));
+        Append(model, primitive->attributes, textureSets.at(index), first, mesh.Uvs, Vector2(0));
         Append(model, primitive->attributes, "COLOR_0", first, mesh.Colors, white);
         if (!primitive->targets.empty()) {
             Append(model, primitive->targets.front(), "POSITION", first, mesh.BlendShape.PositionDeltas, zero);

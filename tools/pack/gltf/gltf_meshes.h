@@ -17,8 +17,9 @@ inline Vector3 FromGltfSpace(Vector3 vector) {
     return {-vector.x, vector.y, vector.z};
 }
 
-// One sub-mesh for each primitive.
-MeshData ReadGltfMesh(const tinygltf::Model& model, const std::vector<const tinygltf::Primitive*>& primitives);
+// One sub-mesh for each primitive. `textureSets` names the attribute of each primitive's texture coordinates.
+MeshData ReadGltfMesh(const tinygltf::Model& model, const std::vector<const tinygltf::Primitive*>& primitives,
+                      const std::vector<std::string>& textureSets);
 
 // The element that a glTF index refers to.
 template <class T>
