@@ -119,6 +119,7 @@ public:
         ++version;
     }
     bool IsOwn(std::string_view address) const override { return address == "10.0.0.1"; }
+    bool IsRemembered(std::string_view address) const override { return address == "10.0.0.10"; }
     bool IsShowHeadset(std::string_view address) const override {
         const std::scoped_lock lock(mutex);
         return addresses.contains(std::string(address));
@@ -196,6 +197,21 @@ TEST_F(LogStandingTest, HeadsetsTakeTheirTurnsAndAFlooderLosesOnlyItsOwnLines) {
     ASSERT_EQ(burst.size(), MaxQueuedHeadsetEntries - 3);
     EXPECT_EQ(burst.front(), Format("burst {0}", MaxQueuedHeadsetEntries + 3));
     EXPECT_TRUE(std::ranges::is_sorted(burst, {}, [](const std::string& each) { return std::stoi(each.substr(6)); }));
+}
+
+// Devices that only identified themselves, however many, take every other entry together: a remembered headset's
+// burst is not spread over all their turns.
+TEST_F(LogStandingTest, ARememberedHeadsetTakesTurnsWithAllDevicesThatOnlyIdentifiedTogether) {
+    constexpr int Identified = 30;
+    constexpr int Burst = 20;
+    headsets.Add("10.0.0.10");
+    for (int device = 0; device < Identified; ++device) {
+        const std::string address = Format("10.0.2.{0}", device);
+        headsets.Add(address);
+        Outside(address, "identified", 50);
+    }
+    for (int index = 0; index < Burst; ++index) Outside("10.0.0.10", Format("remembered {0}", index));
+    EXPECT_LE(Position(Messages(), Format("remembered {0}", Burst - 1)), 2 * Burst);
 }
 
 // A headset's first lines come before its identity, while it is still a stranger; once it is a headset they stand

@@ -25,6 +25,9 @@ public:
     bool IsShowHeadset(std::string_view address) const override {
         return HttpAdmission::IsShowPeer(headsets.StandingOf(address));
     }
+    bool IsRemembered(std::string_view address) const override {
+        return headsets.StandingOf(address) == HttpAdmission::Standing::Remembered;
+    }
     std::uint64_t Version() const override { return version.load(); }
 
 private:
