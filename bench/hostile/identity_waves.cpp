@@ -69,7 +69,8 @@ bool NamesAnotherId(std::string_view line) {
 }
 
 // Lines that another device causes without naming it; the headsets of the benchmark never cause them.
-constexpr std::array UnnamedOutsideLines{"caused by other devices", "Client self-reported wrong IP address: "};
+constexpr std::array UnnamedOutsideLines{"caused by other devices",
+                                         "Client self-reported wrong IP address: ", "HTTP listener: "};
 
 // A line that names any other address than the tablet's and its headsets' (the hostile peer's host and its own), or
 // another id than theirs, or that only another device causes.
