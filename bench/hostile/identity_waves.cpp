@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <ctime>
 #include <fstream>
 
@@ -22,11 +23,14 @@ constexpr auto AttackName = "identities";
 constexpr int DevicesPerAddress = 4;
 constexpr auto IdentityPatience = 60s;
 constexpr auto AgeingPatience = 40s;
+// Long enough for the state that each connection is sent to have gone out.
+constexpr auto HoldingTime = 3s;
 constexpr double MemoryTarget = 64;
 constexpr double LatenessTarget = 10;
-// The last numbers of the headsets' addresses on the benchmark's network; strangers have 40 and more.
+constexpr std::size_t ShownLatest = 3;
+// The last numbers of the tablet's and the headsets' addresses on the benchmark's network.
+constexpr int TabletHost = 1;
 constexpr int FirstHeadsetHost = 11;
-constexpr int FirstStrangerHost = 40;
 constexpr std::string_view NetworkPrefix = "10.77.0.";
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -51,17 +55,41 @@ std::vector<int> HostsIn(std::string_view line) {
     return hosts;
 }
 
-bool IsStrangers(std::string_view line) {
+bool IsHeadset(int host, int headsets) {
+    return host >= FirstHeadsetHost && host < FirstHeadsetHost + headsets;
+}
+
+// Whether the line names an id that is none of the headsets'.
+bool NamesAnotherId(std::string_view line) {
+    constexpr std::string_view Id = "ClientId: ";
+    for (auto at = line.find(Id); at != std::string_view::npos; at = line.find(Id, at + 1)) {
+        if (!line.substr(at + Id.size()).starts_with("headset-")) return true;
+    }
+    return false;
+}
+
+// Lines that another device causes without naming it; the headsets of the benchmark never cause them.
+constexpr std::array UnnamedOutsideLines{"caused by other devices",
+                                         "Client self-reported wrong IP address: ", "HTTP listener: "};
+
+// A line that names any other address than the tablet's and its headsets' (the hostile peer's host and its own), or
+// another id than theirs, or that only another device causes.
+bool IsStrangers(std::string_view line, int headsets) {
+    // The floods of many addresses come from the benchmark's other networks.
+    constexpr std::string_view Benchmark = "10.77.";
+    for (auto at = line.find(Benchmark); at != std::string_view::npos; at = line.find(Benchmark, at + 1)) {
+        if (!line.substr(at).starts_with(NetworkPrefix)) return true;
+    }
     const auto hosts = HostsIn(line);
-    return line.find("caused by other devices") != std::string_view::npos ||
-           std::ranges::any_of(hosts, [](int host) { return host >= FirstStrangerHost; });
+    const auto isIn = [&](std::string_view text) { return line.find(text) != std::string_view::npos; };
+    return std::ranges::any_of(UnnamedOutsideLines, isIn) || NamesAnotherId(line) ||
+           std::ranges::any_of(hosts, [&](int host) { return host != TabletHost && !IsHeadset(host, headsets); });
 }
 
 bool IsHeadsets(std::string_view line, int headsets) {
     const auto hosts = HostsIn(line);
-    return !IsStrangers(line) && std::ranges::any_of(hosts, [&](int host) {
-        return host >= FirstHeadsetHost && host < FirstHeadsetHost + headsets;
-    });
+    return !IsStrangers(line, headsets) &&
+           std::ranges::any_of(hosts, [&](int host) { return IsHeadset(host, headsets); });
 }
 
 // Seconds since local midnight of a file line's stamp "HH:mm:ss", if it opens with one.
@@ -181,7 +209,11 @@ int RunIdentityPeer(const std::vector<std::string>& words) {
     std::vector<Address> addresses;
     int identified = 0;
     for (int first = 0; first < count && !watch.ShouldStop; first += atOnce) {
-        if (!addresses.empty()) Leave(addresses);
+        if (!addresses.empty()) {
+            Leave(addresses);
+            // Until the tablet has let the places go.
+            std::this_thread::sleep_for(2s);
+        }
         identified += Identify(addresses, own, words.at(4), first, std::min(atOnce, count - first), watch);
     }
     fmt::print("{} of {} devices identified, at most {} at once from {} addresses\n", identified, count,
@@ -194,14 +226,20 @@ int RunIdentityPeer(const std::vector<std::string>& words) {
 }
 
 void MeasureIdentityWaves(Stage& stage, Report& report, int devices, const Usage& calm,
-                          const std::function<Usage()>& settled, bool isShort) {
+                          const std::function<Usage()>& settled, const std::function<Usage()>& current, bool isShort) {
     fmt::print("== {} devices that identify themselves and leave, twice\n", devices);
     Report unjudged;
     Report& judged = isShort ? unjudged : report;
     for (int wave = 1; wave <= 2; ++wave) {
         auto peer = stage.StartPeer(AttackName, devices);
+        std::this_thread::sleep_for(HoldingTime);
+        const Usage holding = current();
         const std::string said = stage.StopPeer(std::move(peer));
         fmt::print("  wave {}: {}", wave, said);
+        fmt::print("  wave {}: while they are connected, the tablet {:.1f} MiB and {} threads more than calm\n", wave,
+                   holding.MemoryMiB - calm.MemoryMiB, holding.Threads - calm.Threads);
+        report.Below(fmt::format("  wave {}: tablet open files more than calm while they are connected", wave),
+                     holding.OpenFiles - calm.OpenFiles, 1);
         // Until all have left the tablet's list.
         std::ignore = Eventually([&] { return stage.WatchOf(0).ListedHeadsets <= stage.Headsets(); }, AgeingPatience);
         const Usage after = settled();
@@ -235,11 +273,14 @@ void LineLateness::Read() {
             if (stream.eof()) break;  // Not yet whole.
             offset += line.size() + 1;
             const auto stamp = StampOf(line);
-            if (!stamp || IsStrangers(line)) continue;
+            if (!stamp || IsStrangers(line, stage.Headsets())) continue;
             // The stamp has whole seconds; a line from just before midnight is late by less than a day.
             double late = now - *stamp - 1;
             if (late < -3600) late += 24 * 3600;
-            if (late > latest) latest = late, latestLine = line.substr(0, 200);
+            Latest& latest = IsHeadsets(line, stage.Headsets()) ? latestHeadsets : latestOwn;
+            latest.emplace_back(late, line.substr(0, 160));
+            std::ranges::sort(latest, std::greater<>());
+            if (latest.size() > ShownLatest) latest.pop_back();
         }
     }
 }
@@ -250,10 +291,13 @@ void LineLateness::Judge(Report& report, bool isShort) {
     Read();
     const int headsets = stage.Headsets();
     fmt::print("== the tablet's own log lines and its headsets' ({} headsets)\n", headsets);
-    fmt::print("  the latest: {}\n", latestLine);
     Report unjudged;
-    (isShort ? unjudged : report)
-        .Below(fmt::format("  latest line, s after it was written ({} headsets)", headsets), latest, LatenessTarget);
+    for (const auto& [latest, whose] : {std::pair(&latestOwn, "own"), std::pair(&latestHeadsets, "headsets'")}) {
+        for (const auto& [late, line] : *latest) fmt::print("  {:.1f} s: {}\n", late, line);
+        (isShort ? unjudged : report)
+            .Below(fmt::format("  latest {} line, s after it was written ({} headsets)", whose, headsets),
+                   latest->empty() ? 0 : latest->front().first, LatenessTarget);
+    }
     const auto files = FilesOf(stage.Folder(0) / "persistent/Logs/Local", "", ".log");
     const auto consoles = FilesOf(stage.Folder(0), "output", ".log");
     long ownDropped = 0;

@@ -20,10 +20,10 @@ bool IsIdentityAttack(std::string_view attack);
 // with an id of the numbers of the wave, which stay until told to stop.
 int RunIdentityPeer(const std::vector<std::string>& words);
 
-// Two waves of the same ids, each measured once the devices have left and aged out, beside the calm usage: the
-// tablet's memory within 64 MiB of calm and its open files as calm.
+// Two waves of the same ids, each measured while the devices are connected (`current`) and once they have left and
+// aged out (`settled`), beside the calm usage: the tablet's memory within 64 MiB of calm and its open files as calm.
 void MeasureIdentityWaves(Stage& stage, Report& report, int devices, const Usage& calm,
-                          const std::function<Usage()>& settled, bool isShort);
+                          const std::function<Usage()>& settled, const std::function<Usage()>& current, bool isShort);
 
 // Follows the tablet's local log files from its making: how late each of its own lines, and each line that a headset
 // of the show caused, reached the file; and whether any of them was lost, as the console tells.
@@ -38,8 +38,10 @@ private:
     const Stage& stage;
     std::mutex mutex;
     std::map<std::filesystem::path, std::uintmax_t> offsets;
-    double latest = 0;
-    std::string latestLine;
+    // The latest few of the tablet's own lines and of the headsets', latest first.
+    using Latest = std::vector<std::pair<double, std::string>>;
+    Latest latestOwn;
+    Latest latestHeadsets;
     std::jthread reading;
 };
 

@@ -244,7 +244,8 @@ public:
         MeasureSquatter(*this, report, scale.IsShort);
         MeasureHoldBack(*this, report, scale.IsShort);
         MeasureIdentityWaves(
-            *this, report, scale.IdentifyingDevices, calm.Before, [&] { return Settled(); }, scale.IsShort);
+            *this, report, scale.IdentifyingDevices, calm.Before, [&] { return Settled(); },
+            [&] { return Usage::Of(*processes[0]); }, scale.IsShort);
         lateness.Judge(report, scale.IsShort);
 
         for (const auto& process : processes) process->Signal(SIGTERM);

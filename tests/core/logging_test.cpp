@@ -118,6 +118,8 @@ public:
         addresses.insert(std::move(address));
         ++version;
     }
+    bool IsOwn(std::string_view address) const override { return address == "10.0.0.1"; }
+    bool IsRemembered(std::string_view address) const override { return address == "10.0.0.10"; }
     bool IsShowHeadset(std::string_view address) const override {
         const std::scoped_lock lock(mutex);
         return addresses.contains(std::string(address));
@@ -152,7 +154,7 @@ protected:
 };
 
 // Strangers from many addresses flood the queue: their lines make way first, all of them together, and neither the
-// tablet's own lines nor a headset's wait behind them.
+// tablet's own lines (those that its own address causes too) nor a headset's wait behind them.
 TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
     headsets.Add("10.0.0.11");
     DebugConsole::LogInfo(LogScope::System, "own first");
@@ -160,14 +162,15 @@ TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
     for (int address = 0; address < 2000; ++address)
         Outside(Format("10.1.{0}.{1}", address / 250, address % 250), "stranger", MaxQueuedEntries / 2000);
     DebugConsole::LogInfo(LogScope::System, "own last");
+    Outside("10.0.0.1", "own fetch");
     Outside("10.0.0.11", "headset last");
 
     const std::vector<std::string> messages = Messages();
     EXPECT_THAT(
-        std::vector(messages.begin(), messages.begin() + 5),
+        std::vector(messages.begin(), messages.begin() + 6),
         testing::ElementsAre(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
                                     MaxQueuedEntries - MaxQueuedStrangerEntries),
-                             "own first", "own last", "headset first", "headset last"));
+                             "own first", "own last", "own fetch", "headset first", "headset last"));
     EXPECT_EQ(std::ranges::count(messages, "stranger"), MaxQueuedStrangerEntries);
 }
 
@@ -194,6 +197,21 @@ TEST_F(LogStandingTest, HeadsetsTakeTheirTurnsAndAFlooderLosesOnlyItsOwnLines) {
     ASSERT_EQ(burst.size(), MaxQueuedHeadsetEntries - 3);
     EXPECT_EQ(burst.front(), Format("burst {0}", MaxQueuedHeadsetEntries + 3));
     EXPECT_TRUE(std::ranges::is_sorted(burst, {}, [](const std::string& each) { return std::stoi(each.substr(6)); }));
+}
+
+// Devices that only identified themselves, however many, take every other entry together: a remembered headset's
+// burst is not spread over all their turns.
+TEST_F(LogStandingTest, ARememberedHeadsetTakesTurnsWithAllDevicesThatOnlyIdentifiedTogether) {
+    constexpr int Identified = 30;
+    constexpr int Burst = 20;
+    headsets.Add("10.0.0.10");
+    for (int device = 0; device < Identified; ++device) {
+        const std::string address = Format("10.0.2.{0}", device);
+        headsets.Add(address);
+        Outside(address, "identified", 50);
+    }
+    for (int index = 0; index < Burst; ++index) Outside("10.0.0.10", Format("remembered {0}", index));
+    EXPECT_LE(Position(Messages(), Format("remembered {0}", Burst - 1)), 2 * Burst);
 }
 
 // A headset's first lines come before its identity, while it is still a stranger; once it is a headset they stand

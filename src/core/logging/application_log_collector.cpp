@@ -12,25 +12,29 @@ namespace corvane::ApplicationLogCollector {
 namespace {
 
 // Keeps the order in which entries came within each rank and each address, and leaves out strangers' entries before
-// the headsets', and those before any of the application's own.
+// those of the devices that only identified, those before the remembered headsets', and those before any of the
+// application's own.
 class BoundedQueue {
 public:
     void Push(LogEntry entry, std::optional<std::string_view> address) {
         const std::scoped_lock lock(mutex);
         bytes += SizeOf(entry);
         LogLanes::Line line{std::move(entry), nextNumber++};
-        if (!address) {
+        if (!address || IsOwn(*address)) {
             own.push_back(std::move(line));
         } else {
-            (IsShowHeadset(*address) ? headsets : strangers).Push(*address, std::move(line));
+            RankOf(*address).Push(*address, std::move(line));
         }
         while (strangers.Count() > MaxQueuedStrangerEntries) DropFrom(strangers);
-        while (headsets.Count() > MaxQueuedHeadsetEntries) DropFrom(headsets);
+        while (identified.Count() > MaxQueuedHeadsetEntries) DropFrom(identified);
+        while (remembered.Count() > MaxQueuedHeadsetEntries) DropFrom(remembered);
         while (Size() > MaxQueuedEntries || (bytes > MaxQueuedBytes && Size() > 1)) {
             if (!strangers.IsEmpty()) {
                 DropFrom(strangers);
-            } else if (!headsets.IsEmpty()) {
-                DropFrom(headsets);
+            } else if (!identified.IsEmpty()) {
+                DropFrom(identified);
+            } else if (!remembered.IsEmpty()) {
+                DropFrom(remembered);
             } else {
                 bytes -= SizeOf(own.front().Entry);
                 own.pop_front();
@@ -51,7 +55,7 @@ public:
             return Warning(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
                                   std::exchange(droppedOutside, 0)));
         }
-        LogLanes::Line line = !own.empty() ? TakeOwn() : (!headsets.IsEmpty() ? headsets : strangers).Take();
+        LogLanes::Line line = !own.empty() ? TakeOwn() : HeadsetsNext().Take();
         bytes -= SizeOf(line.Entry);
         return std::move(line.Entry);
     }
@@ -65,10 +69,28 @@ public:
 private:
     static size_t SizeOf(const LogEntry& entry) { return entry.Message.size() + entry.StackTrace.size(); }
 
-    size_t Size() const { return own.size() + headsets.Count() + strangers.Count(); }
+    size_t Size() const { return own.size() + remembered.Count() + identified.Count() + strangers.Count(); }
 
+    LogLanes& RankOf(std::string_view address) {
+        if (IsRemembered(address)) return remembered;
+        return IsShowHeadset(address) ? identified : strangers;
+    }
+
+    // The remembered headsets and the devices that only identified take turns, so that however many of those hold
+    // lines, a remembered headset has every other entry.
+    LogLanes& HeadsetsNext() {
+        if (remembered.IsEmpty() && identified.IsEmpty()) return strangers;
+        if (remembered.IsEmpty() || identified.IsEmpty()) return remembered.IsEmpty() ? identified : remembered;
+        isIdentifiedsTurn = !isIdentifiedsTurn;
+        return isIdentifiedsTurn ? identified : remembered;
+    }
+
+    bool IsOwn(std::string_view address) const { return showHeadsets != nullptr && showHeadsets->IsOwn(address); }
     bool IsShowHeadset(std::string_view address) const {
         return showHeadsets != nullptr && showHeadsets->IsShowHeadset(address);
+    }
+    bool IsRemembered(std::string_view address) const {
+        return showHeadsets != nullptr && showHeadsets->IsRemembered(address);
     }
 
     // A stranger that has become one of the show's headsets, as by its identity, brings its earlier lines along.
@@ -78,14 +100,19 @@ private:
         isSorted = true;
         sortedVersion = version;
         const auto isShowHeadset = [&](std::string_view address) { return IsShowHeadset(address); };
-        strangers.Sort(headsets, isShowHeadset, [](std::string_view) { return false; });
+        const auto isRemembered = [&](std::string_view address) { return IsRemembered(address); };
+        const auto never = [](std::string_view) { return false; };
+        strangers.Sort(remembered, isRemembered, never);
+        strangers.Sort(identified, isShowHeadset, never);
+        identified.Sort(remembered, isRemembered, isShowHeadset);
         LogLanes none;
-        headsets.Sort(none, [](std::string_view) { return false; }, isShowHeadset);
+        remembered.Sort(none, never, isShowHeadset);
     }
 
     // Tells of the dropped entries at the time of the next one.
     LogEntry Warning(std::string message) const {
-        const LogLanes::Line* next = !own.empty() ? &own.front() : headsets.Next();
+        const LogLanes::Line* next = !own.empty() ? &own.front() : remembered.Next();
+        if (next == nullptr) next = identified.Next();
         if (next == nullptr) next = strangers.Next();
         return LogEntry{LogLevel::Warning, LogScope::System, std::move(message), "", next->Entry.DateTime};
     }
@@ -103,7 +130,9 @@ private:
 
     std::mutex mutex;
     std::deque<LogLanes::Line> own;
-    LogLanes headsets{NewcomerTurns, true};
+    LogLanes remembered{NewcomerTurns, true};
+    LogLanes identified{NewcomerTurns, true};
+    bool isIdentifiedsTurn = false;
     LogLanes strangers;
     const IShowHeadsets* showHeadsets = nullptr;
     bool isSorted = false;

@@ -14,7 +14,9 @@ namespace corvane::ApplicationLogCollector {
 // Should nobody take entries, the oldest make way beyond either limit, and a warning entry tells how many. Entries
 // stand in three ranks: the application's own, those that the show's headsets caused, and those of strangers. A rank
 // is taken from only while those above it are empty, and strangers' make way first, then the headsets', each beyond a
-// share of their own (several minutes of frames), so that no flood costs a line of a higher rank or delays it.
+// share of their own (several minutes of frames), so that no flood costs a line of a higher rank or delays it. Among
+// the headsets, the remembered ones take turns with all devices that only identified themselves together, and those
+// make way first.
 inline constexpr size_t MaxQueuedEntries = 100'000;
 inline constexpr size_t MaxQueuedStrangerEntries = 20'000;
 inline constexpr size_t MaxQueuedHeadsetEntries = 20'000;
@@ -23,12 +25,16 @@ inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
 // those after the known headsets' lines.
 inline constexpr std::uint64_t NewcomerTurns = 8;
 
-// Tells which addresses are the show's headsets. Without one, every other device is a stranger.
+// Tells which addresses are the application's own and which the show's headsets. Without one, every other device is a
+// stranger.
 class IShowHeadsets {
 public:
     virtual ~IShowHeadsets() = default;
-    // From any thread.
+    // From any thread. What the application's own addresses cause, as its own fetches from itself, is its own.
+    virtual bool IsOwn(std::string_view address) const = 0;
     virtual bool IsShowHeadset(std::string_view address) const = 0;
+    // One that the operator's flag remembered at this address: it takes turns with all the others together.
+    virtual bool IsRemembered(std::string_view address) const = 0;
     // Changes whenever an answer may have changed.
     virtual std::uint64_t Version() const = 0;
 };

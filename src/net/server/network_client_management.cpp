@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "core/logging/outside_log.h"
 #include "core/network/network_constants.h"
@@ -23,6 +22,13 @@ std::vector<VeloraClientInfo> ClientListSnapshot() {
     return OrinRedux::State().NetworkClientInfoListState.NetworkClientInfos;
 }
 
+// The registry that has started, whose remembered addresses everyone asks for.
+const NetworkClientManagement* running = nullptr;
+
+bool IsRealAddress(std::string_view address) {
+    return !StringExtensions::IsBlank(address) && address != NetworkConstants::EmptyIp;
+}
+
 }  // namespace
 
 bool IsUsableClientId(std::string_view clientId) {
@@ -30,9 +36,19 @@ bool IsUsableClientId(std::string_view clientId) {
     return !StringExtensions::IsBlank(clientId) && std::ranges::none_of(clientId, isForbidden);
 }
 
+NetworkClientManagement::~NetworkClientManagement() {
+    if (running == this) running = nullptr;
+}
+
 void NetworkClientManagement::Startup() {
     ClearConnections();
     const auto clients = GetPersistedAutoConnectClients();
+    rememberedAddresses.clear();
+    newAddresses.clear();
+    for (const auto& client : clients) {
+        if (IsRealAddress(client.IpAddress)) rememberedAddresses.insert_or_assign(client.ClientId, client.IpAddress);
+    }
+    running = this;
     std::string lines;
     for (const auto& client : clients) lines += Format("\n{0} @ {1}", client.ClientId, client.IpAddress);
     NetworkLog::Info("Clients known on startup ({0}):{1}", clients.size(), lines);
@@ -107,26 +123,37 @@ void NetworkClientManagement::ForceRemoveClient(const std::string& clientId) {
 
 void NetworkClientManagement::SetClientAutoConnectFlag(const std::string& clientId, bool flag) {
     OrinRedux::Dispatch(ClientList::SetClientAutoConnectFlag(clientId, flag));
-    PersistFlaggedClients(ClientListSnapshot());
+    const auto clients = ClientListSnapshot();
+    if (!flag) {
+        rememberedAddresses.erase(clientId);
+        newAddresses.erase(clientId);
+    } else if (const auto client = std::ranges::find(clients, clientId, &VeloraClientInfo::ClientId);
+               client != clients.end() && IsRealAddress(client->IpAddress)) {
+        rememberedAddresses.try_emplace(clientId, client->IpAddress);
+    }
+    PersistFlaggedClients(clients);
 }
 
 bool NetworkClientManagement::WinsClaim(const std::string& clientId, const std::string& address) {
     newAddresses.erase(clientId);
-    return PersistedAddressOf(clientId) == address;
+    const auto remembered = rememberedAddresses.find(clientId);
+    return remembered != rememberedAddresses.end() && remembered->second == address;
 }
 
 void NetworkClientManagement::FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime) {
-    std::set<std::string, std::less<>> earned;
     std::erase_if(newAddresses, [&](const auto& entry) {
         return std::ranges::find(clients, entry.first, &VeloraClientInfo::ClientId) == clients.end();
     });
+    bool isEarned = false;
     for (const VeloraClientInfo& client : clients) {
-        const auto remembered = client.IsFlaggedForAutoConnect ? PersistedAddressOf(client.ClientId) : std::nullopt;
-        if (!remembered || client.IpAddress == *remembered) {
+        const auto remembered = rememberedAddresses.find(client.ClientId);
+        if (!client.IsFlaggedForAutoConnect ||
+            (remembered != rememberedAddresses.end() && client.IpAddress == remembered->second)) {
             newAddresses.erase(client.ClientId);
             continue;
         }
-        if (client.ConnectionStatus != ConnectionStatus::Connected || !GetConnection(client.ClientId)) {
+        if (client.ConnectionStatus != ConnectionStatus::Connected || !GetConnection(client.ClientId) ||
+            !IsRealAddress(client.IpAddress)) {
             if (const auto away = newAddresses.find(client.ClientId); away != newAddresses.end())
                 away->second.LastSeen.reset();
             continue;
@@ -138,20 +165,15 @@ void NetworkClientManagement::FollowNewAddresses(const std::vector<VeloraClientI
         if (held.Held < TimeToRememberNewAddress) continue;
         NetworkLog::Info("Remembered '{0}' at '{1}', where it has held its id for {2} s", client.ClientId,
                          client.IpAddress, std::lround(held.Held.count()));
-        earned.insert(client.ClientId);
+        rememberedAddresses.insert_or_assign(client.ClientId, client.IpAddress);
+        newAddresses.erase(client.ClientId);
+        isEarned = true;
     }
-    if (earned.empty()) return;
-    for (const std::string& clientId : earned) newAddresses.erase(clientId);
-    PersistFlaggedClients(clients, earned);
+    if (isEarned) PersistFlaggedClients(clients);
 }
 
-void NetworkClientManagement::PersistFlaggedClients(std::vector<VeloraClientInfo> clients,
-                                                    const std::set<std::string, std::less<>>& earned) {
+void NetworkClientManagement::PersistFlaggedClients(std::vector<VeloraClientInfo> clients) {
     std::erase_if(clients, [](const auto& client) { return !client.IsFlaggedForAutoConnect; });
-    for (VeloraClientInfo& client : clients) {
-        if (earned.contains(client.ClientId)) continue;
-        if (auto address = PersistedAddressOf(client.ClientId)) client.IpAddress = std::move(*address);
-    }
     PersistAutoConnectClients(clients);
 }
 
@@ -174,12 +196,17 @@ std::vector<VeloraClientInfo> NetworkClientManagement::GetPersistedAutoConnectCl
 }
 
 std::optional<std::string> NetworkClientManagement::PersistedAddressOf(const std::string& clientId) {
+    if (running != nullptr) {
+        const auto remembered = running->rememberedAddresses.find(clientId);
+        if (remembered == running->rememberedAddresses.end()) return std::nullopt;
+        return remembered->second;
+    }
     const auto ids = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds);
     const auto addresses = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
     const auto entry = std::ranges::find(ids, clientId);
     if (ids.size() != addresses.size() || entry == ids.end()) return std::nullopt;
     const std::string& address = addresses[entry - ids.begin()];
-    if (address == NetworkConstants::EmptyIp) return std::nullopt;
+    if (!IsRealAddress(address)) return std::nullopt;
     return address;
 }
 

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,11 +19,16 @@ bool IsUsableClientId(std::string_view clientId);
 
 class NetworkClientManagement final {
 public:
+    NetworkClientManagement() = default;
+    NetworkClientManagement(const NetworkClientManagement&) = delete;
+    NetworkClientManagement& operator=(const NetworkClientManagement&) = delete;
+    ~NetworkClientManagement();
+
     // How long a flagged headset holds its id from a new address, connected and uncontested, before it is remembered
     // there. A headset that restarts after an update is back within a few minutes; one that DHCP moved stays.
     static constexpr Seconds TimeToRememberNewAddress{600};
 
-    // Starts the client list as the remembered headsets.
+    // Starts the client list as the remembered headsets, each remembered at the address that the lists hold for it.
     void Startup();
 
     // Times are seconds of frame time.
@@ -41,16 +45,17 @@ public:
     void ForceRemoveClient(const std::string& clientId);
     void ClearConnections() { connectionToClientMap.clear(); }
 
-    // A headset that is remembered already keeps the address it was remembered with until it has earned a new one:
-    // one that comes back from elsewhere may be another device that only claims its id.
+    // Both lists follow the client list: every flagged headset at the address that the list holds for it now. A
+    // headset that is remembered already stays remembered at its address until it has earned a new one, whatever
+    // the lists say: one that comes back from elsewhere may be another device that only claims its id.
     void SetClientAutoConnectFlag(const std::string& clientId, bool flag);
     // Whether a claim of an id that is connected from another address wins it: only from the address it is remembered
     // at. Either way the id was contested, so its time at a new address starts again.
     bool WinsClaim(const std::string& clientId, const std::string& address);
     static std::vector<VeloraClientInfo> GetPersistedAutoConnectClients();
     static void PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients);
-    // The address that a flagged headset was remembered with, if it has a real one. When two addresses claim its id,
-    // this one wins.
+    // The address that a flagged headset is remembered at, if it has a real one. When two addresses claim its id,
+    // this one wins. Without a running registry, the one that the lists hold.
     static std::optional<std::string> PersistedAddressOf(const std::string& clientId);
 
 private:
@@ -63,12 +68,12 @@ private:
 
     // Counts the time of each flagged headset at its new address; remembers it there once it has earned it.
     void FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime);
-    // Both lists as PersistAutoConnectClients writes them: the flagged headsets of the list, each at its remembered
-    // address, or at its listed one where it has none yet or has earned it.
-    void PersistFlaggedClients(std::vector<VeloraClientInfo> clients,
-                               const std::set<std::string, std::less<>>& earned = {});
+    // Both lists as PersistAutoConnectClients writes them: the flagged headsets of the list at their listed addresses.
+    static void PersistFlaggedClients(std::vector<VeloraClientInfo> clients);
 
     std::map<ConnectionId, std::string> connectionToClientMap;
+    // Each flagged headset's address for the claims on its id, which the lists may no longer hold.
+    std::map<std::string, std::string, std::less<>> rememberedAddresses;
     std::map<std::string, NewAddress, std::less<>> newAddresses;
 };
 
