@@ -323,6 +323,36 @@ TEST_F(AssetSyncerTest, AHeadsetWhoseCacheIsFullTriesAfreshOnceThereIsRoomForThe
     EXPECT_EQ(runs(), 3);
 }
 
+// A bundle that came whole but could not be moved into the cache needs its own size there, not any byte.
+TEST_F(AssetSyncerTest, AHeadsetWhoseCacheCannotTakeInABundleWaitsForRoomForIt) {
+    struct FullFolderEntries final : FileSystemCalls {
+        int Rename(const char* from, const char* to) override {
+            if (std::string_view(from).ends_with(".partial")) return errno = ENOSPC, -1;
+            return FileSystemCalls::Rename(from, to);
+        }
+        Replacement replacement{*this};
+    };
+    Host({{"coupe.bundle", std::string(256 << 10, 'b')}});
+    const fs::path cache = device->Folders().Persistent / "BundleCache";
+    SmallDisk disk(cache, 2 << 20);
+    Start<HeadsetAssetSyncer>();
+    PutFile(cache / "small", std::string(128 << 10, 'x'));
+    PutFile(cache / "large", std::string(256 << 10, 'x'));
+    const auto runs = [&] { return std::ranges::count(*statuses, CheckingUpdates); };
+    std::optional<FullFolderEntries> full(std::in_place);
+
+    PublishHost();
+    EXPECT_EQ(Outcome(), Failed);
+    fs::remove(cache / "small");
+    Advance(3 * FreshRunSchedule::FreeSpacePeriod);
+    EXPECT_EQ(runs(), 1);
+
+    full.reset();
+    fs::remove(cache / "large");
+    EXPECT_TRUE(RunUntil([&] { return statuses->back() == Done; }, 10ms));
+    EXPECT_EQ(runs(), 2);
+}
+
 // The cached copy of a catalogue only spares its next download. The tablet deletes its copies at every start.
 TEST_F(AssetSyncerTest, BothRolesLoadACatalogThatFindsNoRoomOnAFullCard) {
     Start<ControlAssetSyncer>();

@@ -8,6 +8,7 @@
 #include "core/services/service_locator.h"
 #include "engine/text/format.h"
 #include "model/settings/content_settings.h"
+#include "platform/bundles/bundle_system.h"
 #include "platform/http/http.h"
 #include "state/i_action_map.h"
 #include "state/network/client_contracts.h"
@@ -26,6 +27,12 @@ void LogError(const std::string& message) {
 
 const AssetHostState& Host() {
     return OrinRedux::State().AssetHostState;
+}
+
+// Where a failure of this device's own files is taken to be, unless it names its folder: the catalogues and bundles
+// share the card.
+const std::filesystem::path& CacheFolder() {
+    return ServiceLocator::Get<BundleSystem>().CacheFolder();
 }
 
 std::vector<ResourceLocation> GetNeededLocations() {
@@ -126,7 +133,7 @@ Task<> HeadsetAssetSyncer::SyncAllAsync() {
         UpdateSyncStatus(AssetSyncStatus::Done);
         freshRuns.Restart();
     } catch (const std::exception& error) {
-        Fail(token, FetchFailure::Of(error));
+        Fail(token, FetchFailure::Of(error, CacheFolder()));
         LogError(Format("Failed syncing assets: {0}", error));
     }
 }
@@ -169,7 +176,7 @@ Task<bool> HeadsetAssetSyncer::RenewHostUrlAndCatalog(std::string hostUrl, Cance
         co_return true;
     } catch (const std::exception& error) {
         LogError(Format(failure, error));
-        stepFailure = FetchFailure::Of(error);
+        stepFailure = FetchFailure::Of(error, CacheFolder());
         co_return false;
     }
 }
@@ -180,7 +187,7 @@ Task<bool> HeadsetAssetSyncer::CheckCatalogUpdates(CancellationToken token) {
         co_return true;
     } catch (const std::exception& error) {
         LogError(Format("Failed to find catalog/resource updates: {0}", error));
-        stepFailure = FetchFailure::Of(error);
+        stepFailure = FetchFailure::Of(error, CacheFolder());
         co_return false;
     }
 }

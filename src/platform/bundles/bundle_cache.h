@@ -13,6 +13,8 @@ class BundleCache {
 public:
     explicit BundleCache(std::filesystem::path folder) : folder(std::move(folder)) {}
 
+    const std::filesystem::path& Folder() const { return folder; }
+
     std::filesystem::path PathOf(const CatalogBundle& bundle) const;
     bool Contains(const CatalogBundle& bundle) const;
 

@@ -142,15 +142,18 @@ Task<> BundleSystem::Download(ResourceLocation location, CancellationToken token
     token.ThrowIfCancelled();
     if (cache.Contains(location.Bundle)) co_return;
 
-    const fs::path partial = cache.NewPartialPath();
-    const ScopeExit removePartial([&] { RemoveQuietly(partial); });
-    co_await Fetch({.Url = location.InternalId, .TargetFile = partial}, token, std::move(onProgress),
-                   location.Bundle.Size);
     try {
+        const fs::path partial = cache.NewPartialPath();
+        const ScopeExit removePartial([&] { RemoveQuietly(partial); });
+        co_await Fetch({.Url = location.InternalId, .TargetFile = partial}, token, std::move(onProgress),
+                       location.Bundle.Size);
         co_await RunCancellably([cache = cache, bundle = location.Bundle, partial] { cache.Admit(bundle, partial); },
                                 token);
     } catch (const std::system_error& error) {
-        throw FetchError(error.what(), FetchFailure::Of(error, partial.parent_path()));
+        // What the cache could not keep needs the bundle's room there.
+        FetchFailure failure = FetchFailure::Of(error, cache.Folder());
+        failure.NeededBytes = location.Bundle.Size;
+        throw FetchError(error.what(), std::move(failure));
     }
 }
 

@@ -31,6 +31,7 @@ public:
     // Loads those catalogues again, then cleans the cache. The result says why copies could not be cached.
     Task<std::vector<std::string>> UpdateCatalogs(std::vector<std::string> ids, CancellationToken token = {});
     const std::filesystem::path& CachedCatalogFolder() const { return cachedCatalogFolder; }
+    const std::filesystem::path& CacheFolder() const { return cache.Folder(); }
 
     // The bundles of all loaded catalogues, each once.
     std::vector<ResourceLocation> Locations() const;

@@ -12,11 +12,13 @@ FetchFailure FetchFailure::Of(const HttpResult& result, std::filesystem::path fo
                 .Folder = std::move(folder),
                 .NeededBytes = ContentLength(result.Headers).value_or(neededBytes)};
     }
-    // A host that fell silent half way is as good as out of reach: it may be back any moment.
+    // A host that fell silent half way is as good as out of reach: it may be back any moment. So is one that answered
+    // with a fault of its own (5xx), being overloaded or failing for now.
     const bool hasFallenSilent =
         result.State == HttpRequestState::Stalled || result.State == HttpRequestState::TimedOut;
-    return {.Fault =
-                result.StatusCode == 0 || hasFallenSilent ? FetchFault::HostUnreachable : FetchFault::HostAnswered};
+    const bool isFailingForNow = result.StatusCode / 100 == 5;
+    return {.Fault = result.StatusCode == 0 || hasFallenSilent || isFailingForNow ? FetchFault::HostUnreachable
+                                                                                  : FetchFault::HostAnswered};
 }
 
 FetchFailure FetchFailure::Of(const std::exception& error, const std::filesystem::path& folder) {

@@ -14,8 +14,8 @@ namespace corvane {
 struct HttpResult;
 
 enum class FetchFault {
-    HostUnreachable,  // No answer came at all, or the answer stopped coming.
-    HostAnswered,     // With an error status, a file cut short, or bytes that are not what was asked for.
+    HostUnreachable,  // No answer came at all, the answer stopped coming, or the host failed for now (5xx).
+    HostAnswered,     // With a client error status, a file cut short, or bytes that are not what was asked for.
     Storage,          // This device could not keep what came.
 };
 

@@ -1,7 +1,9 @@
 #include "platform/bundles/bundle_system.h"
 
+#include "engine/io/file_system_calls.h"
 #include "platform/bundles/bundle_error.h"
 #include "platform/bundles/bundle_samples.h"
+#include "platform/bundles/fetch_error.h"
 #include "support/engine_fixture.h"
 #include "support/files.h"
 
@@ -54,6 +56,42 @@ TEST_F(BundleSystemTest, FailedDownloadLeavesNothingBehind) {
         EXPECT_THROW(Load("coupe"), BundleError);
         EXPECT_THAT(CachedFiles(), IsEmpty());
     }
+}
+
+// A fault of the cache says where, and what room the bundle needs there, so that a fresh try waits for that room.
+TEST_F(BundleSystemTest, ACacheThatCannotTakeInABundleSaysWhereAndHowMuchItNeeds) {
+    struct FullFolderEntries final : FileSystemCalls {
+        int Rename(const char* from, const char* to) override {
+            if (std::string_view(from).ends_with(".partial")) return errno = ENOSPC, -1;
+            return FileSystemCalls::Rename(from, to);
+        }
+        Replacement replacement{*this};
+    };
+    const ResourceLocation coupe = bundles.Locations().at(0);
+    const auto failureOf = [&] {
+        try {
+            Await(bundles.Download(coupe));
+        } catch (const FetchError& error) {
+            return error.Failure();
+        }
+        ADD_FAILURE() << "The download did not fail with a fetch error";
+        return FetchFailure{};
+    };
+    {
+        const FullFolderEntries full;
+        const FetchFailure failure = failureOf();
+        EXPECT_EQ(failure.Fault, FetchFault::Storage);
+        EXPECT_EQ(failure.Folder, folder / "BundleCache");
+        EXPECT_EQ(failure.NeededBytes, coupe.Bundle.Size);
+    }
+    EXPECT_THAT(CachedFiles(), IsEmpty());
+
+    fs::remove(folder / "BundleCache");
+    PutFile(folder / "BundleCache", "not a folder");
+    const FetchFailure failure = failureOf();
+    EXPECT_EQ(failure.Fault, FetchFault::Storage);
+    EXPECT_EQ(failure.Folder, folder / "BundleCache");
+    EXPECT_EQ(failure.NeededBytes, coupe.Bundle.Size);
 }
 
 TEST_F(BundleSystemTest, CancelledDownloadLeavesNothingBehind) {

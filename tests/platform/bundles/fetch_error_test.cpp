@@ -18,8 +18,14 @@ TEST(FetchErrorTest, TellsWhetherTheHostAnsweredOrThisDeviceCouldNotKeepWhatCame
         FetchFault Fault;
     } cases[] = {
         {{.State = Finished, .StatusCode = 404}, HostAnswered},
+        {{.State = Finished, .StatusCode = 403}, HostAnswered},
         {{.State = Error, .StatusCode = 200}, HostAnswered},  // Cut short.
         {{.State = Rejected, .StatusCode = 206}, HostAnswered},
+        // A host that is overloaded or failing for now may soon do better.
+        {{.State = Finished, .StatusCode = 500}, HostUnreachable},
+        {{.State = Finished, .StatusCode = 503}, HostUnreachable},
+        {{.State = Rejected, .StatusCode = 500}, HostUnreachable},  // Asked for a file.
+        {{.State = Error, .StatusCode = 502}, HostUnreachable},
         {{.State = Error}, HostUnreachable},
         {{.State = ConnectionTimedOut}, HostUnreachable},
         {{.State = Stalled, .StatusCode = 200}, HostUnreachable},
