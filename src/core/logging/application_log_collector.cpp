@@ -46,12 +46,17 @@ public:
     std::optional<LogEntry> Pop() {
         const std::scoped_lock lock(mutex);
         SortLanes();
-        if (Size() == 0) return std::nullopt;
+        if (Size() == 0) {
+            // The queue has run dry, so the next drop is the first of another flood.
+            lastToldOutside.reset();
+            return std::nullopt;
+        }
         if (droppedOwn > 0) {
             return Warning(
                 Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(droppedOwn, 0)));
         }
-        if (droppedOutside > 0) {
+        if (droppedOutside > 0 && IsDueToTellOutside()) {
+            lastToldOutside = Clock::RealTime();
             return Warning(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
                                   std::exchange(droppedOutside, 0)));
         }
@@ -109,6 +114,14 @@ private:
         remembered.Sort(none, never, isShowHeadset);
     }
 
+    // While other devices flood, their drops are folded into one entry every few seconds, so that the one entry a
+    // frame goes to real lines; the count left when the queue is about to run dry is told with its last entry.
+    bool IsDueToTellOutside() const {
+        if (!lastToldOutside || Size() == 1) return true;
+        const Seconds now = Clock::RealTime();
+        return now < *lastToldOutside || now - *lastToldOutside >= DroppedOutsideInterval;
+    }
+
     // Tells of the dropped entries at the time of the next one.
     LogEntry Warning(std::string message) const {
         const LogLanes::Line* next = !own.empty() ? &own.front() : remembered.Next();
@@ -141,6 +154,7 @@ private:
     size_t bytes = 0;
     size_t droppedOwn = 0;
     size_t droppedOutside = 0;
+    std::optional<Seconds> lastToldOutside;
 };
 
 // Never destroyed, because threads and static destructors may log to the very end.
