@@ -350,7 +350,8 @@ TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {
 }
 
 // A squatter took the id while the headset restarted. The address that the operator's flag remembers wins it back at
-// once, even once a flag change has written the lists with the address that the client list showed for it then.
+// once, even once a flag change has written the lists with the address that the client list showed for it then, and
+// the lists hold it again.
 TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     const auto rememberedAddresses = [] {
         return TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
@@ -377,6 +378,7 @@ TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     EXPECT_EQ(log.Count("Dropped 127.0.0.12(2): 'headset-1' is remembered at '127.0.0.11'"), 1);
     EXPECT_TRUE(IsConnected("headset-1"));
     EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+    EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11", "10.0.0.7"));
     server.SendMessageToClient("headset-1", StartFirmwareUpdate());
     Settle(headset);
     EXPECT_EQ(headset.All<StartFirmwareUpdate>().size(), 1U);

@@ -87,6 +87,17 @@ void NetworkClientManagement::AddConnectionToClient(const ClientIdentityMsg& ide
     }
     OrinRedux::Dispatch(ClientList::AddOrUpdateClientByIdentity(identity));
     OrinRedux::Dispatch(ClientList::SetClientConnectionState(identity.ClientId, ConnectionStatus::Connected));
+    // Back at its remembered address, a headset takes its place in the lists again from whoever a flag change wrote.
+    const auto remembered = rememberedAddresses.find(identity.ClientId);
+    if (remembered != rememberedAddresses.end() && remembered->second == identity.IpAddress) {
+        const auto ids = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds);
+        const auto addresses = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+        const auto listed = std::ranges::find(ids, identity.ClientId);
+        if (listed != ids.end() && ids.size() == addresses.size() &&
+            addresses[listed - ids.begin()] != identity.IpAddress) {
+            PersistFlaggedClients(ClientListSnapshot());
+        }
+    }
 }
 
 bool NetworkClientManagement::RemoveConnectionToClient(const NetworkConnection& connection) {
