@@ -174,6 +174,29 @@ TEST_F(LogStandingTest, AStrangersFloodNeitherCostsNorDelaysOwnOrHeadsetLines) {
     EXPECT_EQ(std::ranges::count(messages, "stranger"), MaxQueuedStrangerEntries);
 }
 
+// Under a steady flood of strangers the count of their dropped lines is told every few seconds, not at every frame:
+// the one entry a frame still goes to real lines.
+TEST_F(LogStandingTest, ASteadyFloodIsToldFoldedAndLeavesTheFramesToRealLines) {
+    ManualTime time;
+    Outside("10.2.0.1", "stranger", MaxQueuedStrangerEntries);
+    constexpr int Frames = 600;
+    int warnings = 0;
+    int own = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        Outside("10.2.0.1", "stranger", 2);
+        DebugConsole::LogInfo(LogScope::System, "own");
+        const std::string message = GetLogEntry().value().Message;
+        warnings += message.starts_with("ApplicationLogCollector:") ? 1 : 0;
+        own += message == "own" ? 1 : 0;
+        time.Advance(Seconds(1.0 / 60));
+    }
+    EXPECT_LE(warnings, 3);
+    EXPECT_EQ(own + warnings, Frames);
+    const std::vector<std::string> rest = Messages();
+    EXPECT_EQ(rest.back(), "stranger");
+    EXPECT_TRUE(rest[rest.size() - 2].starts_with("ApplicationLogCollector:"));
+}
+
 // Headsets take their turns address by address: one's burst never holds back another's line, and each keeps its
 // order. One that floods loses its own oldest lines, not another's.
 TEST_F(LogStandingTest, HeadsetsTakeTheirTurnsAndAFlooderLosesOnlyItsOwnLines) {

@@ -350,7 +350,8 @@ TEST_F(ServerTest, AClaimedIdDoesNotTakeOverAConnectedHeadset) {
 }
 
 // A squatter took the id while the headset restarted. The address that the operator's flag remembers wins it back at
-// once, even once a flag change has written the lists with the address that the client list showed for it then.
+// once, even once a flag change has written the lists with the address that the client list showed for it then, and
+// the lists hold it again.
 TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     const auto rememberedAddresses = [] {
         return TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
@@ -377,6 +378,7 @@ TEST_F(ServerTest, AHeadsetAtItsRememberedAddressTakesItsIdBackAtOnce) {
     EXPECT_EQ(log.Count("Dropped 127.0.0.12(2): 'headset-1' is remembered at '127.0.0.11'"), 1);
     EXPECT_TRUE(IsConnected("headset-1"));
     EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+    EXPECT_THAT(rememberedAddresses(), ElementsAre("127.0.0.11", "10.0.0.7"));
     server.SendMessageToClient("headset-1", StartFirmwareUpdate());
     Settle(headset);
     EXPECT_EQ(headset.All<StartFirmwareUpdate>().size(), 1U);
@@ -425,6 +427,45 @@ TEST_F(ServerTest, AMovedHeadsetIsRememberedAtItsNewAddressOnceItHasHeldItsIdThe
     EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.13");
     actions.RequestSetClientAutoConnectFlag("headset-0", false);
     EXPECT_EQ(remembered(), Lists({"headset-1"}, {"127.0.0.13"}));
+}
+
+// While a flagged headset is away, neither a datagram in its name nor a connection that held its id and ended leaves
+// another address in the list; a flag change and a restart then still remember it where it was.
+TEST_F(ServerTest, NeitherASpoofNorAnEndedSquatterIsRememberedAfterAFlagChangeAndARestart) {
+    Leave(Join("headset-1", "127.0.0.11"));
+    actions.RequestSetClientAutoConnectFlag("headset-1", true);
+
+    DiscoveryRequest spoof = SampleRequest("headset-1", OwnVersion());
+    spoof.IpAddress = "127.0.0.66";
+    Ask(spoof);
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+    Leave(Join("headset-1", "127.0.0.12"));
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+
+    Ask(SampleRequest("headset-2", OwnVersion()));
+    actions.RequestSetClientAutoConnectFlag("headset-2", true);
+    RestartTablet();
+    EXPECT_EQ(NetworkClientManagement::PersistedAddressOf("headset-1"), "127.0.0.11");
+    EXPECT_EQ(Client("headset-1")->IpAddress, "127.0.0.11");
+}
+
+// A device at a third address that claims a moved headset's id now and then loses each claim, and costs the headset
+// none of its time at its new address.
+TEST_F(ServerTest, LostClaimsDoNotKeepAMovedHeadsetFromBeingRemembered) {
+    constexpr Seconds Earned = NetworkClientManagement::TimeToRememberNewAddress;
+    Leave(Join("headset-1", "127.0.0.11"));
+    actions.RequestSetClientAutoConnectFlag("headset-1", true);
+    ScriptedPeer& moved = Join("headset-1", "127.0.0.13");
+    for (Seconds held{}; held <= Earned; held += Earned / 4) {
+        ScriptedPeer& claimer = Connect("127.0.0.14");
+        claimer.Send(ClientIdentityMsg{"headset-1", "Visor", "127.0.0.14", OwnVersion()});
+        Settle(claimer);
+        RemovePeer(claimer);
+        Advance(Earned / 4);
+    }
+    EXPECT_TRUE(moved.IsConnected());
+    EXPECT_EQ(log.Count("Remembered 'headset-1' at '127.0.0.13'"), 1);
+    EXPECT_EQ(NetworkClientManagement::PersistedAddressOf("headset-1"), "127.0.0.13");
 }
 
 // A tablet that waits, as for a permission, must not keep the show from the headsets for good.

@@ -16,6 +16,8 @@ namespace {
 // application's own.
 class BoundedQueue {
 public:
+    static constexpr Seconds SortInterval = Seconds(1);
+
     void Push(LogEntry entry, std::optional<std::string_view> address) {
         const std::scoped_lock lock(mutex);
         bytes += SizeOf(entry);
@@ -23,7 +25,13 @@ public:
         if (!address || IsOwn(*address)) {
             own.push_back(std::move(line));
         } else {
-            RankOf(*address).Push(*address, std::move(line));
+            // An address whose standing has changed brings its earlier lines along at once, so that its lines keep
+            // their order whenever the other lanes are sorted.
+            LogLanes& rank = RankOf(*address);
+            for (LogLanes* other : {&remembered, &identified, &strangers}) {
+                if (other != &rank) other->MoveLane(*address, rank);
+            }
+            rank.Push(*address, std::move(line));
         }
         while (strangers.Count() > MaxQueuedStrangerEntries) DropFrom(strangers);
         while (identified.Count() > MaxQueuedHeadsetEntries) DropFrom(identified);
@@ -46,12 +54,17 @@ public:
     std::optional<LogEntry> Pop() {
         const std::scoped_lock lock(mutex);
         SortLanes();
-        if (Size() == 0) return std::nullopt;
+        if (Size() == 0) {
+            // The queue has run dry, so the next drop is the first of another flood.
+            lastToldOutside.reset();
+            return std::nullopt;
+        }
         if (droppedOwn > 0) {
             return Warning(
                 Format("ApplicationLogCollector: {0} log entries were dropped", std::exchange(droppedOwn, 0)));
         }
-        if (droppedOutside > 0) {
+        if (droppedOutside > 0 && IsDueToTellOutside()) {
+            lastToldOutside = Clock::RealTime();
             return Warning(Format("ApplicationLogCollector: {0} log entries caused by other devices were dropped",
                                   std::exchange(droppedOutside, 0)));
         }
@@ -97,6 +110,11 @@ private:
     void SortLanes() {
         const std::uint64_t version = showHeadsets ? showHeadsets->Version() : 0;
         if (isSorted && version == sortedVersion) return;
+        // Walking every lane is heavy while the headset list changes at every frame; an address that writes again is
+        // sorted at once by its line.
+        const Seconds now = Clock::RealTime();
+        if (isSorted && lastSorted && now >= *lastSorted && now - *lastSorted < SortInterval) return;
+        lastSorted = now;
         isSorted = true;
         sortedVersion = version;
         const auto isShowHeadset = [&](std::string_view address) { return IsShowHeadset(address); };
@@ -107,6 +125,14 @@ private:
         identified.Sort(remembered, isRemembered, isShowHeadset);
         LogLanes none;
         remembered.Sort(none, never, isShowHeadset);
+    }
+
+    // While other devices flood, their drops are folded into one entry every few seconds, so that the one entry a
+    // frame goes to real lines; the count left when the queue is about to run dry is told with its last entry.
+    bool IsDueToTellOutside() const {
+        if (!lastToldOutside || Size() == 1) return true;
+        const Seconds now = Clock::RealTime();
+        return now < *lastToldOutside || now - *lastToldOutside >= DroppedOutsideInterval;
     }
 
     // Tells of the dropped entries at the time of the next one.
@@ -141,6 +167,8 @@ private:
     size_t bytes = 0;
     size_t droppedOwn = 0;
     size_t droppedOutside = 0;
+    std::optional<Seconds> lastToldOutside;
+    std::optional<Seconds> lastSorted;
 };
 
 // Never destroyed, because threads and static destructors may log to the very end.

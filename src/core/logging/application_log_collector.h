@@ -8,6 +8,7 @@
 
 #include "core/logging/log_entry.h"
 #include "engine/log/engine_log.h"
+#include "engine/time/seconds.h"
 
 namespace corvane::ApplicationLogCollector {
 
@@ -21,6 +22,8 @@ inline constexpr size_t MaxQueuedEntries = 100'000;
 inline constexpr size_t MaxQueuedStrangerEntries = 20'000;
 inline constexpr size_t MaxQueuedHeadsetEntries = 20'000;
 inline constexpr size_t MaxQueuedBytes = 32 * 1024 * 1024;
+// Entries that other devices cause and that had to be dropped are told at most this often while they go on.
+inline constexpr Seconds DroppedOutsideInterval = Seconds(5);
 // More lines than a headset causes when it connects: a device that has just become one of the show's headsets writes
 // those after the known headsets' lines.
 inline constexpr std::uint64_t NewcomerTurns = 8;

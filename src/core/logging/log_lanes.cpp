@@ -59,6 +59,15 @@ LogLanes::Line LogLanes::PopFront(Lanes::iterator lane) {
     return line;
 }
 
+void LogLanes::MoveLane(std::string_view address, LogLanes& other) {
+    const auto lane = lanes.find(address);
+    if (lane == lanes.end() || lane->second.Lines.empty()) return;
+    Unqueue(lane);
+    count -= lane->second.Lines.size();
+    other.Merge(lane->first, std::move(lane->second.Lines));
+    lanes.erase(lane);
+}
+
 void LogLanes::Forget(Lanes::iterator lane) {
     if (!keepsEmptyLanes) lanes.erase(lane);
 }

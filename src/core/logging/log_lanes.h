@@ -41,6 +41,8 @@ public:
     // addresses that `isKept` no longer names. Lines of one address keep their order.
     template <class IsMoved, class IsKept>
     void Sort(LogLanes& other, IsMoved&& isMoved, IsKept&& isKept);
+    // Moves the lines of one address into the other standing, in their order.
+    void MoveLane(std::string_view address, LogLanes& other);
 
 private:
     struct Lane {

@@ -142,8 +142,8 @@ void RemoteLogFileManager::BeginFile(const VeloraClientInfo& client) {
     files[path] = record;
     logWriters.emplace(client.ClientId, Writer{LogFile(path)});
     // The headset's record, then an empty line.
-    cachedLogs.push_front({client.ClientId, ""});
-    cachedLogs.push_front({client.ClientId, client.ToString()});
+    cachedLogs.push_front({client.ClientId, "", true});
+    cachedLogs.push_front({client.ClientId, client.ToString(), true});
     WriteKeptLines();
 }
 
@@ -226,13 +226,26 @@ void RemoteLogFileManager::Delete(const std::filesystem::path& path) {
     });
 }
 
-void RemoteLogFileManager::Write(const std::string& clientId, std::string line, std::uint64_t linesMeant) {
+void RemoteLogFileManager::Write(const std::string& clientId, std::string line, std::uint64_t linesMeant,
+                                 bool isRecord) {
     if (const auto writer = logWriters.find(clientId); writer != logWriters.end() && !isPaused) {
         if (!WriteToFile(writer->second, line)) writer->second.LeftOut += linesMeant;
         return;
     }
-    keptBytes += cachedLogs.emplace_back(clientId, std::move(line)).Size();
-    for (; keptBytes > MaxKeptBytes; cachedLogs.pop_front()) keptBytes -= cachedLogs.front().Size();
+    keptBytes += cachedLogs.emplace_back(clientId, std::move(line), isRecord).Size();
+    EvictKeptLines();
+}
+
+// The oldest lines go first, but never a file's record: a file opens with it however long an export lasts. The
+// records are two lines for each connected headset.
+void RemoteLogFileManager::EvictKeptLines() {
+    auto oldest = cachedLogs.begin();
+    while (keptBytes > MaxKeptBytes) {
+        oldest = std::find_if(oldest, cachedLogs.end(), [](const KeptLine& line) { return !line.IsRecord; });
+        if (oldest == cachedLogs.end()) return;
+        keptBytes -= oldest->Size();
+        oldest = cachedLogs.erase(oldest);
+    }
 }
 
 bool RemoteLogFileManager::WriteToFile(Writer& writer, const std::string& line) {
@@ -267,7 +280,7 @@ void RemoteLogFileManager::TellLeftOut(Writer& writer) {
 // Those that still have no open file are kept again.
 void RemoteLogFileManager::WriteKeptLines() {
     keptBytes = 0;
-    for (KeptLine& line : std::exchange(cachedLogs, {})) Write(line.ClientId, std::move(line.Text));
+    for (KeptLine& line : std::exchange(cachedLogs, {})) Write(line.ClientId, std::move(line.Text), 1, line.IsRecord);
 }
 
 }  // namespace corvane

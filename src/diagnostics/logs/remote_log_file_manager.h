@@ -40,6 +40,7 @@ private:
     struct KeptLine {
         std::string ClientId;
         std::string Text;
+        bool IsRecord = false;  // The headset's record that opens its file, or the empty line after it.
 
         std::size_t Size() const { return sizeof(KeptLine) + ClientId.size() + Text.size(); }
     };
@@ -77,12 +78,13 @@ private:
     void Delete(const std::filesystem::path& path);
 
     // A line that stands for more than one tells how many it stands for.
-    void Write(const std::string& clientId, std::string line, std::uint64_t linesMeant = 1);
+    void Write(const std::string& clientId, std::string line, std::uint64_t linesMeant = 1, bool isRecord = false);
     // False where the file or the files of its kind are full.
     bool WriteToFile(Writer& writer, const std::string& line);
     void Append(Writer& writer, FileRecord& file, const std::string& line);
     void TellLeftOut(Writer& writer);
     void WriteKeptLines();
+    void EvictKeptLines();
 
     int maxFileLogCount;
     std::map<std::string, Writer> logWriters;

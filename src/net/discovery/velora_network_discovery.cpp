@@ -69,6 +69,9 @@ void Sanitize(DiscoveryRequest& request, const IpEndPoint& sender) {
             throw std::runtime_error(Format("'{0}' is connected from '{1}'", request.ClientId, known->IpAddress));
         }
         request.IpAddress = known->IpAddress;
+    } else if (known != nullptr && known->IsFlaggedForAutoConnect) {
+        // Anyone may send a datagram in a flagged headset's name: its address is earned by its connections only.
+        request.IpAddress = known->IpAddress;
     } else if (!IsDottedIpv4(request.IpAddress)) {
         request.IpAddress = sender.Address;
     }

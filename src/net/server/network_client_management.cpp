@@ -87,6 +87,17 @@ void NetworkClientManagement::AddConnectionToClient(const ClientIdentityMsg& ide
     }
     OrinRedux::Dispatch(ClientList::AddOrUpdateClientByIdentity(identity));
     OrinRedux::Dispatch(ClientList::SetClientConnectionState(identity.ClientId, ConnectionStatus::Connected));
+    // Back at its remembered address, a headset takes its place in the lists again from whoever a flag change wrote.
+    const auto remembered = rememberedAddresses.find(identity.ClientId);
+    if (remembered != rememberedAddresses.end() && remembered->second == identity.IpAddress) {
+        const auto ids = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIds);
+        const auto addresses = TesselWrapper::GetList(PreferenceKeyConstants::AutoConnectClientIps);
+        const auto listed = std::ranges::find(ids, identity.ClientId);
+        if (listed != ids.end() && ids.size() == addresses.size() &&
+            addresses[listed - ids.begin()] != identity.IpAddress) {
+            PersistFlaggedClients(ClientListSnapshot());
+        }
+    }
 }
 
 bool NetworkClientManagement::RemoveConnectionToClient(const NetworkConnection& connection) {
@@ -106,7 +117,21 @@ bool NetworkClientManagement::RemoveConnectionToClient(const NetworkConnection& 
     OrinRedux::Dispatch(ClientList::SetClientFirmwareUpdateState(clientId, {FirmwareUpdateStatus::None, 0}));
     OrinRedux::Dispatch(ClientList::SetClientCalibrationPhase(clientId, CalibrationPhase::None));
     OrinRedux::Dispatch(HeadsetPosesStateActions::RemoveClientPose(clientId));
+    ReturnToRememberedAddress(clientId);
     return true;
+}
+
+void NetworkClientManagement::ReturnToRememberedAddress(const std::string& clientId) {
+    const auto remembered = rememberedAddresses.find(clientId);
+    if (remembered == rememberedAddresses.end()) return;
+    const auto clients = ClientListSnapshot();
+    const auto client = std::ranges::find(clients, clientId, &VeloraClientInfo::ClientId);
+    if (client == clients.end() || !client->IsFlaggedForAutoConnect || client->IpAddress == remembered->second) return;
+    OrinRedux::Dispatch(ClientList::AddOrUpdateClientByIdentity({.ClientId = client->ClientId,
+                                                                 .ClientName = client->ClientName,
+                                                                 .IpAddress = remembered->second,
+                                                                 .ClientVersion = client->ClientVersion}));
+    PersistFlaggedClients(ClientListSnapshot());
 }
 
 std::optional<ConnectionId> NetworkClientManagement::GetConnection(const std::string& clientId) const {
@@ -135,9 +160,10 @@ void NetworkClientManagement::SetClientAutoConnectFlag(const std::string& client
 }
 
 bool NetworkClientManagement::WinsClaim(const std::string& clientId, const std::string& address) {
-    newAddresses.erase(clientId);
     const auto remembered = rememberedAddresses.find(clientId);
-    return remembered != rememberedAddresses.end() && remembered->second == address;
+    const bool wins = remembered != rememberedAddresses.end() && remembered->second == address;
+    if (wins) newAddresses.erase(clientId);
+    return wins;
 }
 
 void NetworkClientManagement::FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime) {
@@ -147,13 +173,15 @@ void NetworkClientManagement::FollowNewAddresses(const std::vector<VeloraClientI
     bool isEarned = false;
     for (const VeloraClientInfo& client : clients) {
         const auto remembered = rememberedAddresses.find(client.ClientId);
-        if (!client.IsFlaggedForAutoConnect ||
-            (remembered != rememberedAddresses.end() && client.IpAddress == remembered->second)) {
+        const bool isAtRemembered = remembered != rememberedAddresses.end() && client.IpAddress == remembered->second;
+        const bool isConnected =
+            client.ConnectionStatus == ConnectionStatus::Connected && GetConnection(client.ClientId);
+        // Away, the list shows it at its remembered address again; the time it held at a new one still counts.
+        if (!client.IsFlaggedForAutoConnect || (isAtRemembered && isConnected)) {
             newAddresses.erase(client.ClientId);
             continue;
         }
-        if (client.ConnectionStatus != ConnectionStatus::Connected || !GetConnection(client.ClientId) ||
-            !IsRealAddress(client.IpAddress)) {
+        if (!isConnected || isAtRemembered || !IsRealAddress(client.IpAddress)) {
             if (const auto away = newAddresses.find(client.ClientId); away != newAddresses.end())
                 away->second.LastSeen.reset();
             continue;

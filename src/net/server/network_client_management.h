@@ -50,7 +50,7 @@ public:
     // the lists say: one that comes back from elsewhere may be another device that only claims its id.
     void SetClientAutoConnectFlag(const std::string& clientId, bool flag);
     // Whether a claim of an id that is connected from another address wins it: only from the address it is remembered
-    // at. Either way the id was contested, so its time at a new address starts again.
+    // at. Only a claim that wins starts the headset's time at a new address again; one that loses changes nothing.
     bool WinsClaim(const std::string& clientId, const std::string& address);
     static std::vector<VeloraClientInfo> GetPersistedAutoConnectClients();
     static void PersistAutoConnectClients(const std::vector<VeloraClientInfo>& clients);
@@ -66,6 +66,9 @@ private:
         std::optional<float> LastSeen;  // At the last ageing, if it was connected there then.
     };
 
+    // A flagged, remembered headset shows at a new address only while a connection from there holds its id; when the
+    // last one ends, the list (and both lists) hold its remembered address again.
+    void ReturnToRememberedAddress(const std::string& clientId);
     // Counts the time of each flagged headset at its new address; remembers it there once it has earned it.
     void FollowNewAddresses(const std::vector<VeloraClientInfo>& clients, float referenceTime);
     // Both lists as PersistAutoConnectClients writes them: the flagged headsets of the list at their listed addresses.

@@ -258,6 +258,18 @@ TEST_F(LogFilesTest, LinesKeptForAHeadsetWithoutAFileAreBounded) {
     EXPECT_TRUE(content.starts_with("ClientId: a") && content.ends_with("<2999>\n"));
 }
 
+// During an export a headset that connects and floods loses its oldest lines, never the record its file opens with.
+TEST_F(LogFilesTest, AFileBegunDuringAnExportStillOpensWithItsRecord) {
+    RemoteLogFileManager remote(receiver, 20);
+    remote.Pause();
+    Connect("a", "10.0.0.7");
+    for (int index = 0; index < 3000; ++index) Receive("a", Format("{0} <{1}>", std::string(1000, 'x'), index));
+    remote.Resume();
+    const std::string content = ContentOf(Files("Remote").at(0));
+    EXPECT_TRUE(content.starts_with("ClientId: a")) << content.substr(0, 80);
+    EXPECT_TRUE(content.ends_with("<2999>\n"));
+}
+
 TEST_F(LogFilesTest, AHeadsetThatFloodsItsFileGetsItsBudgetAndOneLineWithTheCount) {
     const RemoteLogFileManager remote(receiver, 20);
     Connect("a", "10.0.0.7");
