@@ -132,6 +132,21 @@ TEST_F(AssetHostTest, FailsWhenThePortIsTaken) {
     EXPECT_EQ(Host().AssetHostStatus, Failed);
 }
 
+// Its files cannot be counted: the server, already serving, goes on, and a later import starts no second one.
+TEST_F(AssetHostTest, WithoutItsFolderItKeepsServingAndStartsOnlyOnce) {
+    std::filesystem::remove_all(HostingPath());
+    Import();
+    EXPECT_TRUE(log.Contains("AssetHost.StartHostAsync: "));
+    EXPECT_EQ(Host().AssetHostStatus, WaitingForNetwork);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), StartsWith("HTTP/1.1 404"));
+
+    PutFile(HostingPath() / "Videos/intro film.mp4", "0123456789");
+    Import();
+    EXPECT_EQ(Host().AssetHostStatus, WaitingForNetwork);
+    EXPECT_EQ(log.Count("Starting HTTP File Server."), 1);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
+}
+
 TEST_F(AssetHostTest, ServesBesideAnotherTabletOnTheSameMachine) {
     const HttpListener other("127.0.0.1", NetworkConstants::AssetHostPort, {});
     Import();
