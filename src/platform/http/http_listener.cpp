@@ -26,8 +26,6 @@
 namespace corvane {
 namespace {
 
-// The strangers' threads, one for each core: each waits on many connections at once.
-constexpr unsigned MaxThreads = 16;
 // The places are counted by address (HttpAdmission); the library's own count must never be what turns a headset
 // away, and it divides this among its threads.
 constexpr unsigned MaxConnections = 1 << 14;
@@ -35,8 +33,6 @@ constexpr unsigned MaxConnections = 1 << 14;
 constexpr auto PatienceCheckPeriod = std::chrono::milliseconds(100);
 constexpr auto OwnAddressesPeriod = std::chrono::seconds(1);
 constexpr int MaxAcceptsAtOnce = 256;
-// A connection's buffer: the request head must fit in it, or the answer is an error.
-constexpr std::size_t ConnectionBufferBytes = 32 << 10;
 
 sockaddr_in AddressOf(int socket) {
     sockaddr_in address{};
@@ -134,9 +130,8 @@ MHD_Response* ResponseOf(HttpListenerResponse& answer) {
 // time the fold has passed, and at the end; a while without it ends the fold.
 class AcceptFailures final {
 public:
-    static constexpr auto Fold = std::chrono::seconds(10);
-
-    explicit AcceptFailures(std::function<void(std::string_view)> log) : log(std::move(log)) {}
+    AcceptFailures(std::function<void(std::string_view)> log, std::chrono::seconds fold)
+        : log(std::move(log)), fold(fold) {}
 
     void Failed(std::string failure, std::chrono::steady_clock::time_point now) {
         if (!text.empty() && failure == text) return void(++folded);
@@ -148,7 +143,7 @@ public:
 
     // Now and then, and once at the end without a time.
     void Flush(std::optional<std::chrono::steady_clock::time_point> now = {}) {
-        if (now && *now - toldAt < Fold) return;
+        if (now && *now - toldAt < fold) return;
         if (folded == 0) return text.clear();
         Tell(fmt::format("{} ({} more times)", text, std::exchange(folded, 0)));
         if (now) toldAt = *now;
@@ -160,6 +155,7 @@ private:
     }
 
     const std::function<void(std::string_view)> log;
+    const std::chrono::seconds fold;
     std::string text;
     std::chrono::steady_clock::time_point toldAt;
     int folded = 0;
@@ -175,14 +171,14 @@ public:
           standingOf(std::move(peers.StandingOf)),
           listOwnAddresses(std::move(peers.OwnAddresses)),
           limits(limits),
-          acceptFailures(std::move(peers.OnAcceptFailure)),
+          acceptFailures(std::move(peers.OnAcceptFailure), limits.AcceptFailureFold),
           admission(limits),
           listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
         const sockaddr_in bound = AddressOf(listening.Get());
         boundPort = ntohs(bound.sin_port);
         ownAddresses = {htonl(INADDR_LOOPBACK), bound.sin_addr.s_addr};
         FindOwnAddresses();
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, limits.StrangerThreads);
         strangers = StartDaemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, threads);
         show = StartDaemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD, 0);
         if (!strangers || !show) {
@@ -328,7 +324,7 @@ private:
         const MHD_OptionItem options[] = {
             {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
             {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.IdlePatience.count()), nullptr},
-            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes, nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.RequestHeadBytes), nullptr},
             {MHD_OPTION_STRICT_FOR_CLIENT, -1, nullptr},
             {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscaped), nullptr},
             {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&OnConnection), this},
