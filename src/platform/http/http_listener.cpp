@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -210,6 +211,12 @@ private:
         SteadyClock::time_point Deadline;
         bool IsAnswered = false;
         bool IsCut = false;
+        // The file that the answer sends, as it was when the answer began, while it is being sent.
+        int File = -1;
+        dev_t FileDevice = 0;
+        ino_t FileNode = 0;
+        std::int64_t Announced = 0;
+        std::function<void(std::string_view)> OnCutShort;
     };
 
     struct Draining {
@@ -272,6 +279,7 @@ private:
     // read.
     static void OnCompleted(void* context, MHD_Connection* connection, void**, MHD_RequestTerminationCode end) {
         auto& self = *static_cast<Server*>(context);
+        self.ForgetFile(connection);
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (!socket) return;
         if (end != MHD_REQUEST_TERMINATED_COMPLETED_OK) return DropQueued(socket->connect_fd);
@@ -437,12 +445,57 @@ private:
         }
     }
 
+    // Also cuts answers whose file has become shorter than announced: the system would find nothing more to send and
+    // the library wait for it without end.
     void CutLateRequests() {
-        const std::scoped_lock lock(mutex);
-        const auto now = SteadyClock::now();
-        for (auto& [_, connection] : connections) {
-            if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+        std::vector<std::pair<std::function<void(std::string_view)>, std::string>> cutShort;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto now = SteadyClock::now();
+            for (auto& [_, connection] : connections) {
+                if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+                if (connection.File < 0 || connection.IsCut) continue;
+                if (auto failure = ShortFile(connection)) {
+                    Cut(connection);
+                    cutShort.emplace_back(std::move(connection.OnCutShort), std::move(*failure));
+                }
+            }
         }
+        for (const auto& [tell, failure] : cutShort) {
+            if (tell) tell(failure);
+        }
+    }
+
+    // The library closes the file once the answer has ended, and the number may then name another file; only the same
+    // file is judged.
+    static std::optional<std::string> ShortFile(const Connection& connection) {
+        struct stat status{};
+        if (::fstat(connection.File, &status) != 0 || status.st_dev != connection.FileDevice ||
+            status.st_ino != connection.FileNode || status.st_size >= connection.Announced) {
+            return std::nullopt;
+        }
+        return fmt::format("The file ended after {} of the {} bytes announced", status.st_size, connection.Announced);
+    }
+
+    // The answer has ended, whatever happens to its file from now on.
+    void ForgetFile(MHD_Connection* connection) {
+        const std::scoped_lock lock(mutex);
+        const auto found = connections.find(connection);
+        if (found != connections.end()) found->second.File = -1;
+    }
+
+    void WatchFile(MHD_Connection* connection, HttpListenerResponse& answer) {
+        struct stat status{};
+        if (::fstat(answer.File.Get(), &status) != 0) return;
+        const std::scoped_lock lock(mutex);
+        const auto found = connections.find(connection);
+        if (found == connections.end()) return;
+        Connection& entry = found->second;
+        entry.File = answer.File.Get();
+        entry.FileDevice = status.st_dev;
+        entry.FileNode = status.st_ino;
+        entry.Announced = answer.ContentLength;
+        entry.OnCutShort = std::move(answer.OnCutShort);
     }
 
     // Whether the connection may still be answered; from then on no deadline applies.
@@ -477,6 +530,7 @@ private:
             EngineLog::Write(LogLevel::Error, fmt::format("HTTP request failed: {}", error.what()));
             answer = {.StatusCode = 500};
         }
+        if (answer.File && answer.ContentLength > 0) self.WatchFile(connection, answer);
         MHD_Response* response = ResponseOf(answer);
         if (!response) return MHD_NO;
         const MHD_Result queued = MHD_queue_response(connection, answer.StatusCode, response);
