@@ -132,6 +132,21 @@ TEST_F(AssetHostTest, FailsWhenThePortIsTaken) {
     EXPECT_EQ(Host().AssetHostStatus, Failed);
 }
 
+// Its files cannot be counted: the server, already serving, goes on, and a later import starts no second one.
+TEST_F(AssetHostTest, WithoutItsFolderItKeepsServingAndStartsOnlyOnce) {
+    std::filesystem::remove_all(HostingPath());
+    Import();
+    EXPECT_TRUE(log.Contains("AssetHost.StartHostAsync: "));
+    EXPECT_EQ(Host().AssetHostStatus, WaitingForNetwork);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), StartsWith("HTTP/1.1 404"));
+
+    PutFile(HostingPath() / "Videos/intro film.mp4", "0123456789");
+    Import();
+    EXPECT_EQ(Host().AssetHostStatus, WaitingForNetwork);
+    EXPECT_EQ(log.Count("Starting HTTP File Server."), 1);
+    EXPECT_THAT(Exchange("GET /Videos/intro+film.mp4"), EndsWith("0123456789"));
+}
+
 TEST_F(AssetHostTest, ServesBesideAnotherTabletOnTheSameMachine) {
     const HttpListener other("127.0.0.1", NetworkConstants::AssetHostPort, {});
     Import();
@@ -271,6 +286,35 @@ bool IsAnswered(const FileDescriptor& socket) {
     char head[12];
     return ::recv(socket.Get(), head, sizeof head, MSG_WAITALL) == sizeof head &&
            std::string_view(head, sizeof head) == "HTTP/1.1 200";
+}
+
+// A file cut short in place while it is sent, as a new import may: the answer ends short, and says what it was.
+TEST_F(AssetHostTest, AFileThatEndsWhileItIsSentClosesItsAnswerShortAndIsLogged) {
+    constexpr std::int64_t Announced = 8 << 20, Left = 1 << 20;
+    AddHeadset("headset-1", HeadsetAddress);
+    Import();
+    // A headset's connection has a thread of its own, a stranger's shares one.
+    for (const char* from : {HeadsetAddress, "127.0.2.1"}) {
+        PutFile(HostingPath() / "large", std::string(Announced, 'x'));
+        const FileDescriptor client = Unread("/large", from);
+        ASSERT_TRUE(IsAnswered(client)) << from;
+        std::filesystem::resize_file(HostingPath() / "large", Left);
+        const timeval patience{.tv_sec = 10};
+        ::setsockopt(client.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::int64_t received = 0;
+        char piece[64 << 10];
+        ssize_t read = 0;
+        while ((read = ::recv(client.Get(), piece, sizeof piece, 0)) > 0) received += read;
+        EXPECT_TRUE(read == 0 || errno == ECONNRESET) << from << ": " << std::strerror(errno);
+        EXPECT_LT(received, Announced) << from;
+        // Written on the listener's thread, just after the connection was cut.
+        const std::string line = fmt::format(
+            "Failed to handle HTTP-Request: GET@'/large. Error: The file ended after {} of the {} bytes announced",
+            Left, Announced);
+        for (int round = 0; round < 100 && !log.Contains(line); ++round) std::this_thread::sleep_for(50ms);
+        EXPECT_TRUE(log.Contains(line)) << from;
+        log.Clear();
+    }
 }
 
 TEST_F(AssetHostTest, AHeadsetHoldsAsManyConnectionsAsItNeedsAtItsBusiestAndNoMore) {

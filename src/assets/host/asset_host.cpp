@@ -67,8 +67,9 @@ Task<> AssetHost::StartHostAsync() {
         UpdateAssetHostStatus(AssetHostStatus::Ready, url, SettingsFileName, GetVideoAssetUrls(url));
     } catch (const std::exception& error) {
         DebugConsole::LogError(LogScope::Assets, Format("AssetHost.StartHostAsync: {0}", error));
-        StopServer();
-        UpdateAssetHostStatus(AssetHostStatus::Failed);
+        // A server that started goes on serving and is never started twice, so the state stays as it was; one that
+        // could not take its port leaves the host failed, for a later import to try again.
+        if (!httpServer) UpdateAssetHostStatus(AssetHostStatus::Failed);
     }
 }
 
@@ -99,11 +100,15 @@ void AssetHost::StartHttpServer() {
                                         "devices",
                                         openFiles, limits.ShowPeerPlaces, limits.StrangerPlaces));
     }
-    httpServer
-        .emplace(
-            targetDirectory, NetworkConstants::AssetHostPort,
-            [this](std::string_view address) { return showPeers.StandingOf(address); }, limits)
-        .Start();
+    httpServer.emplace(
+        targetDirectory, NetworkConstants::AssetHostPort,
+        [this](std::string_view address) { return showPeers.StandingOf(address); }, limits);
+    try {
+        httpServer->Start();
+    } catch (...) {
+        httpServer.reset();
+        throw;
+    }
     const auto hosted = std::ranges::count_if(FileIoUtility::GetFiles(targetDirectory), [](const auto& file) {
         return AssetHostConstants::IsFinished(file.filename());
     });

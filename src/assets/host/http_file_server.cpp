@@ -26,13 +26,14 @@ void LogFailure(const HttpListenerRequest& request, std::string_view error) {
     });
 }
 
-HttpListenerResponse ServeFile(const std::filesystem::path& path) {
+HttpListenerResponse ServeFile(const std::filesystem::path& path, const HttpListenerRequest& request) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status{};
     if (!file || ::fstat(file.Get(), &status) != 0) ThrowFileError("Cannot open", path);
     return {.ContentType = std::string(HttpFileServer::ContentType),
             .ContentLength = status.st_size,
-            .File = std::move(file)};
+            .File = std::move(file),
+            .OnCutShort = [request](std::string_view failure) { LogFailure(request, failure); }};
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ HttpListenerResponse HttpFileServer::HandleRequest(const HttpListenerRequest& re
     });
     try {
         const auto file = FindFile(request.Path);
-        return file ? ServeFile(*file) : HttpListenerResponse{.StatusCode = NotFound};
+        return file ? ServeFile(*file, request) : HttpListenerResponse{.StatusCode = NotFound};
     } catch (const std::exception& error) {
         LogFailure(request, error.what());
         return {.StatusCode = InternalServerError};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -30,6 +31,11 @@ struct HttpListenerLimits {
     // share the strangers' threads. Those of headsets that are not remembered have at most half of them, and this
     // device's own connections always have one.
     int ShowPeerThreads = 512;
+    // The threads that all strangers' connections share, and the headsets' beyond theirs: one for each core, up to
+    // this. Each waits on many connections at once.
+    unsigned StrangerThreads = 16;
+    // A connection's buffer: its request head must fit in it, or the answer is an error.
+    std::size_t RequestHeadBytes = 32 << 10;
     // From the connection's start, however slowly it trickles in, a stranger's request must have arrived whole within
     // this; this device's and the headsets' have as long as a lossy link may need, resending a lost segment a few
     // times.
@@ -44,6 +50,9 @@ struct HttpListenerLimits {
     int OwnSendBufferBytes = 256 << 10;
     int ShowPeerSendBufferBytes = 32 << 10;
     int StrangerSendBufferBytes = 16 << 10;
+    // A connection that cannot be accepted (for want of files or memory) is told at once; the same failure again within
+    // this is counted, and told in one line when it has passed.
+    std::chrono::seconds AcceptFailureFold = std::chrono::seconds(10);
 
     // These limits with no more places than `files` open files can hold: strangers give way first, down to one
     // address's worth (or a quarter of what is left beside this device's own, if that is less), then the headsets,

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +27,6 @@
 namespace corvane {
 namespace {
 
-// The strangers' threads, one for each core: each waits on many connections at once.
-constexpr unsigned MaxThreads = 16;
 // The places are counted by address (HttpAdmission); the library's own count must never be what turns a headset
 // away, and it divides this among its threads.
 constexpr unsigned MaxConnections = 1 << 14;
@@ -35,8 +34,6 @@ constexpr unsigned MaxConnections = 1 << 14;
 constexpr auto PatienceCheckPeriod = std::chrono::milliseconds(100);
 constexpr auto OwnAddressesPeriod = std::chrono::seconds(1);
 constexpr int MaxAcceptsAtOnce = 256;
-// A connection's buffer: the request head must fit in it, or the answer is an error.
-constexpr std::size_t ConnectionBufferBytes = 32 << 10;
 
 sockaddr_in AddressOf(int socket) {
     sockaddr_in address{};
@@ -134,9 +131,8 @@ MHD_Response* ResponseOf(HttpListenerResponse& answer) {
 // time the fold has passed, and at the end; a while without it ends the fold.
 class AcceptFailures final {
 public:
-    static constexpr auto Fold = std::chrono::seconds(10);
-
-    explicit AcceptFailures(std::function<void(std::string_view)> log) : log(std::move(log)) {}
+    AcceptFailures(std::function<void(std::string_view)> log, std::chrono::seconds fold)
+        : log(std::move(log)), fold(fold) {}
 
     void Failed(std::string failure, std::chrono::steady_clock::time_point now) {
         if (!text.empty() && failure == text) return void(++folded);
@@ -148,7 +144,7 @@ public:
 
     // Now and then, and once at the end without a time.
     void Flush(std::optional<std::chrono::steady_clock::time_point> now = {}) {
-        if (now && *now - toldAt < Fold) return;
+        if (now && *now - toldAt < fold) return;
         if (folded == 0) return text.clear();
         Tell(fmt::format("{} ({} more times)", text, std::exchange(folded, 0)));
         if (now) toldAt = *now;
@@ -160,6 +156,7 @@ private:
     }
 
     const std::function<void(std::string_view)> log;
+    const std::chrono::seconds fold;
     std::string text;
     std::chrono::steady_clock::time_point toldAt;
     int folded = 0;
@@ -175,14 +172,14 @@ public:
           standingOf(std::move(peers.StandingOf)),
           listOwnAddresses(std::move(peers.OwnAddresses)),
           limits(limits),
-          acceptFailures(std::move(peers.OnAcceptFailure)),
+          acceptFailures(std::move(peers.OnAcceptFailure), limits.AcceptFailureFold),
           admission(limits),
           listening(Listen(address.empty() ? "0.0.0.0" : address, port)) {
         const sockaddr_in bound = AddressOf(listening.Get());
         boundPort = ntohs(bound.sin_port);
         ownAddresses = {htonl(INADDR_LOOPBACK), bound.sin_addr.s_addr};
         FindOwnAddresses();
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads);
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, limits.StrangerThreads);
         strangers = StartDaemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_TURBO, threads);
         show = StartDaemon(MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD, 0);
         if (!strangers || !show) {
@@ -214,6 +211,12 @@ private:
         SteadyClock::time_point Deadline;
         bool IsAnswered = false;
         bool IsCut = false;
+        // The file that the answer sends, as it was when the answer began, while it is being sent.
+        int File = -1;
+        dev_t FileDevice = 0;
+        ino_t FileNode = 0;
+        std::int64_t Announced = 0;
+        std::function<void(std::string_view)> OnCutShort;
     };
 
     struct Draining {
@@ -276,6 +279,7 @@ private:
     // read.
     static void OnCompleted(void* context, MHD_Connection* connection, void**, MHD_RequestTerminationCode end) {
         auto& self = *static_cast<Server*>(context);
+        self.ForgetFile(connection);
         const auto* socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         if (!socket) return;
         if (end != MHD_REQUEST_TERMINATED_COMPLETED_OK) return DropQueued(socket->connect_fd);
@@ -328,7 +332,7 @@ private:
         const MHD_OptionItem options[] = {
             {MHD_OPTION_CONNECTION_LIMIT, MaxConnections, nullptr},
             {MHD_OPTION_CONNECTION_TIMEOUT, static_cast<intptr_t>(limits.IdlePatience.count()), nullptr},
-            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionBufferBytes, nullptr},
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<intptr_t>(limits.RequestHeadBytes), nullptr},
             {MHD_OPTION_STRICT_FOR_CLIENT, -1, nullptr},
             {MHD_OPTION_UNESCAPE_CALLBACK, reinterpret_cast<intptr_t>(&KeepEscaped), nullptr},
             {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<intptr_t>(&OnConnection), this},
@@ -441,12 +445,57 @@ private:
         }
     }
 
+    // Also cuts answers whose file has become shorter than announced: the system would find nothing more to send and
+    // the library wait for it without end.
     void CutLateRequests() {
-        const std::scoped_lock lock(mutex);
-        const auto now = SteadyClock::now();
-        for (auto& [_, connection] : connections) {
-            if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+        std::vector<std::pair<std::function<void(std::string_view)>, std::string>> cutShort;
+        {
+            const std::scoped_lock lock(mutex);
+            const auto now = SteadyClock::now();
+            for (auto& [_, connection] : connections) {
+                if (!connection.IsAnswered && !connection.IsCut && now >= connection.Deadline) Cut(connection);
+                if (connection.File < 0 || connection.IsCut) continue;
+                if (auto failure = ShortFile(connection)) {
+                    Cut(connection);
+                    cutShort.emplace_back(std::move(connection.OnCutShort), std::move(*failure));
+                }
+            }
         }
+        for (const auto& [tell, failure] : cutShort) {
+            if (tell) tell(failure);
+        }
+    }
+
+    // The library closes the file once the answer has ended, and the number may then name another file; only the same
+    // file is judged.
+    static std::optional<std::string> ShortFile(const Connection& connection) {
+        struct stat status{};
+        if (::fstat(connection.File, &status) != 0 || status.st_dev != connection.FileDevice ||
+            status.st_ino != connection.FileNode || status.st_size >= connection.Announced) {
+            return std::nullopt;
+        }
+        return fmt::format("The file ended after {} of the {} bytes announced", status.st_size, connection.Announced);
+    }
+
+    // The answer has ended, whatever happens to its file from now on.
+    void ForgetFile(MHD_Connection* connection) {
+        const std::scoped_lock lock(mutex);
+        const auto found = connections.find(connection);
+        if (found != connections.end()) found->second.File = -1;
+    }
+
+    void WatchFile(MHD_Connection* connection, HttpListenerResponse& answer) {
+        struct stat status{};
+        if (::fstat(answer.File.Get(), &status) != 0) return;
+        const std::scoped_lock lock(mutex);
+        const auto found = connections.find(connection);
+        if (found == connections.end()) return;
+        Connection& entry = found->second;
+        entry.File = answer.File.Get();
+        entry.FileDevice = status.st_dev;
+        entry.FileNode = status.st_ino;
+        entry.Announced = answer.ContentLength;
+        entry.OnCutShort = std::move(answer.OnCutShort);
     }
 
     // Whether the connection may still be answered; from then on no deadline applies.
@@ -481,6 +530,7 @@ private:
             EngineLog::Write(LogLevel::Error, fmt::format("HTTP request failed: {}", error.what()));
             answer = {.StatusCode = 500};
         }
+        if (answer.File && answer.ContentLength > 0) self.WatchFile(connection, answer);
         MHD_Response* response = ResponseOf(answer);
         if (!response) return MHD_NO;
         const MHD_Result queued = MHD_queue_response(connection, answer.StatusCode, response);

@@ -28,9 +28,11 @@ struct HttpListenerResponse {
     int StatusCode = 200;
     std::string ContentType;
     std::int64_t ContentLength = 0;
-    // The body: the first ContentLength bytes of this file, which the system sends without a copy. A file that
-    // cannot be read to the end closes the response shorter than announced, with an error in the engine's log.
+    // The body: the first ContentLength bytes of this file, which the system sends without a copy.
     FileDescriptor File;
+    // Told, on one of the listener's threads, when the file turns out shorter than announced once the head has gone
+    // out; the response is then closed shorter than announced.
+    std::function<void(std::string_view failure)> OnCutShort;
 };
 
 class HttpListener {
