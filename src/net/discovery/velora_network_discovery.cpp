@@ -32,6 +32,11 @@ namespace {
 constexpr int MaxDatagramsPerFrame = 64;
 // How often the requests left unread are told, in one line.
 constexpr Seconds UnreadTellInterval{10};
+// The servers a headset keeps in mind: a tablet that restarts answers anew from its address while its last answers are
+// still fresh, and a showroom holds a few tablets. Answers beyond these are not heard, unless they come from the server
+// this headset last connected to.
+constexpr std::size_t MaxHeardServersPerAddress = 2;
+constexpr std::size_t MaxHeardServers = 32;
 
 std::int64_t RandomServerId() {
     std::random_device source;
@@ -275,11 +280,31 @@ void VeloraNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const I
     response.EndPoint = sender;
 
     const auto known = std::ranges::find(heardServers, response, &HeardServer::Response);
-    if (known == heardServers.end()) {
-        heardServers.push_back({std::move(response), Clock::FrameTime()});
-    } else {
+    if (known != heardServers.end()) {
         known->TimeHeard = Clock::FrameTime();
+        return;
     }
+    // A new answer from an address that has said enough takes the place of its oldest; a new address waits for room,
+    // except the preferred server's, which takes the place of the oldest answer from elsewhere.
+    const auto heardLongestAgo = [&](auto&& isCandidate) {
+        auto oldest = heardServers.end();
+        for (auto each = heardServers.begin(); each != heardServers.end(); ++each) {
+            if (isCandidate(*each) && (oldest == heardServers.end() || each->TimeHeard < oldest->TimeHeard)) {
+                oldest = each;
+            }
+        }
+        return oldest;
+    };
+    const auto isFromSender = [&](const HeardServer& server) {
+        return server.Response.EndPoint.Address == sender.Address;
+    };
+    if (static_cast<std::size_t>(std::ranges::count_if(heardServers, isFromSender)) >= MaxHeardServersPerAddress) {
+        heardServers.erase(heardLongestAgo(isFromSender));
+    } else if (heardServers.size() >= MaxHeardServers) {
+        if (sender.Address != preferredServerAddress) return;
+        heardServers.erase(heardLongestAgo([&](const HeardServer& server) { return !isFromSender(server); }));
+    }
+    heardServers.push_back({std::move(response), Clock::FrameTime()});
 }
 
 void VeloraNetworkDiscovery::ReportServers() {
