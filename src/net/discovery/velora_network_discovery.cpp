@@ -192,13 +192,13 @@ void VeloraNetworkDiscovery::TellLeftUnread() {
     lastToldUnread = Clock::FrameTime();
     const DiscoveryQueue::LeftUnread left = requests->TakeLeftUnread();
     if (left.Count == 0) return;
-    // Its sender's budget holds the line, so that a flood from many addresses is told, and not one line each.
-    OutsideLog::Write(left.MostFrom, [&] {
-        NetworkLog::Warning(
-            "Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are "
-            "answered",
-            left.Count, std::lround(interval.count()), left.MostCount, left.MostFrom);
-    });
+    // Other devices cause it, so it stands with their lines; but its period bounds it, and no sender's budget: the
+    // requests of a sender that floods, answered, would spend its budget before the line could tell of the flood.
+    const EngineLog::OutsideCause cause(left.MostFrom);
+    NetworkLog::Warning(
+        "Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are "
+        "answered",
+        left.Count, std::lround(interval.count()), left.MostCount, left.MostFrom);
 }
 
 void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
