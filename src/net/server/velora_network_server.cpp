@@ -56,9 +56,9 @@ constexpr std::size_t MaxBytesBeforeIdentity =
 // dropped when it is reached, is never a behaving headset's while others hold more.
 constexpr std::size_t MaxBytesBeforeIdentityInAll = 4 * MaxBytesBeforeIdentity;
 // What a headset holds while its packets arrive: its identity and its poses take a few hundred bytes, a forwarded log
-// line with its stack a few kilobytes, and on a lossy link a few of these wait behind one that is sent again. Only a
-// line as long as the wire allows holds more, and only for the moment that its pieces take to arrive.
-constexpr std::size_t HeldByABehavingHeadset = 16 * 1024;
+// line with its stack a few kilobytes, and on a lossy link a frame's pose each for up to half a second waits behind one
+// that is sent again. Only a line as long as the wire allows holds more, and only while its pieces arrive.
+constexpr std::size_t HeldByABehavingHeadset = 32 * 1024;
 // What all connections may hold together in packets that have not all arrived: every place holding what a headset
 // holds, and a few of the largest packets beside. Past it, the connection that holds the most is dropped, never one
 // that holds no more than a headset does, so an attack on any number of places keeps the total within it.
