@@ -231,6 +231,38 @@ TEST_F(ClientTest, EachDifferentAnswerIsListedUntilFourSecondsOld) {
     EXPECT_THAT(reports, ElementsAre(SizeIs(2), SizeIs(1), IsEmpty()));
 }
 
+// Answers from anyone are kept in mind only so far: a few from each address, a few tablets' worth in all, and the
+// server last connected to is heard however many others answer.
+TEST_F(ClientTest, HeardServersAreBoundedPerAddressAndInAllYetTheLastServerIsHeard) {
+    client.StartServerDiscovery();
+    AwaitRequest(0);
+    const IpEndPoint headset = tablet.Datagrams[0].Sender;
+    discovery.PreferServer("127.0.0.2");
+    const auto answer = [&](ScriptedPeer& from, std::int64_t serverId) {
+        DiscoveryResponse response = SampleResponse(from.Uri(), OwnVersion());
+        response.ServerId = serverId;
+        from.SendDatagram(headset, DiscoveryResponseExtensions::WriteDiscoveryResponse(response));
+    };
+    ScriptedPeer& flooder = AddPeer("127.0.0.3");
+    for (int serverId = 1; serverId <= 300; ++serverId) {
+        answer(flooder, serverId);
+        if (serverId % 50 == 0) Frames();
+    }
+    for (int number = 1; number <= 40; ++number) answer(AddPeer("127.0.1." + std::to_string(number)), number);
+    const auto from = [&](const std::string& address) {
+        return std::ranges::count(client.DiscoveredServers(), address,
+                                  [](const DiscoveryResponse& each) { return each.EndPoint.Address; });
+    };
+    Advance(1s);
+    EXPECT_EQ(client.DiscoveredServers().size(), 32U);
+    EXPECT_EQ(from("127.0.0.3"), 2);
+
+    answer(tablet, 7);
+    Advance(1s);
+    EXPECT_EQ(client.DiscoveredServers().size(), 32U);
+    EXPECT_EQ(from("127.0.0.2"), 1);
+}
+
 TEST_F(ClientTest, AnInvalidDiscoveryPortFallsBackToTheDefault) {
     for (const auto [port, used] : {std::pair(1023, 47777), {1024, 1024}, {65535, 65535}, {65536, 47777}}) {
         log.Clear();

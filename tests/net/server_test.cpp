@@ -964,6 +964,20 @@ INSTANTIATE_TEST_SUITE_P(, OutsideLineTest, testing::ValuesIn(OutsideLines), [](
     return name.substr(0, 40);
 });
 
+// A flood from one address that outlasts its budget: its answered requests spend what the budget refills, yet the
+// requests left unread are still told once in each period.
+TEST_F(ServerTest, TellsTheRequestsLeftUnreadWhileTheFloodersBudgetIsSpent) {
+    const auto frames = [](Seconds duration) { return static_cast<int>(duration / Engine::FramePeriod); };
+    const int periods = 3;
+    for (int frame = 0; frame < frames(Seconds(10 * periods) + 1s); ++frame) {
+        for (int count = 0; count < 16; ++count) asker.Broadcast(SampleRequest("flooder", OwnVersion()));
+        Frames();
+    }
+    EXPECT_GE(log.Count("Received DiscoveryRequest from: 127.0.0.30"),
+              static_cast<int>(OutsideLog::AddressLimits.Burst));
+    EXPECT_EQ(log.Count("discovery requests unread in 10 s"), periods);
+}
+
 // The operator's page of bounds lists the same lines, so that neither is missing one.
 TEST(OutsideLines, AreThoseThatTheBoundsPageLists) {
     const std::string page = ContentOf(SourceFolder() / "docs/bounds.md");

@@ -142,6 +142,7 @@ void VeloraNetworkClient::HandleConnected(const NetworkConnection& connection) {
     serverConnection = connection.Id;
     NetworkLog::Info("Connected to server");
     lastServerConnected = lastServerAttempted;
+    NetworkDiscovery().PreferServer(lastServerConnected.EndPoint.Address);
     NetworkDiscovery().StopServerDiscovery();
     SetAssetHostAddress(lastServerConnected.EndPoint.Address);
     Publish(ConnectionStatus::Connected, lastServerConnected.EndPoint);

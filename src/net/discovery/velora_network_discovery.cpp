@@ -32,6 +32,11 @@ namespace {
 constexpr int MaxDatagramsPerFrame = 64;
 // How often the requests left unread are told, in one line.
 constexpr Seconds UnreadTellInterval{10};
+// The servers a headset keeps in mind: a tablet that restarts answers anew from its address while its last answers are
+// still fresh, and a showroom holds a few tablets. Answers beyond these are not heard, unless they come from the server
+// this headset last connected to.
+constexpr std::size_t MaxHeardServersPerAddress = 2;
+constexpr std::size_t MaxHeardServers = 32;
 
 std::int64_t RandomServerId() {
     std::random_device source;
@@ -190,13 +195,13 @@ void VeloraNetworkDiscovery::TellLeftUnread() {
     lastToldUnread = Clock::FrameTime();
     const DiscoveryQueue::LeftUnread left = requests->TakeLeftUnread();
     if (left.Count == 0) return;
-    // Its sender's budget holds the line, so that a flood from many addresses is told, and not one line each.
-    OutsideLog::Write(left.MostFrom, [&] {
-        NetworkLog::Warning(
-            "Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are "
-            "answered",
-            left.Count, std::lround(interval.count()), left.MostCount, left.MostFrom);
-    });
+    // Other devices cause it, so it stands with their lines; but its period bounds it, and no sender's budget: the
+    // requests of a sender that floods, answered, would spend its budget before the line could tell of the flood.
+    const EngineLog::OutsideCause cause(left.MostFrom);
+    NetworkLog::Warning(
+        "Left {0} discovery requests unread in {1} s, {2} of them from {3}: more came than are "
+        "answered",
+        left.Count, std::lround(interval.count()), left.MostCount, left.MostFrom);
 }
 
 void VeloraNetworkDiscovery::Answer(const Datagram& datagram) {
@@ -278,11 +283,31 @@ void VeloraNetworkDiscovery::ProcessResponse(DiscoveryResponse response, const I
     response.EndPoint = sender;
 
     const auto known = std::ranges::find(heardServers, response, &HeardServer::Response);
-    if (known == heardServers.end()) {
-        heardServers.push_back({std::move(response), Clock::FrameTime()});
-    } else {
+    if (known != heardServers.end()) {
         known->TimeHeard = Clock::FrameTime();
+        return;
     }
+    // A new answer from an address that has said enough takes the place of its oldest; a new address waits for room,
+    // except the preferred server's, which takes the place of the oldest answer from elsewhere.
+    const auto heardLongestAgo = [&](auto&& isCandidate) {
+        auto oldest = heardServers.end();
+        for (auto each = heardServers.begin(); each != heardServers.end(); ++each) {
+            if (isCandidate(*each) && (oldest == heardServers.end() || each->TimeHeard < oldest->TimeHeard)) {
+                oldest = each;
+            }
+        }
+        return oldest;
+    };
+    const auto isFromSender = [&](const HeardServer& server) {
+        return server.Response.EndPoint.Address == sender.Address;
+    };
+    if (static_cast<std::size_t>(std::ranges::count_if(heardServers, isFromSender)) >= MaxHeardServersPerAddress) {
+        heardServers.erase(heardLongestAgo(isFromSender));
+    } else if (heardServers.size() >= MaxHeardServers) {
+        if (sender.Address != preferredServerAddress) return;
+        heardServers.erase(heardLongestAgo([&](const HeardServer& server) { return !isFromSender(server); }));
+    }
+    heardServers.push_back({std::move(response), Clock::FrameTime()});
 }
 
 void VeloraNetworkDiscovery::ReportServers() {

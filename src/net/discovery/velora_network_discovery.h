@@ -35,6 +35,8 @@ public:
     void StartServerDiscovery(int discoveryPort) override;
     void StopServerDiscovery() override;
     const Event<std::vector<DiscoveryResponse>>& OnServersDiscovered() const override { return serversDiscovered; }
+    // Its answers are heard however many others answer: the server this headset last connected to.
+    void PreferServer(const std::string& address) { preferredServerAddress = address; }
 
 private:
     struct HeardServer {
@@ -75,6 +77,7 @@ private:
 
     std::int64_t requestSequence = 0;
     std::vector<HeardServer> heardServers;
+    std::string preferredServerAddress;
     std::vector<DiscoveryResponse> reportedServers;
     Event<std::vector<DiscoveryResponse>> serversDiscovered;
 };

@@ -55,10 +55,14 @@ constexpr std::size_t MaxBytesBeforeIdentity =
 // identity, so a whole fleet starting at once stays far below it, and the connection that has sent the most, the one
 // dropped when it is reached, is never a behaving headset's while others hold more.
 constexpr std::size_t MaxBytesBeforeIdentityInAll = 4 * MaxBytesBeforeIdentity;
-// What all connections may hold together in packets that have not all arrived: the largest fleet, each headset half-way
-// through its largest packet. Each connection holds less than two such packets, and one that holds no more than one is
-// never dropped for this.
-constexpr std::size_t MaxHeldInAll = 64 * LargestHeadsetPacket;
+// What a headset holds while its packets arrive: its identity and its poses take a few hundred bytes, a forwarded log
+// line with its stack a few kilobytes, and on a lossy link a frame's pose each for up to half a second waits behind one
+// that is sent again. Only a line as long as the wire allows holds more, and only while its pieces arrive.
+constexpr std::size_t HeldByABehavingHeadset = 32 * 1024;
+// What all connections may hold together in packets that have not all arrived: every place holding what a headset
+// holds, and a few of the largest packets beside. Past it, the connection that holds the most is dropped, never one
+// that holds no more than a headset does, so an attack on any number of places keeps the total within it.
+constexpr std::size_t MaxHeldInAll = MaxConnections * HeldByABehavingHeadset + 8 * LargestHeadsetPacket;
 
 // Whether a value holds no infinity and no NaN, in any of its fields.
 template <class T>
@@ -220,7 +224,8 @@ void VeloraNetworkServer::StartNetworkServer() {
         registry.Startup();
         OpenTransport(port, {.MaxConnections = MaxConnections,
                              .MaxReceivedPacketSize = LargestHeadsetPacket,
-                             .MaxHeldInAll = MaxHeldInAll});
+                             .MaxHeldInAll = MaxHeldInAll,
+                             .MaxHeldUnchecked = HeldByABehavingHeadset});
         NetworkLog::Info("Server started @ {0}:{1}", NetworkUtils::GetLocalIpAddress(), port);
         NetworkDiscovery().StartServerBroadcast(registry, VeloraNetworkDiscovery::VeloraDiscoveryPort, port);
     } catch (const std::exception& error) {

@@ -52,9 +52,11 @@ int HoldsNoMore(ENetHost* host, ENetEvent* /*event*/) {
         {host->receivedData, host->receivedDataLength}, [&](const TransportDatagram::Carried& carried) {
             if (carried.PeerId >= host->peerCount) return true;
             const ENetPeer& peer = host->peers[carried.PeerId];
-            // The transport itself refuses what comes from elsewhere, or on a channel that the peer lacks.
-            if (peer.state != ENET_PEER_STATE_CONNECTED || peer.address.host != host->receivedAddress.host ||
-                peer.address.port != host->receivedAddress.port || carried.Channel >= peer.channelCount) {
+            // The transport itself refuses what comes from elsewhere, or on a channel that the peer lacks. A peer that
+            // is still connecting is bounded too: the datagram that completes its connection may carry pieces behind
+            // it.
+            if (peer.address.host != host->receivedAddress.host || peer.address.port != host->receivedAddress.port ||
+                carried.Channel >= peer.channelCount) {
                 return true;
             }
             switch (carried.Type) {
@@ -68,6 +70,18 @@ int HoldsNoMore(ENetHost* host, ENetEvent* /*event*/) {
             return true;
         });
     return isTaken ? 0 : 1;
+}
+
+// What a peer holds in packets that have not all arrived, or that wait for an earlier one; not those that are finished
+// and wait only to be taken.
+std::size_t Unfinished(ENetPeer& peer) {
+    std::size_t finished = 0;
+    ENetList* ready = &peer.dispatchedCommands;
+    for (ENetListIterator node = enet_list_begin(ready); node != enet_list_end(ready); node = enet_list_next(node)) {
+        const ENetPacket* packet = reinterpret_cast<const ENetIncomingCommand*>(node)->packet;
+        if (packet != nullptr) finished += packet->dataLength;
+    }
+    return peer.totalWaitingData - std::min(finished, peer.totalWaitingData);
 }
 
 ENetHost* CreateHost(const IpEndPoint& local, int maxConnections, std::size_t maxReceivedPacketSize) {
@@ -111,6 +125,8 @@ struct TransportHost::State {
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> Host;
     enet_uint32 SilenceLimitMillis;
     std::size_t MaxHeldInAll;
+    std::size_t MaxHeldUnchecked;
+    enet_uint32 ReceivedWhenBounded = 0;
     std::map<ENetPeer*, Link> Links;
     ConnectionId LastId = 0;
     std::deque<TransportEvent> Dropped;
@@ -130,14 +146,18 @@ struct TransportHost::State {
         }
     }
 
-    // Called when every finished packet has been taken, so that what the peers hold is what waits to be finished.
-    void BoundHeld(std::size_t held) {
-        if (MaxHeldInAll == 0) return;
+    // What the peers hold grows only with what arrives, so it is looked at again only once more has arrived.
+    void BoundHeld() {
+        if (MaxHeldInAll == 0 || std::exchange(ReceivedWhenBounded, Host->totalReceivedData) == Host->totalReceivedData)
+            return;
+        std::size_t held = 0;
+        for (const auto& [peer, link] : Links) held += Unfinished(*peer);
         while (held > MaxHeldInAll) {
             const auto most =
-                std::ranges::max_element(Links, {}, [](const auto& each) { return each.first->totalWaitingData; });
-            if (most->first->totalWaitingData <= Host->maximumPacketSize) return;
-            held -= most->first->totalWaitingData;
+                std::ranges::max_element(Links, {}, [](const auto& each) { return Unfinished(*each.first); });
+            const std::size_t holds = Unfinished(*most->first);
+            if (holds <= MaxHeldUnchecked) return;
+            held -= holds;
             Dropped.push_back({TransportEvent::Type::Dropped, most->second.Id, most->second.Remote});
             enet_peer_disconnect_now(most->first, 0);
             Links.erase(most);
@@ -172,7 +192,8 @@ TransportHost::TransportHost(const IpEndPoint& local, const TransportOptions& op
     : state(new State{
           .Host = {CreateHost(local, options.MaxConnections, options.MaxReceivedPacketSize), enet_host_destroy},
           .SilenceLimitMillis = static_cast<enet_uint32>(options.SilenceLimit.count()),
-          .MaxHeldInAll = options.MaxHeldInAll}) {}
+          .MaxHeldInAll = options.MaxHeldInAll,
+          .MaxHeldUnchecked = options.MaxHeldUnchecked}) {}
 
 TransportHost::~TransportHost() {
     Flush();
@@ -230,12 +251,14 @@ void TransportHost::Flush() {
 
 std::size_t TransportHost::HeldBytes() const {
     std::size_t held = 0;
-    for (const auto& [peer, link] : state->Links) held += peer->totalWaitingData;
+    for (const auto& [peer, link] : state->Links) held += Unfinished(*peer);
     return held;
 }
 
 std::optional<TransportEvent> TransportHost::Poll() {
     ENetEvent event{};
+    // Before each event, so that a stream of finished packets cannot keep the bound from being looked at.
+    if (state->Dropped.empty()) state->BoundHeld();
     // A failed socket call, as while the network is down, counts as silence: the limit decides what becomes of it.
     while (state->Dropped.empty() && enet_host_service(state->Host.get(), &event, 0) > 0) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) return state->OnConnect(event.peer);
@@ -244,7 +267,7 @@ std::optional<TransportEvent> TransportHost::Poll() {
     }
     if (state->Dropped.empty()) {
         state->WatchLinks();
-        state->BoundHeld(HeldBytes());
+        state->BoundHeld();
     }
     if (state->Dropped.empty()) return std::nullopt;
     TransportEvent dropped = std::move(state->Dropped.front());

@@ -41,9 +41,10 @@ struct TransportOptions {
     // so a connection holds at most two packets of this size.
     std::size_t MaxReceivedPacketSize = 0;
     // What all connections together may hold so; 0 for no bound. Beyond it, the connection that holds the most is
-    // dropped, unless it holds no more than one packet of the largest size: no more than a peer that sends its
-    // packets one at a time ever holds.
+    // dropped, unless it holds no more than MaxHeldUnchecked: what a behaving peer holds while its packets arrive.
+    // Choose it so that every connection holding that much stays below MaxHeldInAll, or the bound is theirs together.
     std::size_t MaxHeldInAll = 0;
+    std::size_t MaxHeldUnchecked = 0;
 };
 
 class TransportHost {

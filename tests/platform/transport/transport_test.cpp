@@ -148,10 +148,11 @@ TEST(TransportHost, BoundsWhatAConnectionHoldsInUnfinishedPackets) {
 }
 
 // All connections together hold no more than their bound: beyond it the one that holds the most goes, but never one
-// that holds no more than one packet of the largest size, as a peer holds that sends one at a time.
+// that holds no more than a behaving peer does.
 TEST(TransportHost, BoundsWhatAllConnectionsHoldAndDropsTheLargest) {
     constexpr std::size_t Limit = 64 * 1024;
-    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = 3 * Limit});
+    TransportHost server({"127.0.0.1", 0},
+                         {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = 3 * Limit, .MaxHeldUnchecked = Limit});
     std::list<WithholdingPeer> peers;
     peers.emplace_back(server, 0).Send(42);
     for (int number = 0; number < 3; ++number) {
@@ -169,6 +170,56 @@ TEST(TransportHost, BoundsWhatAllConnectionsHoldAndDropsTheLargest) {
         EXPECT_EQ(event.Kind, Type::Dropped);
         EXPECT_NE(event.Connection, 1) << "the first to connect holds one packet";
     }
+}
+
+// Many connections that each hold one packet of the largest size are bounded together too: only what a behaving peer
+// holds is spared, and the peer that holds that much keeps its connection.
+TEST(TransportHost, BoundsConnectionsThatEachHoldOneLargestPacket) {
+    constexpr std::size_t Limit = 64 * 1024;
+    constexpr std::size_t Behaving = UnfinishedBytes(3);
+    constexpr std::size_t Largest = UnfinishedBytes(47);
+    static_assert(Largest <= Limit && Behaving + 2 * Largest <= 3 * Limit - 1 && Behaving + 3 * Largest > 3 * Limit);
+    TransportHost server({"127.0.0.1", 0},
+                         {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = 3 * Limit, .MaxHeldUnchecked = Behaving});
+    std::list<WithholdingPeer> peers;
+    peers.emplace_back(server, 0).Send(3);
+    for (int number = 0; number < 5; ++number) peers.emplace_back(server, 0).Send(47);
+    const std::vector<TransportEvent> ended = RunUntilHeld(server, peers, Behaving + 2 * Largest);
+    EXPECT_EQ(server.HeldBytes(), Behaving + 2 * Largest);
+    ASSERT_EQ(ended.size(), 3U);
+    for (const TransportEvent& event : ended) {
+        EXPECT_EQ(event.Kind, Type::Dropped);
+        EXPECT_NE(event.Connection, 1) << "the first to connect holds what a behaving peer does";
+    }
+}
+
+// A stream of finished packets, taken a frame's worth at a time, never keeps the bound from being looked at.
+TEST(TransportHost, BoundsWhatAllConnectionsHoldWhileFinishedPacketsKeepComing) {
+    constexpr std::size_t Limit = 64 * 1024;
+    TransportHost server({"127.0.0.1", 0}, {.MaxReceivedPacketSize = Limit, .MaxHeldInAll = Limit});
+    TransportHost chatty({"127.0.0.12", 0}, {.SilenceLimit = 1min});
+    const ConnectionId toServer = chatty.Connect(server.LocalEndPoint());
+    std::list<WithholdingPeer> peers;
+    for (int number = 0; number < 2; ++number) {
+        WithholdingPeer& greedy = peers.emplace_back(server, 40);
+        greedy.Send(30);
+        for (int count = 0; count < 20; ++count) greedy.Send(3);
+    }
+    const std::vector<std::uint8_t> small(16, 1);
+    bool isDropped = false;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!isDropped && std::chrono::steady_clock::now() < deadline) {
+        for (int count = 0; count < 200; ++count) chatty.Send(toServer, small);
+        chatty.Poll();
+        for (int count = 0; count < 5; ++count) {
+            const auto event = server.Poll();
+            isDropped = isDropped || (event && event->Kind == Type::Dropped);
+        }
+        for (WithholdingPeer& peer : peers) peer.Pump();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(isDropped);
+    EXPECT_LE(server.HeldBytes(), Limit);
 }
 
 // Far more than the limit in finished packets, sent at once, arrives whole and in order.
