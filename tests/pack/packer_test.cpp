@@ -399,12 +399,21 @@ TEST_F(PackerTest, NeitherForeignFilesNorSecretsAreOverwritten) {
 }
 
 TEST_F(PackerTest, ShowWithoutDomainsIsLaidOutOnDevicesWithAWordOnWhatIsMissing) {
-    Edit("show.json", "/domains", "[]");
-    Pack(options, [](const std::string&) {});
     const fs::path devices = folder / "devices";
     const std::string command =
         fmt::format("'{}' '{}' '{}' --headsets 0 2>'{}'", (SourceFolder() / "scripts/lay-out-devices").string(),
                     output.string(), devices.string(), (folder / "said.txt").string());
+    // An output whose archives went missing.
+    Pack(options, [](const std::string&) {});
+    fs::remove_all(output / "archives");
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ContentOf(folder / "said.txt"), "warning: " + output.string() +
+                                                  " has no archives/, which holds its show's domains: the tablet gets "
+                                                  "no vehicles; pack the show again into " +
+                                                  output.string() + "\n");
+
+    Edit("show.json", "/domains", "[]");
+    Pack(options, [](const std::string&) {});
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ContentOf(folder / "said.txt"), "warning: " + output.string() +
                                                   " has no archives/, since its show has no domain: the tablet gets "
@@ -691,16 +700,6 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
          "car/model.gltf: material 'Paint': warning: its normalTexture is left out, since car paint is drawn without "
          "a normal map: give that part a material that is not in 'paint'",
          false},
-        {"normal map on paint larger than any picture",
-         [this] {
-             PutFile(folder / "show/car/normal.png", PngHeader(8192, 4096));
-             EditJson("car/model.gltf", [](Json& gltf) {
-                 gltf["images"].push_back({{"uri", "normal.png"}});
-                 gltf["textures"].push_back({{"source", gltf["images"].size() - 1}});
-                 gltf["materials"][0]["normalTexture"] = {{"index", gltf["textures"].size() - 1}};
-             });
-         },
-         "car/model.gltf: car/normal.png: The picture has 8192 x 4096 pixels, which is more than 4096 x 4096.", true},
         {"glowing paint", [this] { EditMaterial("Paint", [](Json& paint) { paint["emissiveFactor"] = {1, 0, 0}; }); },
          "car/model.gltf: material 'Paint': warning: its glow (emissiveFactor, emissiveTexture) is left out, since car "
          "paint does not glow: give that part a material that is not in 'paint'",
@@ -731,6 +730,30 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
         {"two materials of one name", [this] { EditMaterial("Tyre", [](Json& tyre) { tyre["name"] = "Disc"; }); },
          "car/model.gltf: warning: materials[16] and materials[17] share the name 'Disc', and are known as 'Disc', "
          "'Disc.17': give each material a name of its own",
+         false},
+        {"two painted materials whose names meet once packed",
+         [this] {
+             EditMaterial("Paint", [](Json& paint) { paint["name"] = "Paint_"; });
+             EditMaterial("Tyre", [](Json& tyre) { tyre["name"] = "Paint/"; });
+             Edit("car/vehicle.json", "/paint", R"([["Paint_"]])");
+         },
+         "car/model.gltf: materials[0] 'Paint_' and materials[16] 'Paint/' share the name 'Paint_' once packed ('/' "
+         "becomes '_'), which 'paint' names, and only the first would take the colour: give each material a name of "
+         "its own",
+         true},
+        {"two materials whose names meet once packed",
+         [this] {
+             EditMaterial("Tyre", [](Json& tyre) { tyre["name"] = "Rim/Disc"; });
+             EditMaterial("Disc", [](Json& disc) { disc["name"] = "Rim_Disc"; });
+         },
+         "car/model.gltf: warning: materials[16] 'Rim/Disc' and materials[17] 'Rim_Disc' share the name 'Rim_Disc' "
+         "once packed ('/' becomes '_'), and are known as 'Rim_Disc', 'Rim_Disc.17': give each material a name of its "
+         "own",
+         false},
+        {"blended material besides the paint",
+         [this] { EditMaterial("Tyre", [](Json& tyre) { tyre["alphaMode"] = "BLEND"; }); },
+         "car/model.gltf: material 'Tyre': warning: alphaMode BLEND draws it see-through, with the parts behind it "
+         "showing through: if it should be solid, make it OPAQUE, or MASK to cut holes",
          false},
         {"vehicle listed twice",
          [this] { Edit("show.json", "/domains/0/availableVehicles/1", R"("car/vehicle.json")"); },
@@ -839,6 +862,31 @@ TEST_F(SampleVehicleTest, EveryMistakeThatWouldShowOnlyOnTheDevicesGetsOneClearL
             PackAndImport();
             EXPECT_THAT(notes, testing::Contains(mistake.Line));
         }
+    }
+}
+
+// Car paint has neither a normal map nor a glow, so their pictures stay out of the bundle, whatever their size.
+TEST_F(SampleVehicleTest, PaintLeavesItsNormalMapAndGlowOutOfTheBundle) {
+    PutFile(folder / "show/car/normal.png", PngHeader(8192, 4096));
+    PutFile(folder / "show/car/glow.png", PngHeader(8192, 4096));
+    EditJson("car/model.gltf", [](Json& gltf) {
+        for (const char* picture : {"normal.png", "glow.png"}) {
+            gltf["images"].push_back({{"uri", picture}});
+            gltf["textures"].push_back({{"source", gltf["images"].size() - 1}});
+        }
+        Json& paint = gltf["materials"][0];
+        ASSERT_EQ(paint["name"], "Paint");
+        paint["normalTexture"] = {{"index", gltf["textures"].size() - 2}};
+        paint["emissiveTexture"] = {{"index", gltf["textures"].size() - 1}};
+    });
+    PackAndImport();
+    EXPECT_THAT(notes, testing::Contains(HasSubstr("material 'Paint': warning: its normalTexture is left out")));
+    EXPECT_THAT(notes, testing::Contains(HasSubstr("material 'Paint': warning: its glow (emissiveFactor, "
+                                                   "emissiveTexture) is left out")));
+    const Bundle bundle = Bundle::Open(hosted / "vehicle-kivi_assets_all.bundle");
+    for (const auto& [name, entry] : bundle.Entries()) {
+        EXPECT_THAT(name, testing::Not(HasSubstr("normal.png")));
+        EXPECT_THAT(name, testing::Not(HasSubstr("glow.png")));
     }
 }
 

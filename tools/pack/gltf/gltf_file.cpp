@@ -115,9 +115,15 @@ bool IsSupported(const std::string& extension) {
            extension == "KHR_mesh_quantization" || extension == "KHR_lights_punctual";
 }
 
-// Names are parts of paths, so they hold no slash and differ from their siblings'.
-std::string ClaimName(std::string name, std::string_view fallback, int index, std::set<std::string>& taken) {
+// Names are parts of paths, so they hold no slash.
+std::string PackedName(std::string name) {
     std::ranges::replace(name, '/', '_');
+    return name;
+}
+
+// A name also differs from its siblings'.
+std::string ClaimName(const std::string& given, std::string_view fallback, int index, std::set<std::string>& taken) {
+    std::string name = PackedName(given);
     if (name.empty()) name = fmt::format("{}{}", fallback, index);
     while (!taken.insert(name).second) name += fmt::format(".{}", index);
     return name;
@@ -227,22 +233,25 @@ void GltfFile::Load() {
 }
 
 void GltfFile::TellSharedNames() {
+    // Names clash as they are packed, so "a/b" and "a_b" share one.
     std::map<std::string, std::vector<std::size_t>> indices;
     for (std::size_t index = 0; index + 1 < model->materials.size(); ++index) {
-        if (!model->materials[index].name.empty()) indices[model->materials[index].name].push_back(index);
+        if (!model->materials[index].name.empty()) indices[PackedName(model->materials[index].name)].push_back(index);
     }
     for (const auto& [name, shared] : indices) {
         if (shared.size() < 2) continue;
+        const bool isSlashed =
+            std::ranges::any_of(shared, [&](std::size_t index) { return model->materials[index].name != name; });
         std::string list, known;
         for (const std::size_t index : shared) {
             list += fmt::format("{}materials[{}]", list.empty() ? "" : " and ", index);
+            if (isSlashed) list += fmt::format(" '{}'", model->materials[index].name);
             known += fmt::format("{}'{}'", known.empty() ? "" : ", ", materialNames[index]);
         }
-        sharedNames[name] = list;
-        notes.push_back(
-            fmt::format("{}: warning: {} share the name '{}', and are known as {}: give each material a "
-                        "name of its own",
-                        file.Key, list, name, known));
+        sharedNames[name] =
+            fmt::format("{} share the name '{}'{}", list, name, isSlashed ? " once packed ('/' becomes '_')" : "");
+        notes.push_back(fmt::format("{}: warning: {}, and are known as {}: give each material a name of its own",
+                                    file.Key, sharedNames[name], known));
     }
 }
 
@@ -301,13 +310,21 @@ std::map<std::string, Json> GltfFile::DescribeMaterials(const std::set<std::stri
         for (const std::string& name : paint) {
             if (const auto shared = sharedNames.find(name); shared != sharedNames.end())
                 throw std::runtime_error(
-                    fmt::format("{} share the name '{}', which 'paint' names, and only the first "
-                                "would take the colour: give each material a name of its own",
-                                shared->second, name));
+                    fmt::format("{}, which 'paint' names, and only the first would take the colour: give each "
+                                "material a name of its own",
+                                shared->second));
         }
         std::map<std::string, Json> materials;
         for (std::size_t index = 0; index < materialNames.size(); ++index) {
-            if (paint.contains(materialNames[index])) CheckPaint(index);
+            if (paint.contains(materialNames[index])) {
+                CheckPaint(index);
+            } else if (model->materials[index].alphaMode == "BLEND") {
+                notes.push_back(
+                    fmt::format("{}: material '{}': warning: alphaMode BLEND draws it see-through, with the parts "
+                                "behind it showing through: if it should be solid, make it OPAQUE, or MASK to cut "
+                                "holes",
+                                file.Key, materialNames[index]));
+            }
             materials[materialNames[index]] =
                 DescribeGltfMaterial(model->materials[index], std::bind_front(&GltfFile::AddTexture, this));
         }
@@ -316,7 +333,7 @@ std::map<std::string, Json> GltfFile::DescribeMaterials(const std::set<std::stri
 }
 
 void GltfFile::CheckPaint(std::size_t index) {
-    const tinygltf::Material& material = model->materials[index];
+    tinygltf::Material& material = model->materials[index];
     const std::string& name = materialNames[index];
     if (material.alphaMode == "BLEND")
         throw std::runtime_error("material '" + name +
@@ -328,9 +345,20 @@ void GltfFile::CheckPaint(std::size_t index) {
                         "part a material that is not in 'paint'",
                         file.Key, name, left, why));
     };
-    if (material.normalTexture.index >= 0) tell("normalTexture", "is drawn without a normal map");
+    // What is left out is neither described nor packed.
+    if (material.normalTexture.index >= 0) {
+        tell("normalTexture", "is drawn without a normal map");
+        material.normalTexture.index = -1;
+    }
     const bool glows = std::ranges::any_of(material.emissiveFactor, [](double channel) { return channel > 0; });
-    if (glows || material.emissiveTexture.index >= 0) tell("glow (emissiveFactor, emissiveTexture)", "does not glow");
+    if (glows || material.emissiveTexture.index >= 0) {
+        tell("glow (emissiveFactor, emissiveTexture)", "does not glow");
+        material.emissiveTexture.index = -1;
+        std::ranges::fill(material.emissiveFactor, 0);
+    }
+    // Without a picture left, its meshes need no texture coordinates.
+    if (std::ranges::all_of(SlotsOf(material), [](const TextureSlot& slot) { return slot.Index < 0; }))
+        textureSets[index] = -1;
 }
 
 std::string GltfFile::AddTexture(int index) {
