@@ -1,21 +1,12 @@
 // A peer that keeps sending what is refused must cost no memory, however long it goes on.
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "core/network/network_constants.h"
 #include "engine/text/format.h"
 #include "net/network_fixtures.h"
+#include "support/heap.h"
 
 namespace corvane {
 namespace {
-
-long HeapBytesInUse() {
-#if __has_feature(address_sanitizer)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long>(mallinfo2().uordblks);
-#endif
-}
 
 template <class Role>
 class RoguePeerTest : public Role {

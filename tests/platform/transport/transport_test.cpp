@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <malloc.h>
-#include <sanitizer/allocator_interface.h>
 
 #include <list>
 #include <thread>
@@ -8,6 +6,7 @@
 #include "platform/transport/datagram_socket.h"
 #include "platform/transport/piece_withholding_relay.h"
 #include "platform/transport/transport_host.h"
+#include "support/heap.h"
 
 namespace corvane {
 namespace {
@@ -238,14 +237,6 @@ TEST(TransportHost, ABurstOfTheLargestPacketsArrivesWhole) {
         ASSERT_EQ(received.Kind, Type::Received);
         EXPECT_EQ(received.Packet, std::vector<std::uint8_t>(Limit, number));
     }
-}
-
-long HeapBytesInUse() {
-#if __has_feature(address_sanitizer)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long>(mallinfo2().uordblks);
-#endif
 }
 
 // An update for every connection costs the sender one copy of it, not one for each: a thousand connections that are
